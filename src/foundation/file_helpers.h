@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-// File and folder facts over POSIX paths (UTF-8, "/" separated). None of these functions throws.
+// File and folder facts over POSIX paths (UTF-8, "/" separated). None of these functions throws,
+// except FolderSetting, which writes its default back like every typed settings read.
 namespace lumivo {
 
 // The file name without its folder and without its last extension (from the last "." on); a name
@@ -26,6 +27,7 @@ std::int64_t FileSize64(std::string_view path);
 std::string TrueCasePath(std::string_view path);
 
 // Profile().GetText(address); ProgramDir() when that is empty or not an existing folder.
+// Throws EIniWriteError when the settings file cannot be written.
 std::string FolderSetting(std::string_view address);
 
 // The full path of the first file or folder named like the name part of `file_name` (letter case
@@ -36,7 +38,8 @@ std::string FolderSetting(std::string_view address);
 // was built from. Empty when none holds it.
 std::string FindInProgramTree(std::string_view file_name);
 
-// The folder of the running executable, ending with "/". Starts the foundation on first use.
+// The folder of the running executable, ending with "/" (the current folder when it cannot be
+// determined). Fixed on first use; does not touch the settings.
 const std::string& ProgramDir();
 
 }  // namespace lumivo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 // Start-up and shut-down of the foundation's process-wide values. User-interface thread only.
@@ -30,7 +31,7 @@ const std::string& DateTimeFormat();
 void UseProfileFile(const std::string& ini_path);
 
 // For tests: UseProfileFile on "lumivo.ini" in a fresh temporary folder for its lifetime, then
-// back to the previous file. The file then already holds the written-back "Date Format".
+// back to the previous file (or to not started, when the foundation had not started). The file then already holds the written-back "Date Format".
 class TemporaryProfile {
  public:
   TemporaryProfile();
@@ -46,7 +47,7 @@ class TemporaryProfile {
   std::unique_ptr<Impl> impl_;
   std::string folder_;
   std::string ini_path_;
-  std::string previous_ini_;
+  std::optional<std::string> previous_ini_;
 };
 
 }  // namespace lumivo

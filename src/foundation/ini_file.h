@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,13 @@ class IniDocument {
 
   // Removes every entry of the key in the section. Returns whether any was removed.
   bool Remove(std::string_view section, std::string_view key);
+
+  // Every entry of the section in file order: the key as spelled (trimmed) and the raw value.
+  std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
+
+  // Removes every entry of the section whose key satisfies the predicate; returns how many.
+  size_t RemoveIf(std::string_view section,
+                  const std::function<bool(std::string_view key)>& key_matches);
 
  private:
   std::vector<std::string> lines_;

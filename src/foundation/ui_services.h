@@ -49,6 +49,9 @@ void PushCursor(CursorShape cursor);
 // Shows the most recently remembered cursor and removes it; with an empty stack, the arrow.
 void PopCursor();
 
+// Empties the cursor stack (start-up and shut-down of the foundation).
+void ClearCursorStack();
+
 // Keeps the hourglass for its lifetime, so every path out of a long operation restores the cursor.
 class HourglassCursor {
  public:

@@ -1,0 +1,83 @@
+#include "foundation/base64.h"
+
+#include <array>
+
+namespace lumivo {
+namespace {
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr size_t kLineLength = 76;
+
+constexpr std::array<signed char, 256> MakeDecodeTable() {
+  std::array<signed char, 256> table{};
+  for (auto& entry : table) entry = -1;
+  for (int i = 0; i < 64; ++i) table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<signed char>(i);
+  return table;
+}
+
+constexpr std::array<signed char, 256> kDecode = MakeDecodeTable();
+
+}  // namespace
+
+std::string Base64Encode(std::string_view bytes) {
+  std::string out;
+  const size_t chars = (bytes.size() + 2) / 3 * 4;
+  out.reserve(chars + chars / kLineLength * 2);
+  size_t line = 0;
+  auto put = [&](char c) {
+    if (line == kLineLength) {
+      out += "\r\n";
+      line = 0;
+    }
+    out += c;
+    ++line;
+  };
+  size_t i = 0;
+  for (; i + 3 <= bytes.size(); i += 3) {
+    const unsigned v = static_cast<unsigned char>(bytes[i]) << 16 |
+                       static_cast<unsigned char>(bytes[i + 1]) << 8 |
+                       static_cast<unsigned char>(bytes[i + 2]);
+    put(kAlphabet[v >> 18]);
+    put(kAlphabet[(v >> 12) & 63]);
+    put(kAlphabet[(v >> 6) & 63]);
+    put(kAlphabet[v & 63]);
+  }
+  const size_t rest = bytes.size() - i;
+  if (rest > 0) {
+    unsigned v = static_cast<unsigned char>(bytes[i]) << 16;
+    if (rest == 2) v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+    put(kAlphabet[v >> 18]);
+    put(kAlphabet[(v >> 12) & 63]);
+    put(rest == 2 ? kAlphabet[(v >> 6) & 63] : '=');
+    put('=');
+  }
+  return out;
+}
+
+std::string Base64Decode(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() / 4 * 3 + 2);
+  unsigned group = 0;
+  int count = 0;
+  for (char c : text) {
+    const int value = kDecode[static_cast<unsigned char>(c)];
+    if (value < 0) continue;
+    group = group << 6 | static_cast<unsigned>(value);
+    if (++count == 4) {
+      out += static_cast<char>(group >> 16);
+      out += static_cast<char>((group >> 8) & 0xFF);
+      out += static_cast<char>(group & 0xFF);
+      group = 0;
+      count = 0;
+    }
+  }
+  if (count == 2) {
+    out += static_cast<char>(group >> 4);
+  } else if (count == 3) {
+    out += static_cast<char>(group >> 10);
+    out += static_cast<char>((group >> 2) & 0xFF);
+  }
+  return out;
+}
+
+}  // namespace lumivo
