@@ -1,0 +1,62 @@
+#include "gallery/gallery_types.h"
+
+#include <array>
+
+#include "foundation/text_helpers.h"
+#include "gallery/gallery_text.h"
+
+namespace lumivo {
+
+namespace {
+
+constexpr std::array<std::string_view, 2> kAfterLastNames = {"overview", "firstimg"};
+constexpr std::array<std::string_view, 3> kImgSizeTypeNames = {"likeheader", "unchanged",
+                                                               "specify"};
+constexpr std::array<std::string_view, 3> kImgJpegTypeNames = {"likeheader", "onlycopy",
+                                                               "specify"};
+constexpr std::array<std::string_view, 2> kMiddleNames = {"posno", "original"};
+
+template <std::size_t N>
+int IndexOfName(const std::array<std::string_view, N>& names, std::string_view text) {
+  const std::string_view trimmed = gallery_text::Trim(text);
+  for (std::size_t i = 0; i < N; ++i) {
+    if (SameText(trimmed, names[i])) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string_view AfterLastName(TAfterLast value) {
+  return kAfterLastNames.at(static_cast<std::size_t>(value));
+}
+std::string_view ImgSizeTypeName(TImgSizeType value) {
+  return kImgSizeTypeNames.at(static_cast<std::size_t>(value));
+}
+std::string_view ImgJpegTypeName(TImgJpegType value) {
+  return kImgJpegTypeNames.at(static_cast<std::size_t>(value));
+}
+std::string_view MiddleName(TNameMiddle value) {
+  return kMiddleNames.at(static_cast<std::size_t>(value));
+}
+
+TAfterLast AfterLastFromText(std::string_view text) {
+  return static_cast<TAfterLast>(IndexOfName(kAfterLastNames, text));
+}
+TImgSizeType ImgSizeTypeFromText(std::string_view text) {
+  return static_cast<TImgSizeType>(IndexOfName(kImgSizeTypeNames, text));
+}
+TImgJpegType ImgJpegTypeFromText(std::string_view text) {
+  return static_cast<TImgJpegType>(IndexOfName(kImgJpegTypeNames, text));
+}
+TNameMiddle MiddleFromText(std::string_view text) {
+  return static_cast<TNameMiddle>(IndexOfName(kMiddleNames, text));
+}
+
+void FillAfterLastNames(TNamedValueList& list) {
+  list = {{"Zur Übersicht", 0}, {"Zum ersten Bild", 1}};
+}
+
+void FillMiddleNames(TNamedValueList& list) { list = {{"Lfd. Nr.", 0}, {"Original-Name", 1}}; }
+
+}  // namespace lumivo
