@@ -1,0 +1,451 @@
+// The one file that talks to exiv2: turns its EXIF and IPTC data into the reader entries of
+// exif_reader.h and keeps every exiv2 exception inside.
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string_view>
+#include <typeinfo>
+
+#include <exiv2/exiv2.hpp>
+
+#include "foundation/utf8.h"
+#include "foundation/windows1252.h"
+#include "metadata/descriptor_table.h"
+#include "metadata/exif_reader.h"
+
+namespace lumivo {
+
+namespace {
+
+// Binary values longer than this are shown by their size, not byte by byte.
+constexpr std::size_t kMaxBinaryTextBytes = 256;
+
+void MuteExiv2Logging() {
+  // exiv2 prints warnings about odd files on standard error; the collector reports problems as
+  // ERROR- attributes instead.
+  static const bool muted = [] {
+    Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+    return true;
+  }();
+  (void)muted;
+}
+
+std::string ExceptionClassName(const std::exception& e) {
+  if (dynamic_cast<const Exiv2::AnyError*>(&e) != nullptr) return "Exiv2::Error";
+  const char* mangled = typeid(e).name();
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = (status == 0 && demangled != nullptr) ? demangled : mangled;
+  std::free(demangled);
+  return name;
+}
+
+// --- Text -------------------------------------------------------------------------------------
+
+// Text bytes of unknown encoding: kept when they are UTF-8, otherwise read as Windows-1252 (what
+// cameras and older Windows software write).
+std::string BytesToUtf8(std::string_view s) {
+  return IsValidUtf8(s) ? std::string(s) : Windows1252ToUtf8(s);
+}
+
+// UTF-16 code units as UTF-8; unpaired surrogates become U+FFFD.
+std::string Utf16ToUtf8(std::span<const std::uint8_t> bytes, bool little_endian) {
+  std::string out;
+  const std::size_t units = bytes.size() / 2;
+  const auto unit = [&](std::size_t k) {
+    const std::uint8_t a = bytes[2 * k];
+    const std::uint8_t b = bytes[2 * k + 1];
+    return static_cast<char16_t>(little_endian ? (a | (b << 8)) : ((a << 8) | b));
+  };
+  for (std::size_t k = 0; k < units; ++k) {
+    const char16_t u = unit(k);
+    if (u >= 0xD800 && u <= 0xDBFF && k + 1 < units && unit(k + 1) >= 0xDC00 &&
+        unit(k + 1) <= 0xDFFF) {
+      AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (unit(k + 1) - 0xDC00));
+      ++k;
+    } else if (u >= 0xD800 && u <= 0xDFFF) {
+      AppendUtf8(out, 0xFFFD);
+    } else {
+      AppendUtf8(out, u);
+    }
+  }
+  return out;
+}
+
+std::string_view UpToFirstNul(std::string_view s) { return s.substr(0, s.find('\0')); }
+
+std::string_view TrimRight(std::string_view s) {
+  while (!s.empty() && (s.back() == '\0' || s.back() == ' ')) s.remove_suffix(1);
+  return s;
+}
+
+std::string_view AsChars(std::span<const std::uint8_t> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// Cuts a UTF-8 text to at most `limit` bytes without splitting a character.
+std::string CutText(std::string s, std::size_t limit) {
+  if (s.size() <= limit) return s;
+  std::size_t end = limit;
+  while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+  s.resize(end);
+  return s;
+}
+
+// UserComment: an 8-byte character code ("ASCII", "UNICODE", "JIS" or zeros) and the text.
+std::string DecodeUserComment(std::span<const std::uint8_t> raw, bool little_endian) {
+  if (raw.size() < 8) return BytesToUtf8(TrimRight(AsChars(raw)));
+  const std::string_view code = UpToFirstNul(AsChars(raw.first(8)));
+  std::span<const std::uint8_t> text = raw.subspan(8);
+  if (code == "UNICODE") {
+    if (text.size() >= 2 && text[0] == 0xFF && text[1] == 0xFE) {
+      little_endian = true;
+      text = text.subspan(2);
+    } else if (text.size() >= 2 && text[0] == 0xFE && text[1] == 0xFF) {
+      little_endian = false;
+      text = text.subspan(2);
+    }
+    std::string utf8 = Utf16ToUtf8(text, little_endian);
+    return std::string(TrimRight(utf8));
+  }
+  return BytesToUtf8(TrimRight(UpToFirstNul(AsChars(text))));
+}
+
+// --- Tag entries ------------------------------------------------------------------------------
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(text[i])) !=
+        std::toupper(static_cast<unsigned char>(prefix[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The table group of an exiv2 group: the standard directories, GPS, and the maker-note groups
+// whose tag numbers the table describes. Epson and Sanyo notes use Olympus's layout; the make
+// tells them apart.
+std::optional<TDescriptorGroup> TableGroup(const std::string& group, std::string_view make) {
+  if (group == "Image" || group == "Photo" || group == "Iop" || group == "Thumbnail") {
+    return TDescriptorGroup::kStandard;
+  }
+  if (group == "GPSInfo") return TDescriptorGroup::kGps;
+  if (group == "Nikon2") return TDescriptorGroup::kNikon2;
+  if (group == "Nikon1" || group == "Nikon3") return TDescriptorGroup::kNikon3;
+  if (group == "Olympus" || group == "Olympus2") {
+    if (StartsWithIgnoringCase(make, "EPSON")) return TDescriptorGroup::kEpson;
+    if (StartsWithIgnoringCase(make, "SANYO")) return TDescriptorGroup::kSanyo;
+    return TDescriptorGroup::kOlympus;
+  }
+  if (group == "Casio") return TDescriptorGroup::kCasio;
+  if (group == "Fujifilm") return TDescriptorGroup::kFuji;
+  if (group == "Canon") return TDescriptorGroup::kCanon;
+  if (group == "Minolta") return TDescriptorGroup::kMinolta;
+  return std::nullopt;
+}
+
+TExifFormatting FormattingOf(TDescriptorGroup group, std::uint16_t tag) {
+  switch (group) {
+    case TDescriptorGroup::kGps:
+      if (tag == 0x0002 || tag == 0x0004 || tag == 0x0014 || tag == 0x0016) {
+        return TExifFormatting::kGpsPosition;
+      }
+      return tag == 0x0007 ? TExifFormatting::kOther : TExifFormatting::kNone;
+    case TDescriptorGroup::kStandard:
+      // 0x02bc, the XMP packet, is text stored as bytes.
+      if (tag == 0x9101 || tag == 0x9201 || tag == 0x9209 || tag == 0x9286 || tag == 0x02bc ||
+          (tag >= 0x9c9b && tag <= 0x9c9f)) {
+        return TExifFormatting::kOther;
+      }
+      return TExifFormatting::kNone;
+    case TDescriptorGroup::kNikon3:
+      return (tag == 0x0084 || tag == 0x008d) ? TExifFormatting::kOther : TExifFormatting::kNone;
+    case TDescriptorGroup::kCanon:
+      return (tag == 0x0001 || tag == 0x0004 || tag == 0x000f) ? TExifFormatting::kOther
+                                                               : TExifFormatting::kNone;
+    default:
+      return TExifFormatting::kNone;
+  }
+}
+
+bool IsIntegerType(int type) {
+  return type == kExifByte || type == kExifShort || type == kExifLong || type == kExifSByte ||
+         type == kExifSShort || type == kExifSLong;
+}
+
+std::vector<std::uint8_t> RawBytes(const Exiv2::Metadatum& datum, Exiv2::ByteOrder order) {
+  const long size = datum.size();
+  if (size <= 0) return {};
+  std::vector<std::uint8_t> raw(static_cast<std::size_t>(size));
+  const long copied = datum.copy(raw.data(), order);
+  raw.resize(static_cast<std::size_t>(std::clamp(copied, 0L, size)));
+  return raw;
+}
+
+std::string PrintedText(const Exiv2::Exifdatum& datum, const Exiv2::ExifData& exif) {
+  try {
+    return datum.print(&exif);
+  } catch (const std::exception&) {
+    return datum.toString();
+  }
+}
+
+// "HH:MM:SS" of the three rationals of a GPS time stamp; nullopt when they are not that.
+std::optional<std::string> GpsTime(const Exiv2::Exifdatum& datum) {
+  if (datum.count() != 3) return std::nullopt;
+  int parts[3];
+  for (int i = 0; i < 3; ++i) {
+    const float v = datum.toFloat(i);
+    if (!std::isfinite(v) || v < 0 || v >= 60) return std::nullopt;
+    parts[i] = static_cast<int>(v);
+  }
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", parts[0], parts[1], parts[2]);
+  return std::string(text);
+}
+
+struct TCollectContext {
+  const Exiv2::ExifData& exif;
+  Exiv2::ByteOrder order;
+  bool little_endian;
+  std::string gps_date;  // GPSDateStamp as written, "YYYY:MM:DD", or empty
+};
+
+std::string DecodedText(const Exiv2::Exifdatum& datum, TDescriptorGroup group, int type,
+                        std::span<const std::uint8_t> raw, const TCollectContext& context) {
+  const std::uint16_t tag = datum.tag();
+  if (group == TDescriptorGroup::kStandard) {
+    if (tag == 0x9286) return DecodeUserComment(raw, context.little_endian);
+    if (tag >= 0x9c9b && tag <= 0x9c9f) {
+      std::string text = Utf16ToUtf8(raw, true);
+      return std::string(TrimRight(text));
+    }
+    if (tag == 0x02bc) return BytesToUtf8(TrimRight(AsChars(raw)));
+  }
+  if (group == TDescriptorGroup::kGps) {
+    // Kind-5 tags become date/times from "YYYY:MM:DD HH:MM:SS", so the GPS date and time (UTC)
+    // are given in that form.
+    if (tag == 0x0007) {
+      const std::optional<std::string> time = GpsTime(datum);
+      if (time && !context.gps_date.empty()) return context.gps_date + " " + *time;
+      if (time) return *time;
+    }
+    if (tag == 0x001d && !context.gps_date.empty()) return context.gps_date + " 00:00:00";
+  }
+  if (type == kExifAscii) return BytesToUtf8(TrimRight(UpToFirstNul(AsChars(raw))));
+  if ((type == kExifUndefined || type == kExifByte || type == kExifSByte) &&
+      raw.size() > kMaxBinaryTextBytes) {
+    return "(" + std::to_string(datum.size()) + " bytes binary data)";
+  }
+  return BytesToUtf8(PrintedText(datum, context.exif));
+}
+
+void AddEntry(TExifReader& reader, TExifTagEntry entry) {
+  if (reader.Entries.size() >= TExifReader::kMaxEntries) return;
+  if (entry.Raw.size() > TExifReader::kMaxValueBytes) entry.Raw.resize(TExifReader::kMaxValueBytes);
+  if (entry.Type == kExifUndefined) entry.UndefinedLength = entry.Raw.size();
+  entry.Text = CutText(std::move(entry.Text), TExifReader::kMaxValueBytes);
+  reader.Entries.push_back(std::move(entry));
+}
+
+// Canon's camera settings, shot info and custom functions arrive from exiv2 split into groups of
+// their own; each is gathered back into the one maker-note entry the table names.
+struct TCanonArray {
+  const char* group;
+  std::uint16_t tag;
+  std::vector<std::uint8_t> raw;
+  std::string text;
+  bool found = false;
+};
+
+void CollectExif(TExifReader& reader, const Exiv2::ExifData& exif, Exiv2::ByteOrder order) {
+  TCollectContext context{exif, order, order != Exiv2::bigEndian, {}};
+  std::string make;
+  if (auto it = exif.findKey(Exiv2::ExifKey("Exif.Image.Make")); it != exif.end()) {
+    make = it->toString();
+  }
+  if (auto it = exif.findKey(Exiv2::ExifKey("Exif.GPSInfo.GPSDateStamp")); it != exif.end()) {
+    const std::string date = it->toString();
+    if (date.size() >= 10) context.gps_date = date.substr(0, 10);
+  }
+  TCanonArray canon[] = {{"CanonCs", 0x0001, {}, {}}, {"CanonSi", 0x0004, {}, {}},
+                         {"CanonCf", 0x000f, {}, {}}};
+
+  for (const Exiv2::Exifdatum& datum : exif) {
+    if (reader.Entries.size() >= TExifReader::kMaxEntries) break;
+    const std::string group_name = datum.groupName();
+    const std::uint16_t tag = datum.tag();
+    if (TCanonArray* array = std::find_if(std::begin(canon), std::end(canon),
+                                          [&](const TCanonArray& a) { return group_name == a.group; });
+        array != std::end(canon)) {
+      if (array->raw.size() < TExifReader::kMaxValueBytes) {
+        const std::vector<std::uint8_t> raw = RawBytes(datum, order);
+        array->raw.insert(array->raw.end(), raw.begin(), raw.end());
+        if (!array->text.empty()) array->text += ", ";
+        array->text += datum.tagName() + ": " + BytesToUtf8(PrintedText(datum, exif));
+      }
+      array->found = true;
+      continue;
+    }
+    const std::optional<TDescriptorGroup> group = TableGroup(group_name, make);
+    if (!group) continue;
+    const TEXIFFrmtDesc* row = FindGroupDescriptor(*group, tag);
+    // Maker-note tags the table does not describe stay out; standard and GPS tags the table
+    // lacks go on under exiv2's name, so the collector reports them.
+    if (row == nullptr && *group != TDescriptorGroup::kStandard && *group != TDescriptorGroup::kGps) {
+      continue;
+    }
+    TExifTagEntry entry;
+    entry.Tag = tag;
+    const int type = static_cast<int>(datum.typeId());
+    entry.Type = static_cast<std::uint16_t>(type >= 0 && type <= 12 ? type : 0);
+    entry.Prefix = row != nullptr ? std::string(row->Prefix) : std::string();
+    entry.Name = row != nullptr ? std::string(row->Name) : datum.tagName();
+    entry.Raw = RawBytes(datum, order);
+    entry.Formatting = FormattingOf(*group, tag);
+    entry.Text = DecodedText(datum, *group, entry.Type, entry.Raw, context);
+    if (IsIntegerType(entry.Type) && entry.Formatting == TExifFormatting::kNone) {
+      const std::string plain = datum.toString();
+      if ((row != nullptr && row->Kind == kKindCode) || (datum.count() == 1 && entry.Text != plain)) {
+        entry.CodeText = plain + ":" + entry.Text;
+      }
+    }
+    AddEntry(reader, std::move(entry));
+  }
+
+  for (TCanonArray& array : canon) {
+    if (!array.found) continue;
+    const TEXIFFrmtDesc* row = FindGroupDescriptor(TDescriptorGroup::kCanon, array.tag);
+    if (row == nullptr) continue;
+    TExifTagEntry entry;
+    entry.Tag = array.tag;
+    entry.Type = kExifShort;
+    entry.Prefix = std::string(row->Prefix);
+    entry.Name = std::string(row->Name);
+    entry.Raw = std::move(array.raw);
+    entry.Text = std::move(array.text);
+    entry.Formatting = TExifFormatting::kOther;
+    AddEntry(reader, std::move(entry));
+  }
+}
+
+void CollectIptc(TExifReader& reader, const Exiv2::IptcData& iptc) {
+  for (const Exiv2::Iptcdatum& datum : iptc) {
+    if (reader.IptcPairs.size() >= TExifReader::kMaxEntries) break;
+    const int record = datum.record();
+    if (record != 2 && record != 8) continue;
+    std::string value;
+    const Exiv2::TypeId type = datum.typeId();
+    if (type == Exiv2::unsignedShort || type == Exiv2::unsignedLong) {
+      value = datum.toString();
+    } else {
+      // The bytes as stored: dates stay "YYYYMMDD", times "HHMMSS+HHMM".
+      const std::vector<std::uint8_t> raw = RawBytes(datum, Exiv2::bigEndian);
+      value = BytesToUtf8(AsChars(raw));
+    }
+    reader.IptcPairs.push_back(IptcDatasetDescription(record, datum.tag()) + "=" +
+                               CutText(std::move(value), TExifReader::kMaxValueBytes));
+  }
+  reader.HasIptc = !reader.IptcPairs.empty();
+}
+
+void NoteError(TExifReader& reader, std::string error_class, std::string message) {
+  if (!reader.ErrorClass.empty()) return;
+  reader.ErrorClass = std::move(error_class);
+  reader.ErrorMessage = std::move(message);
+}
+
+bool ReadImage(TExifReader& reader, Exiv2::Image& image) {
+  try {
+    image.readMetadata();
+  } catch (const std::exception& e) {
+    NoteError(reader, ExceptionClassName(e), e.what());
+  } catch (...) {
+    NoteError(reader, "unknown", "Unknown error while reading the metadata");
+  }
+  try {
+    Exiv2::ByteOrder order = image.byteOrder();
+    if (order == Exiv2::invalidByteOrder) order = Exiv2::littleEndian;
+    reader.LittleEndian = order == Exiv2::littleEndian;
+    CollectExif(reader, image.exifData(), order);
+    reader.HasExif = !reader.Entries.empty();
+    CollectIptc(reader, image.iptcData());
+  } catch (const std::exception& e) {
+    NoteError(reader, ExceptionClassName(e), e.what());
+  } catch (...) {
+    NoteError(reader, "unknown", "Unknown error while reading the metadata");
+  }
+  return reader.HasExif || reader.HasIptc;
+}
+
+enum class TFileKind { kJpeg, kTiff };
+
+bool ReadIo(TExifReader& reader, Exiv2::BasicIo::AutoPtr io, TFileKind kind) {
+  MuteExiv2Logging();
+  try {
+    std::unique_ptr<Exiv2::Image> image;
+    if (kind == TFileKind::kJpeg) {
+      image = std::make_unique<Exiv2::JpegImage>(std::move(io), false);
+    } else {
+      image = std::make_unique<Exiv2::TiffImage>(std::move(io), false);
+    }
+    return ReadImage(reader, *image);
+  } catch (const std::exception& e) {
+    NoteError(reader, ExceptionClassName(e), e.what());
+  } catch (...) {
+    NoteError(reader, "unknown", "Unknown error while reading the metadata");
+  }
+  return false;
+}
+
+std::optional<TFileKind> KindOfExtension(const std::filesystem::path& path) {
+  std::string ext = path.extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (ext == ".jpg" || ext == ".jpeg" || ext == ".jpe") return TFileKind::kJpeg;
+  if (ext == ".tif" || ext == ".tiff" || ext == ".nef") return TFileKind::kTiff;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool TExifReader::ReadFile(const std::string& path) {
+  Clear();
+  try {
+    const std::filesystem::path file(path);
+    const std::optional<TFileKind> kind = KindOfExtension(file);
+    std::error_code error;
+    if (!kind || !std::filesystem::is_regular_file(file, error)) return false;
+    return ReadIo(*this, Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(path)), *kind);
+  } catch (const std::exception& e) {
+    NoteError(*this, ExceptionClassName(e), e.what());
+  }
+  return false;
+}
+
+bool TExifReader::ReadBuffer(const std::uint8_t* data, std::size_t size) {
+  Clear();
+  if (data == nullptr || size == 0 || size > static_cast<std::size_t>(LONG_MAX)) return false;
+  try {
+    const TFileKind kind = (size >= 2 && data[0] == 0xFF && data[1] == 0xD8) ? TFileKind::kJpeg
+                                                                            : TFileKind::kTiff;
+    return ReadIo(*this, Exiv2::BasicIo::AutoPtr(new Exiv2::MemIo(data, static_cast<long>(size))),
+                  kind);
+  } catch (const std::exception& e) {
+    NoteError(*this, ExceptionClassName(e), e.what());
+  }
+  return false;
+}
+
+}  // namespace lumivo
