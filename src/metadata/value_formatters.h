@@ -19,9 +19,10 @@ std::string FormatExposureSeconds(const TImageAttribute& attribute, int index,
 
 // Translates a code through a code list such as "1:normal,6:nach links gedreht": the list is
 // split at every "," and ":" into pieces read as pairs (code, text); the first pair whose code
-// piece, read as an integer (-1 when it is not one; blanks around it are ignored), equals `code`
-// gives its text. Without such a pair, or when its text is blank, or when the list is blank, the
-// result is `fallback`.
+// piece, read as a decimal integer (blanks around it ignored), equals `code` gives its text. A
+// code piece that is not an integer matches nothing, so the default pattern "###,###,##0.###"
+// never translates a code. Without a matching pair, or when its text is blank, or when the list
+// is blank, the result is `fallback`.
 std::string FormatCodeList(const std::string& list, std::int32_t code, const std::string& fallback);
 
 }  // namespace lumivo
