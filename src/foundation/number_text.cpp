@@ -14,18 +14,39 @@ std::string ThousandSeparator() { return QLocale().groupSeparator().toStdString(
 
 std::string FloatText(int decimals, std::string_view decimal_separator, double value) {
   decimals = std::clamp(decimals, 0, 40);
-  // std::to_chars is locale-independent, unlike printf, whose "%f" follows LC_NUMERIC.
+  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
+  // Rounding starts from the shortest decimal text that reads back as the value, and goes half
+  // away from zero, so 2.675 gives 2.68 and 2.5 gives 3 as a person would round the number they
+  // see; rounding the binary value directly would give 2.67 and 2. std::to_chars is also
+  // locale-independent, unlike printf, whose "%f" follows LC_NUMERIC.
   char buffer[400];
-  const auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  std::string text = error == std::errc() ? std::string(buffer, end) : std::string("?");
-  if (text.size() > 1 && text.front() == '-' &&
-      text.find_first_not_of("0.", 1) == std::string::npos) {
-    text.erase(0, 1);
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  const std::string_view shortest(buffer, result.ptr - buffer);
+  const bool negative = shortest.front() == '-';
+  const std::string_view digits = shortest.substr(negative ? 1 : 0);
+  const size_t point = digits.find('.');
+  std::string integer(digits.substr(0, point));
+  std::string fraction(point == std::string_view::npos ? "" : digits.substr(point + 1));
+  const bool round_up = fraction.size() > static_cast<size_t>(decimals) && fraction[decimals] >= '5';
+  fraction.resize(decimals, '0');
+  if (round_up) {
+    std::string all = integer + fraction;
+    size_t i = all.size();
+    while (i > 0 && all[i - 1] == '9') all[--i] = '0';
+    if (i == 0) {
+      all.insert(all.begin(), '1');
+    } else {
+      ++all[i - 1];
+    }
+    integer = all.substr(0, all.size() - decimals);
+    fraction = all.substr(all.size() - decimals);
   }
-  if (decimals >= 1 && decimal_separator != ".") {
-    const size_t point = text.find('.');
-    if (point != std::string::npos) text.replace(point, 1, decimal_separator);
+  const bool zero = integer.find_first_not_of('0') == std::string::npos &&
+                    fraction.find_first_not_of('0') == std::string::npos;
+  std::string text = (negative && !zero) ? "-" + integer : integer;
+  if (decimals >= 1) {
+    text += decimal_separator.empty() ? std::string_view(".") : decimal_separator;
+    text += fraction;
   }
   return text;
 }
