@@ -1,0 +1,193 @@
+#include "gallery/gallery.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+
+#include "foundation/file_helpers.h"
+#include "foundation/settings_store.h"
+#include "foundation/text_helpers.h"
+#include "gallery/gallery_text.h"
+
+namespace lumivo {
+
+namespace {
+
+constexpr std::string_view kDefaultThumbCellHtml =
+    "<td align=\"left\" valign=\"top\">\r\n"
+    "  <a href=\"##IMGURL##\">\r\n"
+    "    <img src=\"##THUMBURL##\" alt=\"##CAPTION##\" border=\"##THUMBBORDER##\"\r\n"
+    "     width=\"##THUMBWIDTH##\" height=\"##THUMBHEIGHT##\"></a>\r\n"
+    "</td>\r\n";
+
+TNameConvention ConventionFromSettings(std::string_view kind, std::string_view default_prefix) {
+  TProfile& profile = Profile();
+  const std::string base = std::string("Naming Convention Defaults\rDefault ") + std::string(kind);
+  TNameConvention convention;
+  convention.Prefix = profile.GetText(base + " Prefix\r" + std::string(default_prefix));
+  convention.Middle = MiddleFromText(profile.GetText(base + " Middle\rposno"));
+  convention.Postfix = profile.GetText(base + " Postfix");
+  return convention;
+}
+
+// The path with "/" appended unless it already ends with one; an empty path becomes "/".
+std::string WithTrailingDelimiter(std::string path) {
+  if (path.empty() || path.back() != '/') path += '/';
+  return path;
+}
+
+bool IsFile(const std::string& path) {
+  const QFileInfo info(QString::fromStdString(path));
+  return info.exists() && !info.isDir();
+}
+
+}  // namespace
+
+bool IsThumbsMarker(std::string_view dir) { return SameText(dir, kThumbsMarker); }
+
+TGallery::TGallery() {
+  TProfile& profile = Profile();
+  thumbs_horz = profile.GetInt("Defaults\rDefault Thumbs Horizontal\r3");
+  thumb_width = profile.GetInt("Defaults\rDefault Thumb Width\r150");
+  thumb_height = profile.GetInt("Defaults\rDefault Thumb Height\r150");
+  thumbs_per_page = profile.GetInt("Defaults\rDefault Thumbs per Page\r0");
+  keepimagesize = profile.GetBool("Defaults\rDefault Keep Image Size\r0");
+  img_max_width = profile.GetInt("Defaults\rDefault Image max Width\r700");
+  img_max_height = profile.GetInt("Defaults\rDefault Image max Height\r550");
+  jpeg_quality = profile.GetInt("Defaults\rDefault JPEG Quality\r80");
+  thumbs_jpeg_quality = profile.GetInt("Defaults\rDefault Thumbs JPEG Quality\r-1");
+  dest_index_filename = profile.GetText("Defaults\rDefault Index Filename\rindex.htm");
+  xhtml = profile.GetBool("Defaults\rXHTML\r0");
+  thumbtable_starttag = profile.GetText("Thumbs\rDefault Table Start Tag\r<table>");
+  thumbtable_endtag = profile.GetText("Thumbs\rDefault Table End Tag\r</table>");
+  thumbrow_starttag = profile.GetText("Thumbs\rDefault Row Start Tag\r<tr>");
+  thumbrow_endtag = profile.GetText("Thumbs\rDefault Row End Tag\r</tr>");
+  for (const std::string& line : profile.GetList("Thumbs", kDefaultThumbCellHtml)) {
+    thumb_cell_html += line + "\r\n";
+  }
+  nc_indexpages = ConventionFromSettings("Indexpage", "index-");
+  nc_thumbnails = ConventionFromSettings("Thumbnail", "thumbnail-");
+  nc_imgpages = ConventionFromSettings("Imagepage", "page-");
+  nc_images = ConventionFromSettings("Image", "picture-");
+  nc_leadingzeros = profile.GetBool("Naming Convention Defaults\rDefault Leading Zeros\r1");
+  nc_alllowercase = profile.GetBool("Naming Convention Defaults\rDefault All Lowercase\r1");
+}
+
+TGallery::~TGallery() { Clear(); }
+
+TImageNode* TGallery::AddImage() { return static_cast<TImageNode*>(Append(new TImageNode(this))); }
+
+TNameConvention TGallery::GetNameConvention(TNameKind kind) const {
+  switch (kind) {
+    case nkThumbnail:
+      return nc_thumbnails;
+    case nkImage:
+      return nc_images;
+    case nkImagePage:
+      return nc_imgpages;
+  }
+  return {};
+}
+
+void TGallery::SetHandleGridThumbs(bool on) {
+  handle_gridthumbs = on;
+  if (!on) {
+    for (TImageNode* picture : Images()) picture->FreeMiniThumbnail();
+  }
+}
+
+int TGallery::PageOfImage(const TImageNode* picture) const {
+  if (thumbs_per_page == 0) return 1;
+  return IndexOf(picture) / thumbs_per_page + 1;
+}
+
+std::string TGallery::DestDir() const { return WithTrailingDelimiter(dest_dir); }
+
+std::string TGallery::ThumbsDir() const {
+  return WithTrailingDelimiter(thumbs_dest_dir.empty() ? dest_dir : thumbs_dest_dir);
+}
+
+std::string TGallery::ImagesDir() const {
+  std::string dir;
+  if (IsThumbsMarker(img_dest_dir)) {
+    dir = thumbs_dest_dir.empty() ? dest_dir : thumbs_dest_dir;
+  } else if (!img_dest_dir.empty()) {
+    dir = img_dest_dir;
+  }
+  if (dir.empty()) dir = dest_dir;
+  return WithTrailingDelimiter(dir);
+}
+
+std::string TGallery::ThumbsUrl() const {
+  return thumbs_dest_dir.empty() ? std::string() : WithTrailingSlash(thumbs_url_prefix);
+}
+
+std::string TGallery::ImagesUrl() const {
+  if (img_dest_dir.empty()) return {};
+  if (IsThumbsMarker(img_dest_dir)) return ThumbsUrl();
+  return WithTrailingSlash(img_url_prefix);
+}
+
+std::string TGallery::MakeUrl(std::string_view prefix, std::string_view file_name,
+                              char quote) const {
+  while (prefix.starts_with("./")) prefix.remove_prefix(2);
+  const std::string name =
+      nc_alllowercase ? gallery_text::Lower(file_name) : std::string(file_name);
+  const std::string plain = prefix.empty() ? name : WithTrailingSlash(prefix) + name;
+
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url;
+  url.reserve(plain.size());
+  for (const char c : plain) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool escape = byte <= 32 || byte >= 127 || c == '"' || c == '#' || c == '&' ||
+                        c == '\'' || c == '+' || c == '?';
+    if (escape) {
+      url += '%';
+      url += kHex[byte >> 4];
+      url += kHex[byte & 15];
+    } else {
+      url += c;
+    }
+  }
+  if (quote == '\0') return url;
+
+  std::string quoted(1, quote);
+  for (const char c : url) {
+    quoted += c;
+    if (c == quote) quoted += c;
+  }
+  quoted += quote;
+  return quoted;
+}
+
+bool TGallery::HasBuildRecords() const {
+  const std::string images_dir = ImagesDir();
+  const std::string thumbs_dir = ThumbsDir();
+  for (const TImageNode* p : Images()) {
+    if (!IsFile(images_dir + p->last_image_filename) ||
+        !IsFile(thumbs_dir + p->last_thumb_filename) || p->last_thumb_width <= 0 ||
+        p->last_thumb_height <= 0 || p->last_image_width <= 0 || p->last_image_height <= 0 ||
+        p->last_image_filesize <= 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string TGallery::PictureFolder() const {
+  std::string folder = last_img_dir;
+  if (folder.empty() && Last != nullptr) {
+    folder = std::string(gallery_text::FolderPart(static_cast<TImageNode*>(Last)->filename));
+  }
+  if (folder.empty() || !QFileInfo(QString::fromStdString(folder)).isDir()) return ProgramDir();
+  return folder;
+}
+
+bool TGallery::SetPictureFolder(const std::string& folder) {
+  if (folder == last_img_dir) return false;
+  last_img_dir = folder;
+  return true;
+}
+
+}  // namespace lumivo

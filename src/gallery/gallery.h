@@ -1,0 +1,138 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "gallery/gallery_types.h"
+#include "gallery/image_node.h"
+#include "gallery/link_list.h"
+
+namespace lumivo {
+
+// Raised while reading a gallery file when a mini-thumbnail's content is not a picture. The
+// pictures read up to then stay in the gallery.
+class EInvalidPicture : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The marker in img_dest_dir that puts the gallery pictures beside the thumbnails.
+inline constexpr std::string_view kThumbsMarker = ":=THUMBS";
+
+// One gallery: its head fields and the ordered list of its pictures (every node is a
+// TImageNode, owned by the gallery). The document keeps no modified flag: operations that may
+// change it answer whether they did.
+class TGallery : public TLinkList {
+ public:
+  // An empty gallery with the head defaults of the settings store (which writes missing
+  // defaults back, and may therefore throw when the settings file cannot be written).
+  TGallery();
+  ~TGallery() override;
+
+  std::string gallery_name;
+  std::string gallery_description;
+  std::string html_template_index;
+  std::string html_template_page;
+  std::string dest_dir;
+  std::string thumbs_dest_dir;
+  std::string thumbs_url_prefix;
+  std::string img_dest_dir;
+  std::string img_url_prefix;
+  std::string dest_index_filename;
+  std::string calling_page;
+  TAfterLast afterlast = TAfterLast::overview;
+  std::int32_t thumbs_horz = 0;
+  std::int32_t thumb_width = 0;
+  std::int32_t thumb_height = 0;
+  std::int32_t thumb_border = 0;
+  std::int32_t thumbs_per_page = 0;
+  bool keepimagesize = false;
+  std::int32_t img_max_width = 0;
+  std::int32_t img_max_height = 0;
+  std::int32_t img_border = 0;
+  std::int32_t jpeg_quality = 0;
+  std::int32_t thumbs_jpeg_quality = 0;
+  bool jpeg_onlycopy = false;
+  bool sharpen_thumbnails = false;
+  bool sharpen_images = false;
+  std::string thumbtable_starttag;
+  std::string thumbtable_endtag;
+  std::string thumbrow_starttag;
+  std::string thumbrow_endtag;
+  std::string thumb_cell_html;
+  bool handle_gridthumbs = true;
+  TNameConvention nc_indexpages;
+  TNameConvention nc_thumbnails;
+  TNameConvention nc_imgpages;
+  TNameConvention nc_images;
+  bool nc_leadingzeros = true;
+  bool nc_alllowercase = true;
+  std::string last_img_dir;
+  bool xhtml = false;
+
+  // The pictures in list order.
+  TListRange<TImageNode> Images() const { return Nodes<TImageNode>(); }
+  TImageNode* ImageAt(int index) const { return static_cast<TImageNode*>(NodeAt(index)); }
+  // A new picture of this gallery appended to the list.
+  TImageNode* AddImage();
+
+  // Reads a gallery file into this (freshly created) gallery, appending its pictures. False
+  // when the file cannot be read, does not start with "<?xml" or its first element is not
+  // `lumivo`; then nothing has been read. Throws EInvalidPicture when a mini-thumbnail is not
+  // a picture; what was read before stays. Never changes the file.
+  bool LoadFromFile(const std::string& file_name);
+  // The same for the bytes of a gallery file.
+  bool LoadFromBuffer(std::string_view bytes);
+  // Writes the gallery file atomically: a temporary file in the same folder replaces the old
+  // file only when it was written completely. Throws std::runtime_error when the file system
+  // refuses; the old file is then untouched. The document is not changed.
+  void SaveToFile(const std::string& file_name) const;
+  // The exact bytes SaveToFile writes.
+  std::string SaveToText() const;
+
+  TNameConvention GetNameConvention(TNameKind kind) const;
+  // Switching off frees every picture's mini-thumbnail; switching on makes none.
+  void SetHandleGridThumbs(bool on);
+
+  // Index page names: page 1 is dest_index_filename, later pages are numbered.
+  std::string IndexPageName(int page_no) const;
+  // The index page (from 1) that shows the picture's thumbnail.
+  int PageOfImage(const TImageNode* picture) const;
+  // The largest running number in the destination names of the `posno` conventions.
+  int HighestUsedNumber() const;
+  bool HasDestNames() const;
+  // Gives pictures missing destination names new ones (all pictures when reassign_all),
+  // cleans unallowed characters and resolves duplicates. Answers whether a name changed.
+  bool MakeDestNames(bool reassign_all);
+  // Reorders the pictures by a sort mode 0..7; answers whether the order changed.
+  bool SortImages(int mode, bool ascending);
+
+  // Destination folders, each with a trailing "/".
+  std::string DestDir() const;
+  std::string ThumbsDir() const;
+  std::string ImagesDir() const;
+  // URL prefixes of the thumbnail and picture folders as seen from the pages; empty when the
+  // files lie beside the pages.
+  std::string ThumbsUrl() const;
+  std::string ImagesUrl() const;
+  // The URL of a generated file for use inside a page: every byte of its UTF-8 form that is a
+  // control character, a blank, one of "#&'+? or 127 or above is percent-encoded; enclosed in
+  // `quote` (and inner quotes doubled) unless quote is '\0'.
+  std::string MakeUrl(std::string_view prefix, std::string_view file_name, char quote) const;
+  // Whether the last build left every picture's files and sizes for an HTML-only build.
+  bool HasBuildRecords() const;
+  // The folder to offer when pictures are picked; always an existing folder.
+  std::string PictureFolder() const;
+  // Stores `folder` as last_img_dir; answers whether that changed it.
+  bool SetPictureFolder(const std::string& folder);
+
+ private:
+  bool Read(class TXmlParser& parser);
+};
+
+// True when `dir` is the thumbnails marker, in any letter case.
+bool IsThumbsMarker(std::string_view dir);
+
+}  // namespace lumivo

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gallery/gallery_types.h"
+#include "gallery/link_list.h"
+#include "imaging/bitmap.h"
+
+namespace lumivo {
+
+class TGallery;
+class TImageInfo;
+class TXmlParser;
+
+// One picture of a gallery: its source file, texts, per-picture overrides, destination names,
+// the records of the last build and the mini-thumbnail. Fields named like the elements of the
+// gallery file hold what the file stores; the Build* fields are working state of a build run
+// and are never saved.
+class TImageNode : public TListNode {
+ public:
+  // A picture with empty texts, zero numbers, `likeheader` types and no mini-thumbnail; not
+  // linked into any list. `gallery` is not owned and must outlive the picture.
+  explicit TImageNode(TGallery* gallery);
+  ~TImageNode() override;
+
+  std::string filename;
+  TGallery* Gallery;
+  std::string caption;
+  std::string description;
+  std::string date;
+  std::string image_id;
+  std::string technicals;
+  std::string alt_text;
+  std::string guid;
+  std::int32_t rotate = 0;
+  TImgSizeType img_size_type = TImgSizeType::likeheader;
+  std::int32_t img_size_maxwidth = 0;
+  std::int32_t img_size_maxheight = 0;
+  TImgJpegType img_jpeg_type = TImgJpegType::likeheader;
+  std::int32_t img_jpeg_quality = 0;
+  std::string dest_thumb_filename;
+  std::string dest_img_filename;
+  std::string dest_page_filename;
+  std::unique_ptr<Bitmap> MiniThumbnail;
+  std::int32_t original_width = 0;
+  std::int32_t original_height = 0;
+  std::string last_image_filename;
+  std::string last_thumb_filename;
+  std::string last_page_filename;
+  std::int32_t last_thumb_width = 0;
+  std::int32_t last_thumb_height = 0;
+  std::int32_t last_image_width = 0;
+  std::int32_t last_image_height = 0;
+  std::int64_t last_image_filesize = 0;
+
+  std::string BuildImgName;
+  std::string BuildThumbName;
+  std::string BuildPageName;
+  std::int32_t BuildThumbWidth = 0;
+  std::int32_t BuildThumbHeight = 0;
+  std::int32_t BuildImgWidth = 0;
+  std::int32_t BuildImgHeight = 0;
+  std::int64_t BuildImgFileSize = 0;
+  bool ImgNeedsBuild = false;
+  bool ThumbNeedsBuild = false;
+  std::unique_ptr<TImageInfo> Metadata;
+
+  // Destination name of one kind (thumbnail, picture, page).
+  std::string& DestName(TNameKind kind);
+  const std::string& DestName(TNameKind kind) const;
+
+  // A new source file: unless `name` equals `filename` without regard to case, the
+  // mini-thumbnail, the original size and the last build's picture and thumbnail records go.
+  // The page name, the file size record and the destination names stay.
+  void SetFileName(const std::string& name);
+
+  // Renders the mini-thumbnail from the source file when there is none yet, the file exists
+  // and the gallery handles mini-thumbnails. Every failure leaves the picture without one.
+  void MakeMiniThumbnail();
+  void FreeMiniThumbnail();
+
+  // Sets `rotate` from the source file's EXIF orientation; leaves it alone when there is none
+  // or the file cannot be read.
+  void ApplyExifOrientation();
+
+  // Makes the mini-thumbnail if needed and, when there is one, hands it to `draw` with the
+  // position that centres it in the cell from (left, top) to (right, bottom).
+  void DrawMiniThumbnail(const std::function<void(const Bitmap&, int x, int y)>& draw, int left,
+                         int top, int right, int bottom);
+
+  // The source picture turned by `rotate`. Null when the file does not exist or cannot be
+  // converted; a read error of an existing file is thrown to the caller.
+  std::unique_ptr<Bitmap> LoadPicture() const;
+
+  // Fills `target` with `source` (or, when it is null, the loaded source picture) reduced to
+  // fit max_width x max_height (a limit of 0 or less is no limit), sharpened when `sharpen` is
+  // set and the picture was reduced. Records the picture's size in original_width/height.
+  // Leaves `target` alone when there is no picture.
+  void RenderScaled(const Bitmap* source, Bitmap& target, bool sharpen, int max_height,
+                    int max_width);
+
+  // alt_text, or the caption when there is none.
+  const std::string& AltTextOrCaption() const;
+
+  // The neighbours in the gallery's list; past the ends they wrap around only when the
+  // gallery's afterlast is firstimg.
+  TImageNode* NextImage() const;
+  TImageNode* PrevImage() const;
+
+  // The picture's GUID, created in its 38-character braced upper-case form when missing (then
+  // `changed` is set; otherwise it is left alone).
+  const std::string& GetGuid(bool& changed);
+
+  // Text by which pictures are ordered for a sort mode 0..7; other modes give "".
+  std::string SortKey(int mode) const;
+
+  // The picture's lines of the gallery file, each ending in CR LF. `index` is the picture's
+  // position in the list. MiniThumbnailXmlText is empty without a mini-thumbnail.
+  std::string ImageXmlText(int index) const;
+  std::string MiniThumbnailXmlText(int index) const;
+
+  // Read the rest of an `image` element (the scanner stands on its start tag) or of a
+  // `mini-thumbnail` element. ReadMiniThumbnailXml throws EInvalidPicture when the content is
+  // not a BMP file.
+  void ReadXml(TXmlParser& parser);
+  void ReadMiniThumbnailXml(TXmlParser& parser);
+};
+
+}  // namespace lumivo

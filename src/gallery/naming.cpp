@@ -1,0 +1,143 @@
+#include <algorithm>
+#include <string>
+
+#include <QString>
+
+#include "foundation/file_helpers.h"
+#include "foundation/foundation_init.h"
+#include "foundation/text_helpers.h"
+#include "gallery/gallery.h"
+#include "gallery/gallery_text.h"
+
+namespace lumivo {
+
+namespace {
+
+std::string NumberText(int number, bool leading_zeros) {
+  return leading_zeros ? ZeroPadded(number, 4) : std::to_string(number);
+}
+
+// Every unallowed character replaced by "_" (characters, not bytes: an unallowed character may
+// be more than one byte long).
+std::string ReplaceUnallowed(const std::string& name) {
+  const QString unallowed = QString::fromStdString(UnallowedFileChars());
+  QString q = QString::fromStdString(name);
+  bool any = false;
+  for (qsizetype i = 0; i < q.size(); ++i) {
+    if (unallowed.contains(q.at(i))) {
+      q[i] = QLatin1Char('_');
+      any = true;
+    }
+  }
+  return any ? q.toStdString() : name;
+}
+
+}  // namespace
+
+std::string TGallery::IndexPageName(int page_no) const {
+  std::string name;
+  if (page_no == 1) {
+    name = dest_index_filename;
+  } else {
+    name = nc_indexpages.Prefix + NumberText(page_no, nc_leadingzeros) + nc_indexpages.Postfix +
+           std::string(gallery_text::ExtensionPart(dest_index_filename));
+  }
+  return nc_alllowercase ? gallery_text::Lower(name) : name;
+}
+
+int TGallery::HighestUsedNumber() const {
+  int highest = 0;
+  for (TNameKind kind : kNameKinds) {
+    const TNameConvention convention = GetNameConvention(kind);
+    if (convention.Middle != TNameMiddle::posno) continue;
+    const int front = CharCount(convention.Prefix);
+    const int back = CharCount(convention.Postfix);
+    for (const TImageNode* picture : Images()) {
+      const std::string middle =
+          gallery_text::DropChars(BareFileName(picture->DestName(kind)), front, back);
+      highest = std::max(highest, gallery_text::Int32Or(middle, 0));
+    }
+  }
+  return highest;
+}
+
+bool TGallery::HasDestNames() const {
+  for (const TImageNode* picture : Images()) {
+    for (TNameKind kind : kNameKinds) {
+      if (!picture->DestName(kind).empty()) return true;
+    }
+  }
+  return false;
+}
+
+bool TGallery::MakeDestNames(bool reassign_all) {
+  bool changed = false;
+  if (reassign_all) {
+    for (TImageNode* picture : Images()) {
+      picture->last_image_filename.clear();
+      picture->last_thumb_filename.clear();
+      picture->last_page_filename.clear();
+    }
+    for (TNameKind kind : kNameKinds) {
+      for (TImageNode* picture : Images()) {
+        picture->DestName(kind).clear();
+        changed = true;
+      }
+    }
+  }
+
+  std::string page_extension = gallery_text::Lower(gallery_text::ExtensionPart(IndexPageName(1)));
+  if (page_extension.empty()) page_extension = ".htm";
+  const auto extension = [&](TNameKind kind) -> std::string {
+    return kind == nkImagePage ? page_extension : std::string(".jpg");
+  };
+
+  int counter = HighestUsedNumber() + 1;
+  for (TNameKind j : kNameKinds) {
+    for (TImageNode* picture : Images()) {
+      std::string& name = picture->DestName(j);
+      std::string cleaned = ReplaceUnallowed(name);
+      if (cleaned != name) {
+        name = std::move(cleaned);
+        changed = true;
+      }
+
+      if (!name.empty()) {
+        for (const TImageNode* earlier : Images()) {
+          if (earlier == picture) break;
+          if (SameText(earlier->DestName(j), name)) {
+            name.clear();
+            changed = true;
+            break;
+          }
+        }
+      }
+
+      const std::string number = NumberText(counter, nc_leadingzeros);
+      const std::string base = BareFileName(picture->filename);
+      bool used_number = false;
+      for (int k = j; k <= nkImagePage; ++k) {
+        const TNameKind kind = static_cast<TNameKind>(k);
+        std::string& target = picture->DestName(kind);
+        if (!target.empty()) continue;
+        const TNameConvention convention = GetNameConvention(kind);
+        const bool posno = convention.Middle == TNameMiddle::posno;
+        target = convention.Prefix + (posno ? number : base) + convention.Postfix + extension(kind);
+        changed = true;
+        if (posno) used_number = true;
+      }
+      if (used_number) ++counter;
+
+      if (nc_alllowercase) {
+        std::string lowered = gallery_text::Lower(name);
+        if (lowered != name) {
+          name = std::move(lowered);
+          changed = true;
+        }
+      }
+    }
+  }
+  return changed;
+}
+
+}  // namespace lumivo

@@ -1,0 +1,68 @@
+#include <QFileInfo>
+#include <QString>
+#include <exception>
+
+#include "foundation/ui_services.h"
+#include "gallery/gallery.h"
+#include "gallery/image_node.h"
+#include "imaging/mini_thumbnail.h"
+#include "imaging/picture_decoder.h"
+#include "imaging/render.h"
+#include "metadata/exif_orientation.h"
+
+namespace lumivo {
+
+namespace {
+
+bool FileExists(const std::string& path) {
+  const QFileInfo info(QString::fromStdString(path));
+  return info.exists() && !info.isDir();
+}
+
+}  // namespace
+
+std::unique_ptr<Bitmap> TImageNode::LoadPicture() const {
+  HourglassCursor hourglass;
+  std::optional<Bitmap> picture = ::lumivo::LoadPicture(filename, rotate);
+  if (!picture) return nullptr;
+  return std::make_unique<Bitmap>(std::move(*picture));
+}
+
+void TImageNode::RenderScaled(const Bitmap* source, Bitmap& target, bool sharpen, int max_height,
+                              int max_width) {
+  HourglassCursor hourglass;
+  std::unique_ptr<Bitmap> loaded;
+  if (source == nullptr) {
+    loaded = LoadPicture();
+    source = loaded.get();
+  }
+  if (source == nullptr) return;
+  original_width = source->width();
+  original_height = source->height();
+  target = ::lumivo::RenderScaled(*source, sharpen, max_height, max_width);
+}
+
+void TImageNode::MakeMiniThumbnail() {
+  if (MiniThumbnail || Gallery == nullptr || !Gallery->handle_gridthumbs) return;
+  if (!FileExists(filename)) return;
+  try {
+    auto bitmap = std::make_unique<Bitmap>();
+    RenderScaled(nullptr, *bitmap, true, kMiniThumbnailSize, kMiniThumbnailSize);
+    if (!bitmap->empty()) MiniThumbnail = std::move(bitmap);
+  } catch (const std::exception&) {
+    // A picture that cannot be read simply shows no mini-thumbnail in the list.
+  }
+}
+
+void TImageNode::ApplyExifOrientation() { rotate = ::lumivo::ApplyExifOrientation(filename, rotate); }
+
+void TImageNode::DrawMiniThumbnail(const std::function<void(const Bitmap&, int x, int y)>& draw,
+                                   int left, int top, int right, int bottom) {
+  MakeMiniThumbnail();
+  if (!MiniThumbnail) return;
+  const DrawPosition at = MiniThumbnailPosition(left, top, right, bottom, MiniThumbnail->width(),
+                                                MiniThumbnail->height());
+  draw(*MiniThumbnail, at.x, at.y);
+}
+
+}  // namespace lumivo

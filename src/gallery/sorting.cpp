@@ -1,0 +1,116 @@
+#include "gallery/sorting.h"
+
+#include <QCollator>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <vector>
+
+#include "foundation/file_helpers.h"
+#include "foundation/number_text.h"
+#include "foundation/text_helpers.h"
+#include "gallery/gallery.h"
+#include "gallery/gallery_text.h"
+
+namespace lumivo {
+
+void FillSortModes(TNamedValueList& list) {
+  list = {{"Dateiname", smFileName},
+          {"Datei-Pfad und -Name", smFilePath},
+          {"Caption", smCaption},
+          {"Breite", smWidth},
+          {"Höhe", smHeight},
+          {"Breite : Höhe", smWidthToHeight},
+          {"Höhe : Breite", smHeightToWidth},
+          {"Datei-Datum", smFileDate}};
+}
+
+namespace {
+
+struct KnownSize {
+  int w = 0;
+  int h = 0;
+};
+
+KnownSize SizeOf(const TImageNode& picture) {
+  if (picture.original_width > 0) return {picture.original_width, picture.original_height};
+  if (picture.MiniThumbnail) return {picture.MiniThumbnail->width(), picture.MiniThumbnail->height()};
+  return {};
+}
+
+std::string RatioKey(int numerator, int denominator) {
+  if (denominator <= 0) return {};
+  return PadLeft(FloatText(10, ".", static_cast<double>(numerator) / denominator), 25);
+}
+
+// The file's modification time as YYYYMMDDHHNNSS; a missing file counts as the date value 0 of
+// the day-count calendar the key stems from, 30 December 1899 at midnight.
+std::string FileDateTimeKey(const std::string& path) {
+  const QDateTime stamp = FileDateTime(path);
+  if (!stamp.isValid()) return "18991230000000";
+  return stamp.toString(QStringLiteral("yyyyMMddHHmmss")).toStdString();
+}
+
+}  // namespace
+
+std::string TImageNode::SortKey(int mode) const {
+  const KnownSize size = SizeOf(*this);
+  switch (mode) {
+    case smFileName:
+      return std::string(gallery_text::FileNamePart(filename));
+    case smFilePath:
+      return PadRight(std::string(gallery_text::FolderPart(filename)), 255) +
+             std::string(gallery_text::FileNamePart(filename));
+    case smCaption:
+      return caption;
+    case smWidth:
+      return ZeroPadded(size.w, 10) + ZeroPadded(size.h, 10);
+    case smHeight:
+      return ZeroPadded(size.h, 10) + ZeroPadded(size.w, 10);
+    case smWidthToHeight:
+      return RatioKey(size.w, size.h);
+    case smHeightToWidth:
+      return RatioKey(size.h, size.w);
+    case smFileDate:
+      return FileDateTimeKey(filename);
+    default:
+      return {};
+  }
+}
+
+bool TGallery::SortImages(int mode, bool ascending) {
+  std::vector<TImageNode*> pictures;
+  pictures.reserve(Count);
+  while (First != nullptr) {
+    TImageNode* picture = static_cast<TImageNode*>(First);
+    Extract(picture);
+    pictures.push_back(picture);
+  }
+
+  // A picture's key cannot change while the list is sorted, so each is computed once; the file
+  // date key would otherwise ask the file system for every comparison.
+  std::vector<QString> keys;
+  keys.reserve(pictures.size());
+  for (const TImageNode* picture : pictures) keys.push_back(QString::fromStdString(picture->SortKey(mode)));
+
+  QCollator collator{QLocale()};
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  bool changed = false;
+  const std::size_t n = pictures.size();
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    for (std::size_t j = i + 1; j < n; ++j) {
+      int result = collator.compare(keys[i], keys[j]);
+      if (!ascending) result = -result;
+      if (result > 0) {
+        std::swap(pictures[i], pictures[j]);
+        std::swap(keys[i], keys[j]);
+        changed = true;
+      }
+    }
+  }
+
+  for (TImageNode* picture : pictures) Append(picture);
+  return changed;
+}
+
+}  // namespace lumivo

@@ -1,0 +1,284 @@
+#include "gallery/gallery.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <fstream>
+
+#include "foundation/file_helpers.h"
+#include "foundation/settings_store.h"
+#include "gallery_fixture.h"
+
+namespace lumivo {
+namespace {
+
+using testing::GalleryTest;
+
+void Touch(const std::string& path) { std::ofstream(path) << "x"; }
+
+TEST_F(GalleryTest, DefaultsWithoutSettingsFileAndTheirWriteBack) {
+  TGallery& g = NewGallery();
+  EXPECT_EQ(g.thumbs_horz, 3);
+  EXPECT_EQ(g.thumb_width, 150);
+  EXPECT_EQ(g.thumb_height, 150);
+  EXPECT_EQ(g.thumbs_per_page, 0);
+  EXPECT_FALSE(g.keepimagesize);
+  EXPECT_EQ(g.img_max_width, 700);
+  EXPECT_EQ(g.img_max_height, 550);
+  EXPECT_EQ(g.jpeg_quality, 80);
+  EXPECT_EQ(g.thumbs_jpeg_quality, -1);
+  EXPECT_EQ(g.dest_index_filename, "index.htm");
+  EXPECT_FALSE(g.xhtml);
+  EXPECT_TRUE(g.handle_gridthumbs);
+  EXPECT_TRUE(g.nc_leadingzeros);
+  EXPECT_TRUE(g.nc_alllowercase);
+  EXPECT_EQ(g.thumbtable_starttag, "<table>");
+  EXPECT_EQ(g.thumbrow_endtag, "</tr>");
+  EXPECT_EQ(g.thumb_cell_html,
+            "<td align=\"left\" valign=\"top\">\r\n"
+            "  <a href=\"##IMGURL##\">\r\n"
+            "    <img src=\"##THUMBURL##\" alt=\"##CAPTION##\" border=\"##THUMBBORDER##\"\r\n"
+            "     width=\"##THUMBWIDTH##\" height=\"##THUMBHEIGHT##\"></a>\r\n"
+            "</td>\r\n");
+  EXPECT_EQ(g.nc_indexpages, (TNameConvention{"index-", TNameMiddle::posno, ""}));
+  EXPECT_EQ(g.nc_thumbnails, (TNameConvention{"thumbnail-", TNameMiddle::posno, ""}));
+  EXPECT_EQ(g.nc_imgpages, (TNameConvention{"page-", TNameMiddle::posno, ""}));
+  EXPECT_EQ(g.nc_images, (TNameConvention{"picture-", TNameMiddle::posno, ""}));
+  EXPECT_EQ(g.afterlast, TAfterLast::overview);
+  EXPECT_TRUE(g.IsEmpty());
+
+  // Reading wrote every default back, so the settings file lists them.
+  TProfile& profile = Profile();
+  EXPECT_EQ(profile.ReadString("Defaults", "Default Thumb Width", ""), "150");
+  EXPECT_EQ(profile.ReadString("Naming Convention Defaults", "Default Image Prefix", "?"),
+            "picture-");
+  EXPECT_EQ(profile.ReadString("Thumbs", "Count", ""), "5");
+  EXPECT_EQ(profile.ReadString("Thumbs", "2", ""), "  <a href=\"##IMGURL##\">");
+}
+
+TEST_F(GalleryTest, DefaultsComeFromSettings) {
+  TProfile& profile = Profile();
+  profile.WriteString("Defaults", "Default Thumb Width", "200");
+  profile.WriteString("Defaults", "XHTML", "1");
+  profile.WriteString("Naming Convention Defaults", "Default Image Middle", " Original ");
+  profile.WriteString("Naming Convention Defaults", "Default Image Postfix", "-web");
+  profile.PutList("Thumbs", {"<td>", "##THUMB##", "</td>"}, true, false);
+  TGallery& g = NewGallery();
+  EXPECT_EQ(g.thumb_width, 200);
+  EXPECT_TRUE(g.xhtml);
+  EXPECT_EQ(g.nc_images, (TNameConvention{"picture-", TNameMiddle::original, "-web"}));
+  EXPECT_EQ(g.thumb_cell_html, "<td>\r\n##THUMB##\r\n</td>\r\n");
+}
+
+TEST(GalleryEnums, TextConversions) {
+  EXPECT_EQ(AfterLastFromText("  FirstImg "), TAfterLast::firstimg);
+  EXPECT_EQ(AfterLastFromText("first"), TAfterLast::overview);
+  EXPECT_EQ(ImgSizeTypeFromText("SPECIFY"), TImgSizeType::specify);
+  EXPECT_EQ(ImgSizeTypeFromText("unchanged"), TImgSizeType::unchanged);
+  EXPECT_EQ(ImgSizeTypeFromText("onlycopy"), TImgSizeType::likeheader);
+  EXPECT_EQ(ImgJpegTypeFromText("\tOnlyCopy"), TImgJpegType::onlycopy);
+  EXPECT_EQ(MiddleFromText("ORIGINAL"), TNameMiddle::original);
+  EXPECT_EQ(MiddleFromText(""), TNameMiddle::posno);
+  for (auto v : {TImgSizeType::likeheader, TImgSizeType::unchanged, TImgSizeType::specify}) {
+    EXPECT_EQ(ImgSizeTypeFromText(ImgSizeTypeName(v)), v);
+  }
+  for (auto v : {TImgJpegType::likeheader, TImgJpegType::onlycopy, TImgJpegType::specify}) {
+    EXPECT_EQ(ImgJpegTypeFromText(ImgJpegTypeName(v)), v);
+  }
+  TNamedValueList list{{"alt", 9}};
+  FillAfterLastNames(list);
+  EXPECT_EQ(list, (TNamedValueList{{"Zur Übersicht", 0}, {"Zum ersten Bild", 1}}));
+  FillMiddleNames(list);
+  EXPECT_EQ(list, (TNamedValueList{{"Lfd. Nr.", 0}, {"Original-Name", 1}}));
+}
+
+struct FolderCase {
+  const char* dest;
+  const char* thumbs;
+  const char* thumbs_url;
+  const char* img;
+  const char* img_url;
+  const char* dest_dir, *thumbs_dir, *images_dir, *thumbs_url_result, *images_url_result;
+};
+
+TEST_F(GalleryTest, DerivedFoldersAndUrls) {
+  const FolderCase cases[] = {
+      {"/web", "", "th", "", "im", "/web/", "/web/", "/web/", "", ""},
+      {"/web/", "/web/th", "th", "/web/im/", "im/", "/web/", "/web/th/", "/web/im/", "th/", "im/"},
+      // The marker in any case follows the thumbnails, and falls back to dest-dir.
+      {"/web", "", "th", ":=thumbs", "im", "/web/", "/web/", "/web/", "", ""},
+      {"/web", "/t", "th", ":=THUMBS", "im", "/web/", "/t/", "/t/", "th/", "th/"},
+      {"/web", "/t", "", "/i", "", "/web/", "/t/", "/i/", "", ""},
+      {"", "", "", "", "", "/", "/", "/", "", ""},
+  };
+  TGallery& g = NewGallery();
+  for (const FolderCase& c : cases) {
+    g.dest_dir = c.dest;
+    g.thumbs_dest_dir = c.thumbs;
+    g.thumbs_url_prefix = c.thumbs_url;
+    g.img_dest_dir = c.img;
+    g.img_url_prefix = c.img_url;
+    SCOPED_TRACE(std::string(c.dest) + "|" + c.thumbs + "|" + c.img);
+    EXPECT_EQ(g.DestDir(), c.dest_dir);
+    EXPECT_EQ(g.ThumbsDir(), c.thumbs_dir);
+    EXPECT_EQ(g.ImagesDir(), c.images_dir);
+    EXPECT_EQ(g.ThumbsUrl(), c.thumbs_url_result);
+    EXPECT_EQ(g.ImagesUrl(), c.images_url_result);
+  }
+}
+
+TEST_F(GalleryTest, MakeUrl) {
+  TGallery& g = NewGallery();
+  EXPECT_EQ(g.MakeUrl("./././pics", "Bild Nr 1.jpg", '"'), "\"pics/bild%20nr%201.jpg\"");
+  EXPECT_EQ(g.MakeUrl("", "Ä.jpg", '\0'), "%C3%A4.jpg") << "UTF-8 bytes, lower-cased";
+  EXPECT_EQ(g.MakeUrl("a/", "x#&'+?\"%/.jpg", '\''), "'a/x%23%26%27%2B%3F%22%/.jpg'");
+  EXPECT_EQ(g.MakeUrl("p", std::string("a\tb\x7f"), 'x'), "xp/a%09b%7Fx");
+  EXPECT_EQ(g.MakeUrl("", "box.jpg", 'x'), "xboxx.jpgx") << "inner quote characters doubled";
+  g.nc_alllowercase = false;
+  EXPECT_EQ(g.MakeUrl(".", "A.JPG", '\0'), "./A.JPG");
+}
+
+TEST_F(GalleryTest, PagesOfPictures) {
+  TGallery& g = NewGallery();
+  for (int i = 0; i < 25; ++i) g.AddImage();
+  TImageNode outside(&g);
+  EXPECT_EQ(g.PageOfImage(g.ImageAt(24)), 1);
+  g.thumbs_per_page = 10;
+  EXPECT_EQ(g.PageOfImage(g.ImageAt(0)), 1);
+  EXPECT_EQ(g.PageOfImage(g.ImageAt(9)), 1);
+  EXPECT_EQ(g.PageOfImage(g.ImageAt(10)), 2);
+  EXPECT_EQ(g.PageOfImage(g.ImageAt(24)), 3);
+  EXPECT_EQ(g.PageOfImage(&outside), 1);
+}
+
+TEST_F(GalleryTest, HasBuildRecords) {
+  TGallery& g = NewGallery();
+  EXPECT_TRUE(g.HasBuildRecords()) << "no pictures";
+  g.dest_dir = Folder();
+  g.thumbs_dest_dir = Folder() + "/thumbs";
+  QDir().mkpath(QString::fromStdString(g.thumbs_dest_dir));
+  TImageNode* p = g.AddImage();
+  p->last_image_filename = "picture-0001.jpg";
+  p->last_thumb_filename = "thumbnail-0001.jpg";
+  p->last_thumb_width = p->last_thumb_height = 150;
+  p->last_image_width = p->last_image_height = 500;
+  p->last_image_filesize = 1234;
+  EXPECT_FALSE(g.HasBuildRecords()) << "files missing";
+  Touch(g.ImagesDir() + p->last_image_filename);
+  EXPECT_FALSE(g.HasBuildRecords()) << "thumbnail missing";
+  Touch(g.ThumbsDir() + p->last_thumb_filename);
+  EXPECT_TRUE(g.HasBuildRecords());
+  p->last_image_filesize = 0;
+  EXPECT_FALSE(g.HasBuildRecords());
+  p->last_image_filesize = 1;
+  p->last_thumb_height = 0;
+  EXPECT_FALSE(g.HasBuildRecords());
+  p->last_thumb_height = 1;
+  p->last_image_filename.clear();
+  EXPECT_FALSE(g.HasBuildRecords()) << "a folder is not the picture file";
+}
+
+TEST_F(GalleryTest, PictureFolder) {
+  TGallery& g = NewGallery();
+  EXPECT_EQ(g.PictureFolder(), ProgramDir());
+  Add(g, Folder() + "/a.jpg");
+  EXPECT_EQ(g.PictureFolder(), Folder() + "/");
+  Add(g, "/no/such/folder/b.jpg");
+  EXPECT_EQ(g.PictureFolder(), ProgramDir());
+  EXPECT_TRUE(g.SetPictureFolder(Folder()));
+  EXPECT_FALSE(g.SetPictureFolder(Folder()));
+  EXPECT_EQ(g.PictureFolder(), Folder());
+  EXPECT_TRUE(g.SetPictureFolder("/no/such/folder"));
+  EXPECT_EQ(g.PictureFolder(), ProgramDir());
+}
+
+TEST_F(GalleryTest, PictureNeighboursWrapOnlyForFirstImg) {
+  TGallery& g = NewGallery();
+  TImageNode* one = g.AddImage();
+  EXPECT_EQ(one->NextImage(), nullptr);
+  EXPECT_EQ(one->PrevImage(), nullptr);
+  g.afterlast = TAfterLast::firstimg;
+  EXPECT_EQ(one->NextImage(), one);
+  EXPECT_EQ(one->PrevImage(), one);
+  TImageNode* two = g.AddImage();
+  EXPECT_EQ(one->NextImage(), two);
+  EXPECT_EQ(two->NextImage(), one);
+  EXPECT_EQ(one->PrevImage(), two);
+  g.afterlast = TAfterLast::overview;
+  EXPECT_EQ(two->NextImage(), nullptr);
+}
+
+TEST_F(GalleryTest, PictureFieldsAndGuid) {
+  TGallery& g = NewGallery();
+  TImageNode* p = g.AddImage();
+  EXPECT_EQ(p->Gallery, &g);
+  EXPECT_EQ(p->img_size_type, TImgSizeType::likeheader);
+  EXPECT_EQ(p->img_jpeg_type, TImgJpegType::likeheader);
+  p->caption = "Titel";
+  EXPECT_EQ(p->AltTextOrCaption(), "Titel");
+  p->alt_text = "Alt";
+  EXPECT_EQ(p->AltTextOrCaption(), "Alt");
+
+  bool changed = false;
+  const std::string guid = p->GetGuid(changed);
+  EXPECT_TRUE(changed);
+  ASSERT_EQ(guid.size(), 38u);
+  EXPECT_EQ(guid.front(), '{');
+  EXPECT_EQ(guid.back(), '}');
+  for (std::size_t i : {9u, 14u, 19u, 24u}) EXPECT_EQ(guid[i], '-');
+  EXPECT_EQ(guid.find_first_not_of("{}-0123456789ABCDEF"), std::string::npos);
+  changed = false;
+  EXPECT_EQ(p->GetGuid(changed), guid);
+  EXPECT_FALSE(changed);
+  bool other_changed = false;
+  EXPECT_NE(g.AddImage()->GetGuid(other_changed), guid);
+}
+
+TEST_F(GalleryTest, SetFileNameResetsOnlyForAnotherFile) {
+  TGallery& g = NewGallery();
+  TImageNode* p = Add(g, "/bilder/Foto.jpg");
+  const auto fill = [p] {
+    p->MiniThumbnail = std::make_unique<Bitmap>(2, 2);
+    p->original_width = p->original_height = 10;
+    p->last_image_filename = "i";
+    p->last_thumb_filename = "t";
+    p->last_page_filename = "p";
+    p->last_thumb_width = p->last_thumb_height = p->last_image_width = p->last_image_height = 5;
+    p->last_image_filesize = 77;
+    p->dest_img_filename = "d";
+  };
+  fill();
+  p->SetFileName("/BILDER/foto.JPG");
+  EXPECT_EQ(p->filename, "/bilder/Foto.jpg");
+  EXPECT_TRUE(p->MiniThumbnail);
+  EXPECT_EQ(p->last_image_filename, "i");
+
+  p->SetFileName("/bilder/other.jpg");
+  EXPECT_EQ(p->filename, "/bilder/other.jpg");
+  EXPECT_FALSE(p->MiniThumbnail);
+  EXPECT_EQ(p->original_width, 0);
+  EXPECT_EQ(p->original_height, 0);
+  EXPECT_EQ(p->last_image_filename, "");
+  EXPECT_EQ(p->last_thumb_filename, "");
+  EXPECT_EQ(p->last_thumb_width + p->last_thumb_height + p->last_image_width + p->last_image_height,
+            0);
+  EXPECT_EQ(p->last_page_filename, "p");
+  EXPECT_EQ(p->last_image_filesize, 77);
+  EXPECT_EQ(p->dest_img_filename, "d");
+}
+
+TEST_F(GalleryTest, SwitchingGridThumbsOffFreesThem) {
+  TGallery& g = NewGallery();
+  for (int i = 0; i < 2; ++i) g.AddImage()->MiniThumbnail = std::make_unique<Bitmap>(3, 3);
+  g.SetHandleGridThumbs(true);
+  EXPECT_TRUE(g.ImageAt(1)->MiniThumbnail);
+  g.SetHandleGridThumbs(false);
+  EXPECT_FALSE(g.handle_gridthumbs);
+  for (TImageNode* p : g.Images()) EXPECT_FALSE(p->MiniThumbnail);
+  EXPECT_EQ(g.GetNameConvention(nkImagePage).Prefix, "page-");
+  EXPECT_EQ(g.GetNameConvention(nkThumbnail).Prefix, "thumbnail-");
+  EXPECT_EQ(g.GetNameConvention(nkImage).Prefix, "picture-");
+}
+
+}  // namespace
+}  // namespace lumivo
