@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,21 +97,27 @@ class TNvpListOf {
     return it != items_.end() && (*it)->Name == name ? it->get() : nullptr;
   }
 
-  // Removes and frees `node`; does nothing when it is not in the list.
-  void Remove(const T* node) {
-    auto it = std::find_if(items_.begin(), items_.end(),
-                           [node](const std::unique_ptr<T>& p) { return p.get() == node; });
-    if (it != items_.end()) items_.erase(it);
+  // The same as AddSorted of each node in turn, in O(n log n) for the whole batch.
+  void AddAllSorted(std::vector<std::unique_ptr<T>> nodes) {
+    std::reverse(nodes.begin(), nodes.end());  // later equal names go in front
+    std::stable_sort(nodes.begin(), nodes.end(), Less);
+    std::vector<std::unique_ptr<T>> merged;
+    merged.reserve(items_.size() + nodes.size());
+    std::merge(std::make_move_iterator(nodes.begin()), std::make_move_iterator(nodes.end()),
+               std::make_move_iterator(items_.begin()), std::make_move_iterator(items_.end()),
+               std::back_inserter(merged), Less);
+    items_ = std::move(merged);
   }
 
-  // Takes `node` out of the list without freeing it; nullptr when it is not in the list.
-  std::unique_ptr<T> Extract(const T* node) {
-    auto it = std::find_if(items_.begin(), items_.end(),
-                           [node](const std::unique_ptr<T>& p) { return p.get() == node; });
-    if (it == items_.end()) return nullptr;
-    std::unique_ptr<T> out = std::move(*it);
-    items_.erase(it);
-    return out;
+  // Removes and frees `node`; does nothing when it is not in the list.
+  void Remove(const T* node) {
+    if (!node) return;
+    for (auto it = LowerBound(node->Name); it != items_.end() && (*it)->Name == node->Name; ++it) {
+      if (it->get() == node) {
+        items_.erase(it);
+        return;
+      }
+    }
   }
 
   void Clear() { items_.clear(); }
@@ -123,6 +130,9 @@ class TNvpListOf {
   auto end() const { return items_.end(); }
 
  private:
+  static bool Less(const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
+    return a->Name < b->Name;
+  }
   auto LowerBound(std::string_view name) const {
     return std::lower_bound(
         items_.begin(), items_.end(), name,
@@ -154,14 +164,16 @@ class TAttrList : public TNvpListOf<TAttr> {
   // Same walk on a NUL-terminated text; returns the stop position.
   const char* ReadAttributes(const char* pos);
 
+  // The walk of ReadAttributes without sorting: appends the raw attributes to `out` in the order of
+  // the tag. `end` bounds the text besides its NUL (nullptr: the NUL alone).
+  static const char* ScanAttributes(const char* pos, const char* end,
+                                    std::vector<std::unique_ptr<TAttr>>& out);
+
   // Value of the attribute with exactly this name; "" when there is none.
   std::string AttrValue(std::string_view name) const;
   // Name or value of the index-th attribute in list order; "" outside the list.
   std::string NameAt(std::size_t index) const;
   std::string ValueAt(std::size_t index) const;
-
- private:
-  const char* ReadFrom(const char* pos, const char* end);
 };
 
 // A declared attribute: Name is the attribute name, Value the declared default or fixed value.

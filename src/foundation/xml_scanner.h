@@ -107,16 +107,21 @@ class TEntityStack {
   TEntityStack& operator=(const TEntityStack&) = delete;
 
   void Push(TEntityStackNode node);
-  // Closes the innermost entity: frees its text or scanner, restores the owner's active encoding and
-  // returns the node's resume data (Text and Scanner empty). Must not be called on an empty stack.
-  TEntityStackNode Pop();
+  // Closes the innermost entity: restores the owner's active encoding and returns the position at
+  // which scanning resumes. The entity's text stays alive until ReleaseClosed, so positions into it
+  // that the current part reports remain valid. Must not be called on an empty stack.
+  const char* Pop();
+  // Closes every entity (restoring the encoding active before the outermost one).
   void Clear();
+  // Frees the texts of closed entities.
+  void ReleaseClosed() { closed_.clear(); }
   std::size_t Count() const { return nodes_.size(); }
   bool Empty() const { return nodes_.empty(); }
 
  private:
   TXmlParser& owner_;
   std::vector<TEntityStackNode> nodes_;
+  std::vector<TEntityStackNode> closed_;
 };
 
 class TXmlParser {
@@ -125,6 +130,9 @@ class TXmlParser {
   static constexpr std::size_t kMaxEntityDepth = 32;
   // Total text that entity references may bring in during one pass (and during DTD processing).
   static constexpr std::size_t kMaxEntityExpansion = std::size_t{8} << 20;
+  // Declarations beyond this many (elements, attributes, entities, notations) are reported as
+  // errors and ignored.
+  static constexpr std::size_t kMaxDeclarations = 20000;
   // Larger files are not loaded (OpenDocument returns false).
   static constexpr std::size_t kMaxDocumentSize = std::size_t{512} << 20;
 
@@ -229,30 +237,36 @@ class TXmlParser {
   void SetEnd(const char* last);  // PartLast := last (or the end of the text); next part after it
 
   // References and attribute values.
-  void AppendReferenceText(std::string& out, std::string_view ref);
+  void DecodeAttributes(std::vector<std::unique_ptr<TAttr>>& attrs);
+  const char* EnterEntity(std::string_view ref, const char* resume);
+  void ApplyAttributeDecls();
   std::string NormalizeAttrValue(std::string_view raw, bool decode, std::size_t depth);
-  std::string ExternalEntityText(const TEntityDef& def);
+  std::string ExternalEntityText(const TEntityDef& def, std::size_t depth);
   std::unique_ptr<TXmlParser> OpenChild(const std::string& system_id, const std::string& public_id,
-                                        const std::string& notation);
+                                        const std::string& notation, std::size_t depth);
+  // Accounts for `bytes` of entity text entered at nesting `depth`; false (and EntityLimitReached)
+  // when that would pass a bound.
   bool Charge(std::size_t bytes, std::size_t depth);
   std::string Decode(std::string_view raw, bool decode) {
     return decode ? DecodeRun(raw) : std::string(raw);
   }
 
   // Document type declaration (xml_dtd.cpp).
-  const char* ProcessDeclarations(DtdCursor& cur);
+  const char* SkipDoctype(const char* p);
+  void ProcessDeclarations(DtdCursor& cur);
   void ParameterEntityRef(DtdCursor& cur);
+  bool RoomForDeclaration(const char* at);
   void ElementDeclaration(DtdCursor& cur);
   void AttlistDeclaration(DtdCursor& cur);
   void EntityDeclaration(DtdCursor& cur);
   void NotationDeclaration(DtdCursor& cur);
   void DtdProcessing(DtdCursor& cur);
-  void DtdComment(DtdCursor& cur);
   void ExternalSubset(const TExternalID& id);
   TExternalID ReadExternalID(DtdCursor& cur, const char* p);
   std::string ExpandParameterRefs(std::string_view text, std::size_t depth);
   std::string ExpandCharRefs(std::string_view text);
-  void Report(TDeclaration decl) { OnDeclaration(decl); }
+  static TAttrType AttrTypeFromWord(std::string_view word);
+  void Report(const TDeclaration& decl) { OnDeclaration(decl); }
 
   std::string doc_;
   std::string document_name_;
@@ -284,6 +298,7 @@ class TXmlParser {
   std::size_t budget_ = kMaxEntityExpansion;
   std::size_t nesting_ = 0;     // how deep this scanner sits inside external entities
   bool limit_reached_ = false;
+  std::size_t decl_count_ = 0;
 };
 
 }  // namespace lumivo
