@@ -252,12 +252,11 @@ std::string DecodedText(const Exiv2::Exifdatum& datum, TDescriptorGroup group, i
   return BytesToUtf8(PrintedText(datum, context.exif));
 }
 
-void AddEntry(TExifReader& reader, TExifTagEntry entry) {
-  if (reader.Entries.size() >= TExifReader::kMaxEntries) return;
+void AddEntry(std::vector<TExifTagEntry>& entries, TExifTagEntry entry) {
   if (entry.Raw.size() > TExifReader::kMaxValueBytes) entry.Raw.resize(TExifReader::kMaxValueBytes);
   if (entry.Type == kExifUndefined) entry.UndefinedLength = entry.Raw.size();
   entry.Text = CutText(std::move(entry.Text), TExifReader::kMaxValueBytes);
-  reader.Entries.push_back(std::move(entry));
+  entries.push_back(std::move(entry));
 }
 
 // Canon's camera settings, shot info and custom functions arrive from exiv2 split into groups of
@@ -283,8 +282,12 @@ void CollectExif(TExifReader& reader, const Exiv2::ExifData& exif, Exiv2::ByteOr
   TCanonArray canon[] = {{"CanonCs", 0x0001, {}, {}}, {"CanonSi", 0x0004, {}, {}},
                          {"CanonCf", 0x000f, {}, {}}};
 
+  // The thumbnail's IFD1 repeats tag numbers of IFD0 (Orientation, XResolution, ...). Its entries
+  // come first so that the main picture's, added later, are the ones found by name.
+  std::vector<TExifTagEntry> thumbnail;
+  std::vector<TExifTagEntry> entries;
   for (const Exiv2::Exifdatum& datum : exif) {
-    if (reader.Entries.size() >= TExifReader::kMaxEntries) break;
+    if (thumbnail.size() + entries.size() >= TExifReader::kMaxEntries) break;
     const std::string group_name = datum.groupName();
     const std::uint16_t tag = datum.tag();
     if (TCanonArray* array = std::find_if(std::begin(canon), std::end(canon),
@@ -316,13 +319,12 @@ void CollectExif(TExifReader& reader, const Exiv2::ExifData& exif, Exiv2::ByteOr
     entry.Raw = RawBytes(datum, order);
     entry.Formatting = FormattingOf(*group, tag);
     entry.Text = DecodedText(datum, *group, entry.Type, entry.Raw, context);
-    if (IsIntegerType(entry.Type) && entry.Formatting == TExifFormatting::kNone) {
-      const std::string plain = datum.toString();
-      if ((row != nullptr && row->Kind == kKindCode) || (datum.count() == 1 && entry.Text != plain)) {
-        entry.CodeText = plain + ":" + entry.Text;
-      }
+    // The table marks coded values (kind 6); their text is exiv2's name for the code.
+    if (IsIntegerType(entry.Type) && entry.Formatting == TExifFormatting::kNone &&
+        row != nullptr && row->Kind == kKindCode) {
+      entry.CodeText = datum.toString() + ":" + entry.Text;
     }
-    AddEntry(reader, std::move(entry));
+    AddEntry(group_name == "Thumbnail" ? thumbnail : entries, std::move(entry));
   }
 
   for (TCanonArray& array : canon) {
@@ -337,8 +339,11 @@ void CollectExif(TExifReader& reader, const Exiv2::ExifData& exif, Exiv2::ByteOr
     entry.Raw = std::move(array.raw);
     entry.Text = std::move(array.text);
     entry.Formatting = TExifFormatting::kOther;
-    AddEntry(reader, std::move(entry));
+    AddEntry(entries, std::move(entry));
   }
+  reader.Entries = std::move(thumbnail);
+  reader.Entries.insert(reader.Entries.end(), std::make_move_iterator(entries.begin()),
+                        std::make_move_iterator(entries.end()));
 }
 
 void CollectIptc(TExifReader& reader, const Exiv2::IptcData& iptc) {
