@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "imaging/bitmap.h"
+
+namespace lumivo {
+
+// How a decoder may treat a picture.
+struct DecodeOptions {
+  // Pictures with more pixels than this are refused before any pixel memory is allocated.
+  // Never above kMaxBitmapPixels.
+  std::int64_t max_pixels = kMaxBitmapPixels;
+};
+
+}  // namespace lumivo
+
+namespace lumivo {
+
+// Throws ImagingError ("Bild zu groß", with the size and the limit) when a width x height
+// picture exceeds options.max_pixels or kMaxBitmapPixels, or has a side of 0 or less.
+void CheckDecodedSize(std::int64_t width, std::int64_t height, const DecodeOptions& options);
+
+}  // namespace lumivo

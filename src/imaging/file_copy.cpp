@@ -1,0 +1,19 @@
+#include "imaging/file_copy.h"
+
+#include <filesystem>
+
+#include "imaging/imaging_error.h"
+
+namespace lumivo {
+
+void CopyFileOver(const std::string& source, const std::string& destination) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::copy_file(source, destination, fs::copy_options::overwrite_existing, ec);
+  if (ec) {
+    throw ImagingError("Datei \"" + source + "\" kann nicht nach \"" + destination +
+                       "\" kopiert werden: " + ec.message());
+  }
+}
+
+}  // namespace lumivo

@@ -1,0 +1,34 @@
+#pragma once
+
+// Decoders for single formats, each in the one file that owns its library. Used by
+// DecodePictureFile; they work on the complete file contents in memory, throw ImagingError
+// (without the file name, which the caller adds) and follow the contract of
+// DecodePictureFile: 8-bit RGB out, transparency on white, first page only, no orientation.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "imaging/bitmap.h"
+#include "imaging/decode_options.h"
+
+namespace lumivo {
+
+Bitmap DecodePng(std::span<const std::uint8_t> data, const DecodeOptions& options);
+
+// nullopt when the file is a sound TIFF whose sample layout libtiff's RGBA reader does not
+// handle (16-bit CMYK, for instance); ImageMagick reads those.
+std::optional<Bitmap> DecodeTiff(std::span<const std::uint8_t> data, const DecodeOptions& options);
+
+// `coder` is ImageMagick's format name ("BMP", "ICO", "PSD", ...); the data is read with
+// that coder only, never by guessing from its contents.
+Bitmap DecodeWithMagick(std::span<const std::uint8_t> data, const std::string& coder,
+                        const DecodeOptions& options);
+
+// Mixes `alpha`-weighted `colour` over white, as the picture is shown on a white page.
+inline std::uint8_t OverWhite(unsigned colour, unsigned alpha) {
+  return static_cast<std::uint8_t>((colour * alpha + 255u * (255u - alpha) + 127u) / 255u);
+}
+
+}  // namespace lumivo

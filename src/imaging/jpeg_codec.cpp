@@ -1,0 +1,212 @@
+// The one place that talks to libjpeg. libjpeg reports errors by calling error_exit, which must
+// not return; it longjmps back into the small C-style functions below. Those functions hold
+// no C++ object with a destructor, so the jump skips no destructor; the C++ callers own all
+// resources and release them on every path.
+#include "imaging/jpeg_codec.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "imaging/imaging_error.h"
+
+extern "C" {
+#include <jerror.h>
+#include <jpeglib.h>
+}
+
+namespace lumivo {
+
+namespace {
+
+// No encoder writes more than a few dozen scans; the limit stops crafted progressive files
+// that would make decoding take unbounded time.
+constexpr int kMaxScans = 500;
+
+struct Trap {
+  jpeg_error_mgr err;  // first member: libjpeg hands us &err, we cast back to Trap
+  jpeg_progress_mgr progress;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+Trap* TrapOf(j_common_ptr cinfo) { return reinterpret_cast<Trap*>(cinfo->err); }
+
+[[noreturn]] void ErrorExit(j_common_ptr cinfo) {
+  Trap* trap = TrapOf(cinfo);
+  (*cinfo->err->format_message)(cinfo, trap->message);
+  std::longjmp(trap->jump, 1);
+}
+
+// Warnings are not printed. A file that ends early, or whose compressed data stops early,
+// would decode with a grey remainder; that is a damaged picture and must not reach a gallery
+// unnoticed, so those two warnings become errors. Other warnings (stray bytes between
+// markers, as some cameras write) are harmless and ignored.
+void EmitMessage(j_common_ptr cinfo, int msg_level) {
+  if (msg_level != -1) return;
+  const int code = cinfo->err->msg_code;
+  if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER) ErrorExit(cinfo);
+}
+
+void OutputMessage(j_common_ptr) {}
+
+void ProgressMonitor(j_common_ptr cinfo) {
+  if (!cinfo->is_decompressor) return;
+  if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans) {
+    Trap* trap = TrapOf(cinfo);
+    std::snprintf(trap->message, sizeof trap->message, "more than %d scans", kMaxScans);
+    std::longjmp(trap->jump, 1);
+  }
+}
+
+void InstallTrap(Trap* trap) {
+  jpeg_std_error(&trap->err);
+  trap->err.error_exit = ErrorExit;
+  trap->err.emit_message = EmitMessage;
+  trap->err.output_message = OutputMessage;
+  trap->progress.progress_monitor = ProgressMonitor;
+}
+
+struct Decoder {
+  jpeg_decompress_struct cinfo;
+  Trap trap;
+  bool created;
+};
+
+bool ReadHeader(Decoder* d, const std::uint8_t* data, std::size_t size) {
+  InstallTrap(&d->trap);
+  d->cinfo.err = &d->trap.err;
+  if (setjmp(d->trap.jump)) return false;
+  jpeg_create_decompress(&d->cinfo);
+  d->created = true;
+  d->cinfo.progress = &d->trap.progress;
+  jpeg_mem_src(&d->cinfo, data, static_cast<unsigned long>(size));
+  jpeg_read_header(&d->cinfo, TRUE);
+  const bool cmyk =
+      d->cinfo.jpeg_color_space == JCS_CMYK || d->cinfo.jpeg_color_space == JCS_YCCK;
+  d->cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+  return true;
+}
+
+// Plain CMYK stores ink amounts; Adobe (Photoshop) stores them inverted, which is the form
+// libjpeg hands out when the file carries an Adobe marker.
+void CmykToRgb(const JSAMPLE* cmyk, std::uint8_t* rgb, JDIMENSION width, bool inverted) {
+  for (JDIMENSION x = 0; x < width; ++x, cmyk += 4, rgb += 3) {
+    const unsigned k = inverted ? cmyk[3] : 255u - cmyk[3];
+    for (int c = 0; c < 3; ++c) {
+      const unsigned v = inverted ? cmyk[c] : 255u - cmyk[c];
+      rgb[c] = static_cast<std::uint8_t>((v * k + 127) / 255);
+    }
+  }
+}
+
+bool ReadPixels(Decoder* d, std::uint8_t* pixels, std::size_t row_bytes) {
+  if (setjmp(d->trap.jump)) return false;
+  j_decompress_ptr cinfo = &d->cinfo;
+  jpeg_start_decompress(cinfo);
+  if (cinfo->output_width * std::size_t{3} != row_bytes) {
+    std::snprintf(d->trap.message, sizeof d->trap.message, "unexpected output size");
+    std::longjmp(d->trap.jump, 1);
+  }
+  const bool cmyk = cinfo->out_color_space == JCS_CMYK;
+  JSAMPARRAY cmyk_row =
+      cmyk ? (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
+                                         cinfo->output_width * 4, 1)
+           : nullptr;
+  while (cinfo->output_scanline < cinfo->output_height) {
+    std::uint8_t* out = pixels + row_bytes * cinfo->output_scanline;
+    if (cmyk) {
+      jpeg_read_scanlines(cinfo, cmyk_row, 1);
+      CmykToRgb(cmyk_row[0], out, cinfo->output_width, cinfo->saw_Adobe_marker);
+    } else {
+      JSAMPROW row = out;
+      jpeg_read_scanlines(cinfo, &row, 1);
+    }
+  }
+  jpeg_finish_decompress(cinfo);
+  return true;
+}
+
+struct Encoder {
+  jpeg_compress_struct cinfo;
+  Trap trap;
+  bool created;
+  unsigned char* buffer;
+  unsigned long size;
+};
+
+bool Compress(Encoder* e, const std::uint8_t* pixels, int width, int height,
+              std::size_t row_bytes, int quality) {
+  InstallTrap(&e->trap);
+  e->cinfo.err = &e->trap.err;
+  if (setjmp(e->trap.jump)) return false;
+  jpeg_create_compress(&e->cinfo);
+  e->created = true;
+  jpeg_mem_dest(&e->cinfo, &e->buffer, &e->size);
+  e->cinfo.image_width = static_cast<JDIMENSION>(width);
+  e->cinfo.image_height = static_cast<JDIMENSION>(height);
+  e->cinfo.input_components = 3;
+  e->cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&e->cinfo);
+  jpeg_set_quality(&e->cinfo, quality, TRUE);
+  jpeg_start_compress(&e->cinfo, TRUE);
+  while (e->cinfo.next_scanline < e->cinfo.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(pixels + row_bytes * e->cinfo.next_scanline);
+    jpeg_write_scanlines(&e->cinfo, &row, 1);
+  }
+  jpeg_finish_compress(&e->cinfo);
+  return true;
+}
+
+}  // namespace
+
+int ClampJpegQuality(int quality) { return quality < 1 ? 1 : quality > 100 ? 100 : quality; }
+
+std::vector<std::uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality) {
+  if (bitmap.empty()) throw ImagingError("JPEG-Kodierung: das Bild ist leer");
+  Encoder e{};
+  const bool ok = Compress(&e, bitmap.data(), bitmap.width(), bitmap.height(),
+                           bitmap.row_bytes(), ClampJpegQuality(quality));
+  std::vector<std::uint8_t> out;
+  if (ok) out.assign(e.buffer, e.buffer + e.size);
+  if (e.created) jpeg_destroy_compress(&e.cinfo);
+  std::free(e.buffer);
+  if (!ok) throw ImagingError(std::string("JPEG-Kodierung fehlgeschlagen: ") + e.trap.message);
+  return out;
+}
+
+void WriteJpegFile(const Bitmap& bitmap, const std::string& path, int quality) {
+  const std::vector<std::uint8_t> bytes = EncodeJpeg(bitmap, quality);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (out) out.close();
+  if (!out) {
+    throw ImagingError("JPEG-Datei kann nicht geschrieben werden: " + path + " (" +
+                       std::strerror(errno) + ")");
+  }
+}
+
+Bitmap DecodeJpeg(std::span<const std::uint8_t> data, const DecodeOptions& options) {
+  if (data.empty()) throw ImagingError("JPEG-Daten fehlerhaft: keine Daten");
+  Decoder d{};
+  struct Release {
+    Decoder& d;
+    ~Release() {
+      if (d.created) jpeg_destroy_decompress(&d.cinfo);
+    }
+  } release{d};
+  if (!ReadHeader(&d, data.data(), data.size())) {
+    throw ImagingError(std::string("JPEG-Daten fehlerhaft: ") + d.trap.message);
+  }
+  CheckDecodedSize(d.cinfo.image_width, d.cinfo.image_height, options);
+  Bitmap bitmap = Bitmap::Uninitialized(static_cast<int>(d.cinfo.image_width),
+                                        static_cast<int>(d.cinfo.image_height));
+  if (!ReadPixels(&d, bitmap.data(), bitmap.row_bytes())) {
+    throw ImagingError(std::string("JPEG-Daten fehlerhaft: ") + d.trap.message);
+  }
+  return bitmap;
+}
+
+}  // namespace lumivo

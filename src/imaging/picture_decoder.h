@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "imaging/bitmap.h"
+#include "imaging/decode_options.h"
+#include "imaging/imaging_error.h"
+
+namespace lumivo {
+
+// Decodes the picture file `path` into 24-bit RGB, choosing the decoder by the file's
+// extension (see picture_formats.h); an extension that no decoder claims, or none, is read
+// as JPEG. JPEG goes through libjpeg, PNG through libpng, TIFF through libtiff, the other
+// registered formats through ImageMagick. Every source becomes 8-bit RGB: palettes,
+// greyscale and 16-bit samples are converted, transparency is composited onto white, a
+// multi-page file gives its first page, a Photoshop file its merged image. The EXIF or TIFF
+// orientation is NOT applied (the caller turns the picture by the picture's rotation).
+// Throws ImagingError with a message naming the file for: a missing file, a directory or
+// other non-regular file, an empty file, damaged or truncated data, a picture above
+// options.max_pixels (refused before allocating), EPS (PostScript is a program, and the
+// system's ImageMagick security policy forbids running it), and EMF and PSP files, for which
+// no decoder exists here.
+Bitmap DecodePictureFile(const std::string& path, const DecodeOptions& options = {});
+
+// The source picture of a gallery entry as the program works with it: nullopt when `path`
+// does not exist; otherwise DecodePictureFile (whose errors pass through), then turned
+// counter-clockwise by `rotate` degrees when `rotate` is greater than 0 (see Rotate).
+std::optional<Bitmap> LoadPicture(const std::string& path, int rotate,
+                                  const DecodeOptions& options = {});
+
+}  // namespace lumivo

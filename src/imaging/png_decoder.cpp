@@ -1,0 +1,134 @@
+// The one place that talks to libpng. libpng reports errors through the error callback,
+// which longjmps back into the C-style functions below; they hold no C++ object with a
+// destructor. The callbacks never print.
+#include <png.h>
+
+#include <cstring>
+#include <vector>
+
+#include "imaging/format_decoders.h"
+#include "imaging/imaging_error.h"
+
+namespace lumivo {
+
+namespace {
+
+struct Reader {
+  png_structp png;
+  png_infop info;
+  const std::uint8_t* data;
+  std::size_t size;
+  std::size_t pos;
+  char message[256];
+  png_uint_32 width;
+  png_uint_32 height;
+  int channels;
+  bool interlaced;
+};
+
+[[noreturn]] void ErrorFn(png_structp png, png_const_charp message) {
+  Reader* r = static_cast<Reader*>(png_get_error_ptr(png));
+  std::snprintf(r->message, sizeof r->message, "%s", message);
+  png_longjmp(png, 1);
+}
+
+void WarningFn(png_structp, png_const_charp) {}
+
+void ReadFn(png_structp png, png_bytep out, png_size_t length) {
+  Reader* r = static_cast<Reader*>(png_get_io_ptr(png));
+  if (length > r->size - r->pos) png_error(png, "Datei endet vorzeitig");
+  std::memcpy(out, r->data + r->pos, length);
+  r->pos += length;
+}
+
+bool ReadInfo(Reader* r) {
+  if (setjmp(png_jmpbuf(r->png))) return false;
+  png_set_read_fn(r->png, r, ReadFn);
+  png_read_info(r->png, r->info);
+  const png_byte color_type = png_get_color_type(r->png, r->info);
+  png_set_expand(r->png);  // palette to RGB, low-depth grey to 8 bits, tRNS to alpha
+  if (png_get_bit_depth(r->png, r->info) == 16) png_set_scale_16(r->png);
+  if (!(color_type & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(r->png);
+  png_set_interlace_handling(r->png);
+  png_read_update_info(r->png, r->info);
+  r->width = png_get_image_width(r->png, r->info);
+  r->height = png_get_image_height(r->png, r->info);
+  r->channels = png_get_channels(r->png, r->info);
+  r->interlaced = png_get_interlace_type(r->png, r->info) != PNG_INTERLACE_NONE;
+  if ((r->channels != 3 && r->channels != 4) ||
+      png_get_rowbytes(r->png, r->info) != std::size_t{r->width} * r->channels) {
+    png_error(r->png, "unerwartetes Pixelformat");
+  }
+  return true;
+}
+
+bool ReadRows(Reader* r, png_bytepp rows) {
+  if (setjmp(png_jmpbuf(r->png))) return false;
+  png_read_image(r->png, rows);
+  png_read_end(r->png, nullptr);
+  return true;
+}
+
+void RgbaRowOverWhite(const std::uint8_t* src, std::uint8_t* dst, png_uint_32 width) {
+  for (png_uint_32 x = 0; x < width; ++x, src += 4, dst += 3) {
+    for (int c = 0; c < 3; ++c) dst[c] = OverWhite(src[c], src[3]);
+  }
+}
+
+// Non-interlaced RGBA, one row at a time through `row_buffer`, so transparency costs no
+// second full-size buffer.
+bool ReadRgbaRows(Reader* r, std::uint8_t* row_buffer, std::uint8_t* pixels, std::size_t row_bytes) {
+  if (setjmp(png_jmpbuf(r->png))) return false;
+  for (png_uint_32 y = 0; y < r->height; ++y) {
+    png_read_row(r->png, row_buffer, nullptr);
+    RgbaRowOverWhite(row_buffer, pixels + row_bytes * y, r->width);
+  }
+  png_read_end(r->png, nullptr);
+  return true;
+}
+
+}  // namespace
+
+Bitmap DecodePng(std::span<const std::uint8_t> data, const DecodeOptions& options) {
+  Reader r{};
+  r.data = data.data();
+  r.size = data.size();
+  if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0) {
+    throw ImagingError("PNG-Daten fehlerhaft: keine PNG-Signatur");
+  }
+  r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, ErrorFn, WarningFn);
+  if (r.png) r.info = png_create_info_struct(r.png);
+  struct Release {
+    Reader& r;
+    ~Release() { png_destroy_read_struct(r.png ? &r.png : nullptr, r.info ? &r.info : nullptr, nullptr); }
+  } release{r};
+  if (!r.png || !r.info) throw ImagingError("PNG: zu wenig Speicher");
+  if (!ReadInfo(&r)) throw ImagingError(std::string("PNG-Daten fehlerhaft: ") + r.message);
+  CheckDecodedSize(r.width, r.height, options);
+  Bitmap bitmap = Bitmap::Uninitialized(static_cast<int>(r.width), static_cast<int>(r.height));
+  std::vector<png_bytep> rows(r.height);
+  if (r.channels == 3) {
+    for (png_uint_32 y = 0; y < r.height; ++y) rows[y] = bitmap.row(static_cast<int>(y));
+    if (!ReadRows(&r, rows.data())) throw ImagingError(std::string("PNG-Daten fehlerhaft: ") + r.message);
+    return bitmap;
+  }
+  // Interlaced files deliver their rows in several passes: the whole RGBA picture is read
+  // first, then laid onto white.
+  const std::size_t rgba_row_bytes = std::size_t{r.width} * 4;
+  bool ok = false;
+  if (!r.interlaced) {
+    std::vector<std::uint8_t> row_buffer(rgba_row_bytes);
+    ok = ReadRgbaRows(&r, row_buffer.data(), bitmap.data(), bitmap.row_bytes());
+  } else {
+    std::vector<std::uint8_t> rgba(rgba_row_bytes * r.height);
+    for (png_uint_32 y = 0; y < r.height; ++y) rows[y] = rgba.data() + rgba_row_bytes * y;
+    ok = ReadRows(&r, rows.data());
+    for (png_uint_32 y = 0; ok && y < r.height; ++y) {
+      RgbaRowOverWhite(rows[y], bitmap.row(static_cast<int>(y)), r.width);
+    }
+  }
+  if (!ok) throw ImagingError(std::string("PNG-Daten fehlerhaft: ") + r.message);
+  return bitmap;
+}
+
+}  // namespace lumivo

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "imaging/bitmap.h"
+
+namespace lumivo {
+
+// `source` resampled to width x height (both at least 1) with a separable Lanczos filter of
+// radius 3. When reducing, the kernel is widened by the reduction factor so that every source
+// pixel contributes and fine detail does not alias; at the borders the weights of the taps
+// that fall inside the picture are renormalised to sum 1, so a flat colour stays exactly that
+// colour up to the edge. An empty source gives an empty bitmap.
+Bitmap ResampleLanczos3(const Bitmap& source, int width, int height);
+
+}  // namespace lumivo
