@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "metadata/datetime_pattern.h"
+
+namespace lumivo {
+
+class TGallery;
+class TImageNode;
+
+// One build run over a gallery. The run only refers to the gallery; it changes picture fields
+// (a missing GUID, the build records) and says so through Changed.
+class TMaker {
+ public:
+  // Nesting of values inside values: a placeholder found in text that came from this many
+  // nested replacements is left as written instead of being expanded again. A caption that reads
+  // "##CAPTION##" so ends up on the page as typed.
+  static constexpr int kMaxValueDepth = 16;
+  // Replacement text one page may receive in all (nested expansions of thumbnail cells
+  // included). Once a value would exceed it, the placeholder and the rest of the text stay as
+  // written, like an unclosed "##".
+  static constexpr std::size_t kMaxReplacementBytes = std::size_t(128) << 20;
+
+  // A run over `gallery`, which is not owned and must outlive the run. Changed is false,
+  // StartTime the current local time, PageCount 0.
+  explicit TMaker(TGallery& gallery);
+  TMaker(const TMaker&) = delete;
+  TMaker& operator=(const TMaker&) = delete;
+
+  TGallery& Gallery;
+  // Some stored picture field was changed by the run (IMGGUID gave a picture its GUID).
+  bool Changed = false;
+  // The moment the run was created; the value of CREATIONDATE.
+  TDateTime StartTime;
+  // Number of index pages of this run; 0 until they are counted.
+  std::int32_t PageCount = 0;
+
+  // Replaces every placeholder of `text` by its value: picture placeholders and metadata names
+  // when `picture` is given (it must belong to Gallery), gallery and page placeholders always.
+  // `page_no` is the index page (1, 2, ...) or 0 on a picture page. Values that hold placeholders
+  // are expanded in turn, within the bounds above; THUMBS inside the thumbnail table's own start
+  // tag or cells gives no value. Never throws for any text.
+  void ExpandTemplate(std::string& text, TImageNode* picture, int page_no);
+
+ private:
+  friend class TTemplateEngine;
+  // Working state of the page being expanded, shared by the expansions nested in it.
+  int expansion_nesting_ = 0;              // ExpandTemplate calls in progress
+  std::size_t replacement_budget_ = 0;     // replacement bytes the page may still receive
+  bool building_thumbnail_table_ = false;  // a THUMBS value is being made
+};
+
+}  // namespace lumivo

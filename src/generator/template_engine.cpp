@@ -1,0 +1,138 @@
+#include "generator/template_engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "generator/maker.h"
+#include "generator/placeholder.h"
+#include "metadata/number_pattern.h"
+
+namespace lumivo {
+namespace {
+
+// The text still to be scanned, each byte tagged with the number of nested replacements it came
+// from (0 for the template itself). Values are put in front of it; the free room before the
+// unscanned part grows as scanning goes on, so most values cost no move of the rest.
+class TPendingText {
+ public:
+  explicit TPendingText(std::string_view text) : text_(text), depth_(text.size(), 0) {}
+
+  const std::string& Buffer() const { return text_; }
+  std::size_t Start() const { return start_; }
+  bool Empty() const { return start_ >= text_.size(); }
+  void SkipTo(std::size_t pos) { start_ = pos; }
+  int DepthAt(std::size_t pos) const { return depth_[pos]; }
+  int MaxDepth(std::size_t pos, std::size_t length) const {
+    return *std::max_element(depth_.begin() + std::ptrdiff_t(pos),
+                             depth_.begin() + std::ptrdiff_t(pos + length));
+  }
+
+  void Prepend(std::string_view value, int depth) {
+    if (value.empty()) return;
+    if (value.size() > start_) {
+      // Room for this value and as much again as the text holds, so the next values fit.
+      const std::size_t rest = text_.size() - start_;
+      const std::size_t room = value.size() + rest;
+      std::string text(room, '\0');
+      text.append(text_, start_);
+      std::vector<std::uint8_t> depth(room, 0);
+      depth.insert(depth.end(), depth_.begin() + std::ptrdiff_t(start_), depth_.end());
+      text_ = std::move(text);
+      depth_ = std::move(depth);
+      start_ = room;
+    }
+    start_ -= value.size();
+    std::copy(value.begin(), value.end(), text_.begin() + std::ptrdiff_t(start_));
+    std::fill_n(depth_.begin() + std::ptrdiff_t(start_), value.size(), std::uint8_t(depth));
+  }
+
+ private:
+  std::string text_;
+  std::vector<std::uint8_t> depth_;
+  std::size_t start_ = 0;
+};
+
+class TNestingGuard {
+ public:
+  explicit TNestingGuard(int& nesting) : nesting_(nesting) { ++nesting_; }
+  ~TNestingGuard() { --nesting_; }
+  TNestingGuard(const TNestingGuard&) = delete;
+  TNestingGuard& operator=(const TNestingGuard&) = delete;
+
+ private:
+  int& nesting_;
+};
+
+}  // namespace
+
+std::int64_t ScaledSize(std::int64_t value, double mul, std::int32_t add) {
+  constexpr double kBound = 9.2e18;
+  const double product = double(value) * mul;
+  double rounded = std::floor(product);
+  const double fraction = product - rounded;
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0)) rounded += 1.0;
+  if (!(rounded > -kBound)) rounded = -kBound;  // also catches NaN
+  if (rounded > kBound) rounded = kBound;
+  return std::int64_t(rounded) + add;
+}
+
+std::string TTemplateEngine::Value(TMaker& run, const TPlaceholder& placeholder,
+                                   TImageNode* picture, int page_no) {
+  const TCommonParams common = ReadCommonParams(placeholder.Params);
+  const DecimalSeparatorOverride decimal_separator(common.decsep);
+  if (auto value = PageValue(run, placeholder, common, page_no)) return std::move(*value);
+  if (picture) return PictureValue(run, placeholder, common, *picture);
+  return {};
+}
+
+// Each round replaces the first placeholder of the text and scans again from where the value
+// begins; the text before it holds no "##" and stays as it is, so this is the same as scanning
+// the whole text again, only without the quadratic cost. One byte of that text is handed back
+// when it is a "#" that could begin a marker with the value's first byte.
+void TMaker::ExpandTemplate(std::string& text, TImageNode* picture, int page_no) {
+  if (expansion_nesting_ == 0) replacement_budget_ = kMaxReplacementBytes;
+  const TNestingGuard guard(expansion_nesting_);
+
+  TPendingText pending(text);
+  std::string out;
+  out.reserve(text.size());
+  int out_tail_depth = 0;         // depth of out's last byte
+  bool out_tail_settled = true;   // out's last byte may not begin a marker
+  for (;;) {
+    const TPlaceholder found = FindPlaceholder(pending.Buffer(), pending.Start());
+    if (found.Pos == TPlaceholder::npos || found.Length == 0) break;
+    if (found.Pos > pending.Start()) {
+      out.append(pending.Buffer(), pending.Start(), found.Pos - pending.Start());
+      out_tail_depth = pending.DepthAt(found.Pos - 1);
+      out_tail_settled = false;
+    }
+    const int depth = pending.MaxDepth(found.Pos, found.Length);
+    if (depth >= kMaxValueDepth) {
+      out.append(pending.Buffer(), found.Pos, found.Length);
+      out_tail_settled = true;
+      pending.SkipTo(found.Pos + found.Length);
+      continue;
+    }
+    pending.SkipTo(found.Pos);
+    const std::string value = TTemplateEngine::Value(*this, found, picture, page_no);
+    if (value.size() > replacement_budget_) {
+      replacement_budget_ = 0;
+      break;
+    }
+    replacement_budget_ -= value.size();
+    pending.SkipTo(found.Pos + found.Length);
+    pending.Prepend(value, depth + 1);
+    if (!out_tail_settled && !out.empty() && out.back() == '#') {
+      out.pop_back();
+      pending.Prepend("#", out_tail_depth);
+      out_tail_settled = true;
+    }
+  }
+  out.append(pending.Buffer(), pending.Start());
+  text = std::move(out);
+}
+
+}  // namespace lumivo
