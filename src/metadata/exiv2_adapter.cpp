@@ -352,9 +352,8 @@ void CollectIptc(TExifReader& reader, const Exiv2::IptcData& iptc) {
     const int record = datum.record();
     if (record != 2 && record != 8) continue;
     std::string value;
-    const Exiv2::TypeId type = datum.typeId();
-    if (type == Exiv2::unsignedShort || type == Exiv2::unsignedLong) {
-      value = datum.toString();
+    if (record == 2 && datum.tag() == 0) {
+      value = datum.toString();  // the record version, a binary number
     } else {
       // The bytes as stored: dates stay "YYYYMMDD", times "HHMMSS+HHMM".
       const std::vector<std::uint8_t> raw = RawBytes(datum, Exiv2::bigEndian);
