@@ -17,6 +17,7 @@ using testing::GalleryTest;
 void Touch(const std::string& path) { std::ofstream(path) << "x"; }
 
 TEST_F(GalleryTest, DefaultsWithoutSettingsFileAndTheirWriteBack) {
+  Profile().WriteDefaults = true;
   TGallery& g = NewGallery();
   EXPECT_EQ(g.thumbs_horz, 3);
   EXPECT_EQ(g.thumb_width, 150);

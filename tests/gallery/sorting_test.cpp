@@ -19,7 +19,10 @@ std::string Captions(const TGallery& g) {
 
 class SortingTest : public GalleryTest {
  protected:
-  void SetUp() override { QLocale::setDefault(QLocale("de_DE")); }
+  void SetUp() override {
+    GalleryTest::SetUp();
+    QLocale::setDefault(QLocale("de_DE"));
+  }
   void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
   TImageNode* Sized(TGallery& g, const char* caption, int w, int h) {
