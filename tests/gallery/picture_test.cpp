@@ -1,0 +1,126 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "gallery_fixture.h"
+#include "imaging/imaging_error.h"
+#include "imaging/jpeg_codec.h"
+
+namespace lumivo {
+namespace {
+
+using testing::GalleryTest;
+
+class PictureTest : public GalleryTest {
+ protected:
+  // A real JPEG file of w x h, brighter to the right so that turning it shows.
+  std::string Jpeg(const std::string& name, int w, int h) {
+    Bitmap b(w, h);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const auto v = static_cast<std::uint8_t>(x * 255 / std::max(1, w - 1));
+        b.set_pixel(x, y, {v, v, v});
+      }
+    }
+    const std::string path = Folder() + "/" + name;
+    WriteJpegFile(b, path, 90);
+    return path;
+  }
+};
+
+TEST_F(PictureTest, MiniThumbnailIsRenderedFromTheTurnedSource) {
+  TGallery& g = NewGallery();
+  TImageNode* p = Add(g, Jpeg("wide.jpg", 400, 300));
+  p->MakeMiniThumbnail();
+  ASSERT_TRUE(p->MiniThumbnail);
+  EXPECT_EQ(p->MiniThumbnail->width(), 62);
+  EXPECT_EQ(p->MiniThumbnail->height(), 46) << "46.5 is cut to 46";
+  EXPECT_EQ(p->original_width, 400);
+  EXPECT_EQ(p->original_height, 300);
+
+  TImageNode* turned = Add(g, Jpeg("turned.jpg", 400, 300));
+  turned->rotate = 90;
+  turned->MakeMiniThumbnail();
+  ASSERT_TRUE(turned->MiniThumbnail);
+  EXPECT_EQ(turned->original_width, 300);
+  EXPECT_EQ(turned->original_height, 400);
+  EXPECT_EQ(turned->MiniThumbnail->width(), 46);
+  EXPECT_EQ(turned->MiniThumbnail->height(), 62);
+  // Turned to the left, the bright right edge is now at the top.
+  EXPECT_GT(turned->MiniThumbnail->pixel(23, 0).r, 200);
+  EXPECT_LT(turned->MiniThumbnail->pixel(23, 61).r, 50);
+
+  int calls = 0;
+  p->DrawMiniThumbnail(
+      [&](const Bitmap& b, int x, int y) {
+        ++calls;
+        EXPECT_EQ(&b, p->MiniThumbnail.get());
+        EXPECT_EQ(x, 29);
+        EXPECT_EQ(y, 30);
+      },
+      10, 20, 110, 86);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(PictureTest, SmallPicturesAreCopiedUnchanged) {
+  TGallery& g = NewGallery();
+  TImageNode* p = g.AddImage();
+  Bitmap source(50, 40, Rgb{10, 20, 30});
+  source.set_pixel(25, 20, {250, 250, 250});
+  Bitmap target;
+  p->RenderScaled(&source, target, true, 62, 62);
+  EXPECT_EQ(target, source) << "neither resampled nor sharpened";
+  EXPECT_EQ(p->original_width, 50);
+  EXPECT_EQ(p->original_height, 40);
+}
+
+TEST_F(PictureTest, FailuresLeaveNoMiniThumbnail) {
+  TGallery& g = NewGallery();
+  TImageNode* missing = Add(g, Folder() + "/missing.jpg");
+  missing->MakeMiniThumbnail();
+  EXPECT_FALSE(missing->MiniThumbnail);
+  EXPECT_EQ(missing->LoadPicture(), nullptr);
+  Bitmap untouched(3, 3, Rgb{1, 1, 1});
+  missing->RenderScaled(nullptr, untouched, false, 62, 62);
+  EXPECT_EQ(untouched, Bitmap(3, 3, Rgb{1, 1, 1}));
+
+  const std::string junk = Folder() + "/junk.jpg";
+  std::ofstream(junk) << "this is not a picture";
+  TImageNode* bad = Add(g, junk);
+  bad->MakeMiniThumbnail();
+  EXPECT_FALSE(bad->MiniThumbnail);
+  EXPECT_THROW(bad->LoadPicture(), ImagingError) << "a read error reaches the caller";
+
+  TImageNode* good = Add(g, Jpeg("ok.jpg", 80, 80));
+  g.SetHandleGridThumbs(false);
+  good->MakeMiniThumbnail();
+  EXPECT_FALSE(good->MiniThumbnail) << "mini-thumbnails are switched off";
+  int calls = 0;
+  good->DrawMiniThumbnail([&](const Bitmap&, int, int) { ++calls; }, 0, 0, 70, 70);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(PictureTest, ExifOrientationSetsRotation) {
+  const std::string samples =
+      std::string(LUMIVO_SOURCE_DIR) + "/../shared/testdata/exif-samples/jpg/orientation/";
+  if (!std::filesystem::exists(samples)) GTEST_SKIP() << "no EXIF samples at " << samples;
+  const struct {
+    const char* file;
+    int expected;
+  } cases[] = {{"landscape_1.jpg", 0}, {"landscape_3.jpg", 180}, {"landscape_6.jpg", 270},
+               {"portrait_8.jpg", 90}};
+  TGallery& g = NewGallery();
+  for (const auto& c : cases) {
+    TImageNode* p = Add(g, samples + c.file);
+    p->rotate = 45;
+    p->ApplyExifOrientation();
+    EXPECT_EQ(p->rotate, c.expected) << c.file;
+  }
+  TImageNode* plain = Add(g, Jpeg("no-exif.jpg", 8, 8));
+  plain->rotate = 90;
+  plain->ApplyExifOrientation();
+  EXPECT_EQ(plain->rotate, 90) << "no EXIF data keeps the rotation";
+}
+
+}  // namespace
+}  // namespace lumivo
