@@ -14,7 +14,7 @@ out=$(realpath -m "${1:-$root/build/demo/galerie}")
 
 bash scripts/setup.sh
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" --target lumivo-cli >/dev/null
+cmake --build "$build_dir" --target lumivo-cli
 cli=$(find "$build_dir" -type f -name lumivo-cli -perm -u+x -print -quit)
 if [ -z "$cli" ]; then
   echo "lumivo-cli wurde nicht gebaut." >&2
