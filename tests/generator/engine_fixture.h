@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/foundation_init.h"
+#include "foundation/settings_store.h"
 #include "foundation/text_helpers.h"
 #include "gallery/gallery.h"
 #include "generator/maker.h"
@@ -30,6 +31,17 @@ class ScopedDefaultLocale {
 // (150 x 100), caption "Bild n" and alt text "Alt n".
 class EngineTest : public ::testing::Test {
  protected:
+  // One settings file per test suite, read only: every new gallery would otherwise write its
+  // defaults back to it, one synced file replacement per setting.
+  static void SetUpTestSuite() {
+    profile_ = new TemporaryProfile;
+    Profile().WriteDefaults = false;
+  }
+  static void TearDownTestSuite() {
+    delete profile_;
+    profile_ = nullptr;
+  }
+
   EngineTest() {
     gallery.gallery_name = "Hafen & Meer";
     gallery.dest_index_filename = "index.htm";
@@ -73,7 +85,7 @@ class EngineTest : public ::testing::Test {
     return text;
   }
 
-  TemporaryProfile profile_;
+  static inline TemporaryProfile* profile_ = nullptr;
   ScopedDefaultLocale locale_{"de_DE"};
   TGallery gallery;
   TMaker maker{gallery};
