@@ -219,6 +219,7 @@ IniFileContent LoadIniFile(const std::string& file_name) {
   const QString path = QString::fromStdString(file_name);
   const QFileInfo info(path);
   if (!info.exists() && !info.isSymLink()) return content;
+  content.exists = true;
   QFile file(path);
   if (!info.isFile() || info.size() > kMaxIniFileSize || !file.open(QIODevice::ReadOnly)) {
     content.readable = false;

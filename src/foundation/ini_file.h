@@ -69,6 +69,8 @@ struct IniFileContent {
   // False when the file exists but could not be read (no permission, not a file, larger than
   // kMaxIniFileSize): its content is then unknown and must not be overwritten.
   bool readable = true;
+  // False when there is no file at all.
+  bool exists = false;
 };
 
 // Settings files larger than this are not read (their values give the defaults) and not replaced.

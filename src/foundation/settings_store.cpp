@@ -56,11 +56,16 @@ std::vector<std::string> SplitLines(std::string_view text) {
 
 // Loads, changes and stores the file. A file that exists but could not be read is never replaced:
 // its content is unknown, and writing our few lines over it would lose the user's settings.
+// A change that leaves the text as it was is not stored: the typed reads write every default
+// back, and replacing the file safely (with its flush to disk) costs about ten milliseconds each
+// time, which added up to a noticeable delay whenever a window read its settings.
 template <typename Change>
 void ChangeFile(const std::string& file_name, Change change) {
   IniFileContent content = LoadIniFile(file_name);
   if (!content.readable) throw EIniWriteError(file_name);
+  const std::string before = content.document.Serialize();
   change(content.document);
+  if (content.exists && content.document.Serialize() == before) return;
   SaveIniFile(file_name, content.document);
 }
 

@@ -28,8 +28,9 @@ struct ScreenSize {
 // the empty text).
 //
 // The store keeps no copy of the file: every operation reads the file, every write reads it,
-// changes it and replaces it atomically (a crash never leaves a truncated file). Lines the store
-// does not understand, comments and duplicates stay as they are.
+// changes it and replaces it atomically (a crash never leaves a truncated file); a write that
+// would leave the file's text as it is does not touch the file. Lines the store does not
+// understand, comments and duplicates stay as they are (line ends become CR LF).
 //
 // Reads never fail: a missing or unreadable file, section or key gives the default. Every write
 // may throw EIniWriteError ("In <file> kann nicht geschrieben werden"), and so may the typed reads

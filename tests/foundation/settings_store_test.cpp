@@ -91,16 +91,33 @@ TEST_F(SettingsStore, TypedReadsTable) {
   }
 }
 
-TEST_F(SettingsStore, DefaultIsWrittenAgainOnEveryRead) {
+TEST_F(SettingsStore, WriteBackThatChangesNothingLeavesTheFileAlone) {
+  const QDateTime long_ago = QDateTime::fromSecsSinceEpoch(1000000000);
+  const auto age_file = [&] {
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.setFileTime(long_ago, QFileDevice::FileModificationTime);
+  };
   SetFile("[Defaults]\r\nDefault Thumb Width=150\r\n");
-  QFile(QString::fromStdString(path)).setFileTime(QDateTime::fromSecsSinceEpoch(1000000000),
-                                                 QFileDevice::FileModificationTime);
+  age_file();
   EXPECT_EQ(profile.GetInt("Defaults\rDefault Thumb Width\r150"), 150);
-  EXPECT_GT(Modified(), QDateTime::fromSecsSinceEpoch(1000000000));
-
-  profile.WriteDefaults = false;
+  EXPECT_EQ(Modified(), long_ago);
+  // The same value in another spelling is rewritten in the canonical form.
+  SetFile("[Defaults]\r\nDefault Thumb Width='150'\r\n");
+  age_file();
+  EXPECT_EQ(profile.GetInt("Defaults\rDefault Thumb Width\r150"), 150);
+  EXPECT_GT(Modified(), long_ago);
+  EXPECT_EQ(FileText(), "[Defaults]\r\nDefault Thumb Width=150\r\n");
+  // An empty default entry still creates the file.
   QFile::remove(QString::fromStdString(path));
+  profile.PutList("Empty", {}, false, false);
+  EXPECT_EQ(FileText(), "[Empty]\r\nCount=0\r\n");
+}
+
+TEST_F(SettingsStore, WriteDefaultsOffWritesNothing) {
+  profile.WriteDefaults = false;
   EXPECT_EQ(profile.GetInt("Defaults\rDefault Thumb Width\r150"), 150);
+  EXPECT_EQ(profile.GetList("L", "a\r\n"), std::vector<std::string>{"a"});
   EXPECT_EQ(FileText(), "<missing>");
 }
 
