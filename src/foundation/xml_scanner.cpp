@@ -31,14 +31,15 @@ const char* TEntityStack::Pop() {
   TEntityStackNode node = std::move(nodes_.back());
   nodes_.pop_back();
   owner_.active_encoding_ = node.Encoding;
-  const char* resume = node.Resume;
-  closed_.push_back(std::move(node));
-  return resume;
+  if (node.Scanner) closed_.push_back(std::move(node.Scanner));
+  return node.Resume;
 }
 
 void TEntityStack::Clear() {
   if (!nodes_.empty()) owner_.active_encoding_ = nodes_.front().Encoding;
-  for (auto& node : nodes_) closed_.push_back(std::move(node));
+  for (auto& node : nodes_) {
+    if (node.Scanner) closed_.push_back(std::move(node.Scanner));
+  }
   nodes_.clear();
 }
 
@@ -71,6 +72,7 @@ void TXmlParser::ResetDocument() {
   part_last_ = nullptr;
   next_ = nullptr;
   expanded_ = 0;
+  budget_ = kMaxEntityExpansion;
   limit_reached_ = false;
 }
 
@@ -106,6 +108,7 @@ bool TXmlParser::OpenDocument(const std::string& file_name) {
   buffer.resize(std::strlen(buffer.c_str()));
   doc_ = std::move(buffer);
   document_name_ = file_name;
+  budget_ = kMaxEntityExpansion + kEntityExpansionRatio * doc_.size();
   return true;
 }
 
@@ -113,6 +116,7 @@ void TXmlParser::LoadFromBuffer(std::string_view text, std::string document_name
   ResetDocument();
   doc_.assign(text.substr(0, text.find('\0')));
   document_name_ = std::move(document_name);
+  budget_ = kMaxEntityExpansion + kEntityExpansionRatio * doc_.size();
 }
 
 void TXmlParser::Rewind() {
@@ -300,8 +304,9 @@ const char* TXmlParser::EnterEntity(std::string_view ref, const char* resume) {
   node.Resume = resume;
   if (!def->External) {
     if (!Charge(def->Value.size(), depth)) return nullptr;
-    node.Text = std::make_unique<std::string>(def->Value);
-    const char* start = node.Text->c_str();
+    // Declarations change only while a document type declaration is processed, and that never
+    // happens inside an entity, so the text can be scanned where it is.
+    const char* start = def->Value.c_str();
     open_entities_.Push(std::move(node));
     active_encoding_ = "UTF-8";  // replacement texts are held decoded
     return start;

@@ -90,11 +90,11 @@ struct TExternalID {
 
 class TXmlParser;
 
-// An entity being scanned: a copy of an internal entity's replacement text or the scanner that holds
-// an external entity's text, the encoding active when it was entered, and where scanning resumes.
+// An entity being scanned: the scanner that holds an external entity's text (none for an internal
+// entity, whose replacement text stays in its declaration), the encoding active when it was entered,
+// and where scanning resumes.
 struct TEntityStackNode {
   std::unique_ptr<TXmlParser> Scanner;
-  std::unique_ptr<std::string> Text;
   std::string Encoding;
   const char* Resume = nullptr;
 };
@@ -108,12 +108,13 @@ class TEntityStack {
 
   void Push(TEntityStackNode node);
   // Closes the innermost entity: restores the owner's active encoding and returns the position at
-  // which scanning resumes. The entity's text stays alive until ReleaseClosed, so positions into it
-  // that the current part reports remain valid. Must not be called on an empty stack.
+  // which scanning resumes. An external entity's scanner stays alive until ReleaseClosed, so
+  // positions into its text that the current part reports remain valid. Must not be called on an
+  // empty stack.
   const char* Pop();
   // Closes every entity (restoring the encoding active before the outermost one).
   void Clear();
-  // Frees the texts of closed entities.
+  // Frees the scanners of closed external entities.
   void ReleaseClosed() { closed_.clear(); }
   std::size_t Count() const { return nodes_.size(); }
   bool Empty() const { return nodes_.empty(); }
@@ -121,15 +122,17 @@ class TEntityStack {
  private:
   TXmlParser& owner_;
   std::vector<TEntityStackNode> nodes_;
-  std::vector<TEntityStackNode> closed_;
+  std::vector<std::unique_ptr<TXmlParser>> closed_;
 };
 
 class TXmlParser {
  public:
   // Entities nested deeper than this are not expanded.
   static constexpr std::size_t kMaxEntityDepth = 32;
-  // Total text that entity references may bring in during one pass (and during DTD processing).
-  static constexpr std::size_t kMaxEntityExpansion = std::size_t{8} << 20;
+  // Entity text that references may bring in during one pass (the first pass includes the
+  // document type declaration): this much plus kEntityExpansionRatio times the document's size.
+  static constexpr std::size_t kMaxEntityExpansion = std::size_t{1} << 20;
+  static constexpr std::size_t kEntityExpansionRatio = 4;
   // Declarations beyond this many (elements, attributes, entities, notations) are reported as
   // errors and ignored.
   static constexpr std::size_t kMaxDeclarations = 20000;
@@ -295,7 +298,7 @@ class TXmlParser {
   TEntityStack open_entities_;
   const char* next_ = nullptr;  // where the next part starts; nullptr: at the document's start
   std::size_t expanded_ = 0;    // entity text brought in during this pass
-  std::size_t budget_ = kMaxEntityExpansion;
+  std::size_t budget_ = kMaxEntityExpansion;  // for expanded_
   std::size_t nesting_ = 0;     // how deep this scanner sits inside external entities
   bool limit_reached_ = false;
   std::size_t decl_count_ = 0;
