@@ -3,13 +3,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "generator/build_run.h"
 #include "metadata/datetime_pattern.h"
 
 namespace lumivo {
 
 class TGallery;
 class TImageNode;
+struct TPictureResult;
 
 // One build run over a gallery. The run only refers to the gallery; it changes picture fields
 // (a missing GUID, the build records) and says so through Changed.
@@ -27,10 +30,16 @@ class TMaker {
   // A run over `gallery`, which is not owned and must outlive the run. Changed is false,
   // StartTime the current local time, PageCount 0.
   explicit TMaker(TGallery& gallery);
+  // A build run in `mode` that reports to `on_progress` (may be empty); Cancelled is false.
+  TMaker(TGallery& gallery, TBuildMode mode, TProgressEvent on_progress);
   TMaker(const TMaker&) = delete;
   TMaker& operator=(const TMaker&) = delete;
 
   TGallery& Gallery;
+  TBuildMode Mode = TBuildMode::bmHtmlOnly;
+  TProgressEvent OnProgress;
+  // Set through OnProgress when the user cancels; never cleared.
+  bool Cancelled = false;
   // Some stored picture field was changed by the run (IMGGUID gave a picture its GUID).
   bool Changed = false;
   // The moment the run was created; the value of CREATIONDATE.
@@ -44,6 +53,31 @@ class TMaker {
   // are expanded in turn, within the bounds above; THUMBS inside the thumbnail table's own start
   // tag or cells gives no value. Never throws for any text.
   void ExpandTemplate(std::string& text, TImageNode* picture, int page_no);
+
+  // The whole build: PrepareBuild, ReadMetadata, WritePictures, then, unless cancelled, the
+  // index pages and the picture pages. Throws ETextFileError when a template cannot be read or
+  // a page cannot be written.
+  void Run();
+  // Build names and the decision which thumbnails and pictures must be made.
+  void PrepareBuild();
+  // Each picture's Metadata read afresh from its source file; ignores Cancelled.
+  void ReadMetadata();
+  // Thumbnails and pictures that need building (nothing in bmHtmlOnly); stops on cancel.
+  void WritePictures();
+  // PageCount from the number of pictures and thumbs_per_page; 0 without an index name.
+  void CountIndexPages();
+  void WriteIndexPages();
+  void WritePicturePages();
+
+  // Calls OnProgress(action, file, Cancelled, index) when it is set.
+  void Report(std::string_view action, const std::string& file, int index);
+  // Assign `value`; when it differs from the old value, set Changed.
+  void SetTextField(std::string& field, const std::string& value);
+  void SetIntField(std::int32_t& field, std::int32_t value);
+  void SetInt64Field(std::int64_t& field, std::int64_t value);
+
+  // Stores what WritePictureFiles did for `picture` in its records and reports its errors.
+  void CommitPictureResult(TImageNode& picture, int index, const TPictureResult& result);
 
  private:
   friend class TTemplateEngine;
