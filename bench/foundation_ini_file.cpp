@@ -46,7 +46,8 @@ void BM_TypedReadWithWriteBack(benchmark::State& state) {
   const std::string path = dir.path().toStdString() + "/lumivo.ini";
   lumivo::TProfile profile(path);
   lumivo::SaveIniFile(path, lumivo::IniDocument::Parse(TypicalSettings()));
-  for (auto _ : state) benchmark::DoNotOptimize(profile.GetInt("Defaults\rDefault Thumb Width\r150"));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(profile.GetInt("Defaults\rDefault Thumb Width\r150"));
 }
 BENCHMARK(BM_TypedReadWithWriteBack);
 

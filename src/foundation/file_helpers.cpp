@@ -56,13 +56,11 @@ std::optional<QFileInfo> FirstMatch(std::string_view path) {
   const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
   if (name.find_first_of("*?") == std::string_view::npos) return std::nullopt;
   const QString folder = slash == std::string_view::npos ? QStringLiteral(".")
-                         : slash == 0                   ? QStringLiteral("/")
-                                                        : ToQString(path.substr(0, slash));
+                         : slash == 0                    ? QStringLiteral("/")
+                                                         : ToQString(path.substr(0, slash));
   const std::u32string pattern = ToU32(ToQString(name));
-  const QFileInfoList entries =
-      QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                     QDir::NoDotAndDotDot,
-                                 QDir::Name);
+  const QFileInfoList entries = QDir(folder).entryInfoList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
   for (const QFileInfo& entry : entries) {
     if (WildcardMatch(pattern, ToU32(entry.fileName()))) return entry;
   }
@@ -71,7 +69,8 @@ std::optional<QFileInfo> FirstMatch(std::string_view path) {
 
 // The entry of `folder` spelled `name`, or failing that the first (in name order) spelled like it
 // but for letter case; nothing when there is neither.
-std::optional<std::string> StoredName(const std::filesystem::path& folder, const std::string& name) {
+std::optional<std::string> StoredName(const std::filesystem::path& folder,
+                                      const std::string& name) {
   std::error_code error;
   std::filesystem::directory_iterator it(folder, error);
   if (error) return std::nullopt;
@@ -134,8 +133,8 @@ std::string TrueCasePath(std::string_view path) {
     if (component.empty() || component == "." || component == ".." || !exists_so_far) {
       result += component;
     } else {
-      const std::filesystem::path folder = result.empty() ? std::filesystem::path(".")
-                                                          : std::filesystem::path(result);
+      const std::filesystem::path folder =
+          result.empty() ? std::filesystem::path(".") : std::filesystem::path(result);
       const std::optional<std::string> stored = StoredName(folder, component);
       exists_so_far = stored.has_value();
       result += stored.value_or(component);
@@ -174,8 +173,8 @@ const std::string& ProgramDir() {
   static const std::string program_dir = [] {
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    std::string folder = error ? std::filesystem::current_path(error).string()
-                               : exe.parent_path().string();
+    std::string folder =
+        error ? std::filesystem::current_path(error).string() : exe.parent_path().string();
     return WithTrailingSlash(folder.empty() ? std::string(".") : folder);
   }();
   return program_dir;

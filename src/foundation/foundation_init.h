@@ -31,7 +31,8 @@ const std::string& DateTimeFormat();
 void UseProfileFile(const std::string& ini_path);
 
 // For tests: UseProfileFile on "lumivo.ini" in a fresh temporary folder for its lifetime, then
-// back to the previous file (or to not started, when the foundation had not started). The file then already holds the written-back "Date Format".
+// back to the previous file (or to not started, when the foundation had not started). The file then
+// already holds the written-back "Date Format".
 class TemporaryProfile {
  public:
   TemporaryProfile();

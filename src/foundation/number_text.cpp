@@ -2,8 +2,8 @@
 
 #include <QLocale>
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 namespace lumivo {
@@ -20,14 +20,16 @@ std::string FloatText(int decimals, std::string_view decimal_separator, double v
   // see; rounding the binary value directly would give 2.67 and 2. std::to_chars is also
   // locale-independent, unlike printf, whose "%f" follows LC_NUMERIC.
   char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   const std::string_view shortest(buffer, result.ptr - buffer);
   const bool negative = shortest.front() == '-';
   const std::string_view digits = shortest.substr(negative ? 1 : 0);
   const size_t point = digits.find('.');
   std::string integer(digits.substr(0, point));
   std::string fraction(point == std::string_view::npos ? "" : digits.substr(point + 1));
-  const bool round_up = fraction.size() > static_cast<size_t>(decimals) && fraction[decimals] >= '5';
+  const bool round_up =
+      fraction.size() > static_cast<size_t>(decimals) && fraction[decimals] >= '5';
   fraction.resize(decimals, '0');
   if (round_up) {
     std::string all = integer + fraction;
@@ -86,9 +88,8 @@ double TextToFloat(std::string_view text, std::string_view decimal_separator,
   const std::string_view unsigned_part =
       (!view.empty() && view.front() == '-') ? view.substr(1) : view;
   // from_chars would also take "inf" and "nan", which are no decimal numbers.
-  if (unsigned_part.empty() ||
-      !(std::isdigit(static_cast<unsigned char>(unsigned_part.front())) ||
-        unsigned_part.front() == '.')) {
+  if (unsigned_part.empty() || !(std::isdigit(static_cast<unsigned char>(unsigned_part.front())) ||
+                                 unsigned_part.front() == '.')) {
     return default_value;
   }
   double value = 0;
@@ -105,13 +106,12 @@ std::string FileSizeText(std::string_view decimal_separator, int decimals, std::
     const char* text;
     double divisor;
   };
-  static constexpr Unit kUnits[] = {{" TB", 1099511627776.0},
-                                    {" GB", 1073741824.0},
-                                    {" MB", 1048576.0},
-                                    {" KB", 1024.0}};
+  static constexpr Unit kUnits[] = {
+      {" TB", 1099511627776.0}, {" GB", 1073741824.0}, {" MB", 1048576.0}, {" KB", 1024.0}};
   const double count = static_cast<double>(bytes);
   for (const Unit& unit : kUnits) {
-    if (count / unit.divisor > 1) return FloatText(decimals, decimal_separator, count / unit.divisor) + unit.text;
+    if (count / unit.divisor > 1)
+      return FloatText(decimals, decimal_separator, count / unit.divisor) + unit.text;
   }
   return FloatText(decimals, decimal_separator, count) + " Bytes";
 }

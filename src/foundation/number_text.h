@@ -25,8 +25,7 @@ std::string GroupedFloatText(int decimals, std::string_view decimal_separator,
 // The first occurrence of decimal_separator becomes "." and the text is read as a decimal number
 // (blanks around it, a sign and an exponent allowed). An empty text, or one that is not entirely a
 // finite number, gives `default_value`.
-double TextToFloat(std::string_view text, std::string_view decimal_separator,
-                   double default_value);
+double TextToFloat(std::string_view text, std::string_view decimal_separator, double default_value);
 
 // A byte count as text: "?" for a negative count; otherwise the largest of TB, GB, MB, KB (powers
 // of 1024) for which count / unit is strictly greater than 1, e.g. "1,00 KB" for 1025 bytes, and

@@ -79,8 +79,7 @@ std::string TProfile::ReadString(std::string_view section, std::string_view key,
   return raw ? CleanIniValue(*raw) : std::string(default_value);
 }
 
-int TProfile::ReadInteger(std::string_view section, std::string_view key,
-                          int default_value) const {
+int TProfile::ReadInteger(std::string_view section, std::string_view key, int default_value) const {
   const std::optional<std::string> raw = LoadIniFile(file_name_).document.RawValue(section, key);
   if (!raw) return default_value;
   return ParseIniInteger(CleanIniValue(*raw)).value_or(default_value);
@@ -98,8 +97,7 @@ bool TProfile::ValueExists(std::string_view section, std::string_view key) const
   return LoadIniFile(file_name_).document.RawValue(section, key).has_value();
 }
 
-void TProfile::WriteString(std::string_view section, std::string_view key,
-                           std::string_view value) {
+void TProfile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   ChangeFile(file_name_, [&](IniDocument& document) { document.Set(section, key, value); });
 }
 

@@ -140,8 +140,8 @@ std::string KeepOnly(std::string_view text, std::string_view allowed) {
 
 std::string ZeroPadded(long long value, int width) {
   char digits[32];
-  const unsigned long long magnitude =
-      value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                                 : static_cast<unsigned long long>(value);
   const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
   std::string out = value < 0 ? "-" : "";
   const int length = static_cast<int>(end - digits) + (value < 0 ? 1 : 0);
@@ -211,8 +211,10 @@ int FieldCount(std::string_view text, std::string_view separator) {
 int IntFieldAt(std::string_view text, std::string_view separator, int n) {
   const std::string field = FieldAt(text, separator, n);
   std::string_view number(field);
-  while (!number.empty() && (number.front() == ' ' || number.front() == '\t')) number.remove_prefix(1);
-  while (!number.empty() && (number.back() == ' ' || number.back() == '\t')) number.remove_suffix(1);
+  while (!number.empty() && (number.front() == ' ' || number.front() == '\t'))
+    number.remove_prefix(1);
+  while (!number.empty() && (number.back() == ' ' || number.back() == '\t'))
+    number.remove_suffix(1);
   if (number.size() > 1 && number.front() == '+' && number[1] >= '0' && number[1] <= '9') {
     number.remove_prefix(1);
   }
@@ -236,11 +238,21 @@ std::string EscapeMarkup(std::string_view text) {
   out.reserve(text.size());
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
       default:
         if (static_cast<unsigned char>(c) >= 32 || c == '\t' || c == '\n' || c == '\r') out += c;
     }

@@ -12,10 +12,13 @@ class DefaultUiServices : public UiServices {
                          MessageFlags flags) override {
     std::cerr << caption << ": " << message << '\n';
     switch (flags.buttons) {
-      case MessageButtons::Ok: return ButtonCode::Ok;
+      case MessageButtons::Ok:
+        return ButtonCode::Ok;
       case MessageButtons::YesNo:
-      case MessageButtons::YesNoCancel: return ButtonCode::No;
-      case MessageButtons::OkCancel: return ButtonCode::Cancel;
+      case MessageButtons::YesNoCancel:
+        return ButtonCode::No;
+      case MessageButtons::OkCancel:
+        return ButtonCode::Cancel;
     }
     return ButtonCode::Cancel;
   }

@@ -10,8 +10,12 @@ TEST(Base64, KnownVectors) {
     const char* bytes;
     const char* text;
   };
-  const Case cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},
-                        {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},  {"fooba", "Zm9vYmE="},
+  const Case cases[] = {{"", ""},
+                        {"f", "Zg=="},
+                        {"fo", "Zm8="},
+                        {"foo", "Zm9v"},
+                        {"foob", "Zm9vYg=="},
+                        {"fooba", "Zm9vYmE="},
                         {"foobar", "Zm9vYmFy"}};
   for (const Case& c : cases) {
     EXPECT_EQ(Base64Encode(c.bytes), c.text);
@@ -45,8 +49,8 @@ TEST(Base64, RoundTripOfEveryByteAndLength) {
 
 TEST(Base64, DecodeSkipsForeignCharactersAndTakesShortFinalGroups) {
   EXPECT_EQ(Base64Decode("Zm9v\r\n  Ym\tFy"), "foobar");
-  EXPECT_EQ(Base64Decode("Zm8"), "fo");   // 3 characters, no padding
-  EXPECT_EQ(Base64Decode("Zg"), "f");     // 2 characters
+  EXPECT_EQ(Base64Decode("Zm8"), "fo");     // 3 characters, no padding
+  EXPECT_EQ(Base64Decode("Zg"), "f");       // 2 characters
   EXPECT_EQ(Base64Decode("Zm9vY"), "foo");  // a lone final character carries no whole byte
   EXPECT_EQ(Base64Decode("!!**\xff\x00"), "");
 }

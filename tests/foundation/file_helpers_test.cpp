@@ -92,8 +92,8 @@ TEST(FileHelpers, TrueCasePath) {
   };
   const Case cases[] = {
       {r + "/bilder/urlaub 2004/strand.jpg", r + "/Bilder/Urlaub 2004/Strand.JPG"},
-      {r + "/BILDER/foto.jpg", r + "/Bilder/foto.jpg"},   // exact match first
-      {r + "/BILDER/Foto.jpg", r + "/Bilder/FOTO.jpg"},   // else the first in name order
+      {r + "/BILDER/foto.jpg", r + "/Bilder/foto.jpg"},  // exact match first
+      {r + "/BILDER/Foto.jpg", r + "/Bilder/FOTO.jpg"},  // else the first in name order
       {r + "/bilder/ärger.JPG", r + "/Bilder/Ärger.jpg"},
       {r + "/bilder/neu/x.jpg", r + "/Bilder/neu/x.jpg"},  // the rest as written
       {r + "/bilder/../BILDER/", r + "/Bilder/../Bilder/"},

@@ -1,13 +1,13 @@
 #include "foundation/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "foundation/settings_store.h"
 
@@ -111,11 +111,20 @@ TEST(IniValues, CleanAndParse) {
     const char* text;
     std::optional<int> expected;
   };
-  const Case cases[] = {{"150", 150},       {"-7", -7},          {"+7", 7},
-                        {"0x1F", 31},       {"0XfF", 255},       {"0x", std::nullopt},
-                        {"abc", std::nullopt}, {"12abc", std::nullopt}, {"", std::nullopt},
-                        {"2147483647", 2147483647}, {"2147483648", std::nullopt},
-                        {"1.5", std::nullopt}, {"0x-1", std::nullopt}, {"+-1", std::nullopt}};
+  const Case cases[] = {{"150", 150},
+                        {"-7", -7},
+                        {"+7", 7},
+                        {"0x1F", 31},
+                        {"0XfF", 255},
+                        {"0x", std::nullopt},
+                        {"abc", std::nullopt},
+                        {"12abc", std::nullopt},
+                        {"", std::nullopt},
+                        {"2147483647", 2147483647},
+                        {"2147483648", std::nullopt},
+                        {"1.5", std::nullopt},
+                        {"0x-1", std::nullopt},
+                        {"+-1", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(ParseIniInteger(c.text), c.expected) << c.text;
 }
 

@@ -82,9 +82,14 @@ TEST_F(SettingsStore, TypedReadsTable) {
     const std::string before = FileText();
     std::string value;
     switch (c.kind) {
-      case 'i': value = std::to_string(profile.GetInt(c.address)); break;
-      case 'b': value = profile.GetBool(c.address) ? "1" : "0"; break;
-      default: value = profile.GetText(c.address);
+      case 'i':
+        value = std::to_string(profile.GetInt(c.address));
+        break;
+      case 'b':
+        value = profile.GetBool(c.address) ? "1" : "0";
+        break;
+      default:
+        value = profile.GetText(c.address);
     }
     EXPECT_EQ(value, c.expected_value);
     EXPECT_EQ(FileText(), c.file_after ? std::string(c.file_after) : before);

@@ -96,9 +96,9 @@ TEST(TextHelpers, Fields) {
     const char* second;
   };
   const Case cases[] = {
-      {"", ",", 0, ""},          {"a", ",", 1, ""},         {"a,,b", ",", 3, ""},
-      {"a,b", ",", 2, "b"},      {"a::b::c", "::", 3, "b"}, {"a:b", "::", 1, ""},
-      {",", ",", 2, ""},         {"a\rb\rc", "\r", 3, "b"}, {"abc", "", 1, ""},
+      {"", ",", 0, ""},     {"a", ",", 1, ""},         {"a,,b", ",", 3, ""},
+      {"a,b", ",", 2, "b"}, {"a::b::c", "::", 3, "b"}, {"a:b", "::", 1, ""},
+      {",", ",", 2, ""},    {"a\rb\rc", "\r", 3, "b"}, {"abc", "", 1, ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FieldCount(c.text, c.separator), c.count) << c.text;
@@ -146,7 +146,11 @@ TEST(TextHelpers, SameTextIsUnicodeAware) {
   EXPECT_FALSE(SameText("Bild", "Bilder"));
   EXPECT_FALSE(SameText("a", "ä"));
   EXPECT_FALSE(SameText("\xff", "\xfe"));  // invalid bytes are not all alike
-  EXPECT_TRUE(SameText("\xff" "A", "\xff" "a"));
+  EXPECT_TRUE(
+      SameText("\xff"
+               "A",
+               "\xff"
+               "a"));
 }
 
 TEST(TextHelpers, CharCount) {

@@ -43,9 +43,9 @@ class UiServicesTest : public ::testing::Test {
 
 TEST_F(UiServicesTest, MessageBoxesCarryTheTitleAndResetTheCursor) {
   PushCursor(CursorShape::Hourglass);
-  EXPECT_EQ(AppMessageBox("Bilder umsortieren?",
-                          {MessageButtons::YesNoCancel, MessageIcon::Warning}),
-            ButtonCode::Yes);
+  EXPECT_EQ(
+      AppMessageBox("Bilder umsortieren?", {MessageButtons::YesNoCancel, MessageIcon::Warning}),
+      ButtonCode::Yes);
   InfoBox("Fertig.");
   ASSERT_EQ(services.messages.size(), 2u);
   EXPECT_EQ(services.messages[0].caption, "Lumivo 1.5.1");
@@ -62,10 +62,9 @@ TEST_F(UiServicesTest, CursorStack) {
   PopCursor();
   PopCursor();
   PopCursor();  // empty stack: the arrow
-  EXPECT_EQ(services.cursors,
-            (std::vector<CursorShape>{CursorShape::Hourglass, CursorShape::Hourglass,
-                                      CursorShape::Hourglass, CursorShape::Arrow,
-                                      CursorShape::Arrow}));
+  EXPECT_EQ(services.cursors, (std::vector<CursorShape>{
+                                  CursorShape::Hourglass, CursorShape::Hourglass,
+                                  CursorShape::Hourglass, CursorShape::Arrow, CursorShape::Arrow}));
 }
 
 TEST_F(UiServicesTest, HourglassIsRestoredOnEveryPath) {
@@ -74,8 +73,8 @@ TEST_F(UiServicesTest, HourglassIsRestoredOnEveryPath) {
     throw std::runtime_error("failed");
   } catch (const std::runtime_error&) {
   }
-  EXPECT_EQ(services.cursors, (std::vector<CursorShape>{CursorShape::Hourglass,
-                                                        CursorShape::Arrow}));
+  EXPECT_EQ(services.cursors,
+            (std::vector<CursorShape>{CursorShape::Hourglass, CursorShape::Arrow}));
 }
 
 TEST(DefaultUiServices, AnswerCautiously) {
