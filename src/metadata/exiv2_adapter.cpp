@@ -396,6 +396,10 @@ bool ReadImage(TExifReader& reader, Exiv2::Image& image) {
 
 enum class TFileKind { kJpeg, kTiff };
 
+// exiv2 0.27 hands its I/O objects over as std::auto_ptr, which C++17 deprecates.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
 bool ReadIo(TExifReader& reader, Exiv2::BasicIo::AutoPtr io, TFileKind kind) {
   MuteExiv2Logging();
   try {
@@ -451,5 +455,7 @@ bool TExifReader::ReadBuffer(const std::uint8_t* data, std::size_t size) {
   }
   return false;
 }
+
+#pragma GCC diagnostic pop
 
 }  // namespace lumivo
