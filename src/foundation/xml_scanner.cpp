@@ -72,8 +72,13 @@ void TXmlParser::ResetDocument() {
   part_last_ = nullptr;
   next_ = nullptr;
   expanded_ = 0;
-  budget_ = kMaxEntityExpansion;
+  budget_ = expansion_floor_;
   limit_reached_ = false;
+}
+
+void TXmlParser::SetMaxEntityExpansion(std::size_t bytes) {
+  expansion_floor_ = bytes;
+  budget_ = expansion_floor_ + kEntityExpansionRatio * doc_.size();
 }
 
 bool TXmlParser::OpenDocument(const std::string& file_name) {
@@ -108,7 +113,7 @@ bool TXmlParser::OpenDocument(const std::string& file_name) {
   buffer.resize(std::strlen(buffer.c_str()));
   doc_ = std::move(buffer);
   document_name_ = file_name;
-  budget_ = kMaxEntityExpansion + kEntityExpansionRatio * doc_.size();
+  budget_ = expansion_floor_ + kEntityExpansionRatio * doc_.size();
   return true;
 }
 
@@ -116,7 +121,7 @@ void TXmlParser::LoadFromBuffer(std::string_view text, std::string document_name
   ResetDocument();
   doc_.assign(text.substr(0, text.find('\0')));
   document_name_ = std::move(document_name);
-  budget_ = kMaxEntityExpansion + kEntityExpansionRatio * doc_.size();
+  budget_ = expansion_floor_ + kEntityExpansionRatio * doc_.size();
 }
 
 void TXmlParser::Rewind() {
@@ -442,7 +447,8 @@ std::string TXmlParser::ExternalEntityText(const TEntityDef& def, std::size_t de
     if (child->PartKind() == xpText || child->PartKind() == xpCData) text += child->PartText();
   }
   if (child->EntityLimitReached()) limit_reached_ = true;
-  if (!Charge(text.size(), depth)) text.clear();
+  // The child's own expansions count too: a reference that expands to nothing must not be free.
+  if (!Charge(child->doc_.size() + child->expanded_ + text.size(), depth)) text.clear();
   return text;
 }
 
@@ -457,6 +463,7 @@ std::unique_ptr<TXmlParser> TXmlParser::OpenChild(const std::string& system_id,
   std::unique_ptr<TXmlParser> child = OpenExternalEntity(system_id, public_id, notation);
   if (!child) return nullptr;
   child->allow_external_ = true;
+  child->expansion_floor_ = expansion_floor_;
   child->nesting_ = nesting_ + depth;
   child->budget_ = budget_ > expanded_ ? budget_ - expanded_ : 0;
   return child;

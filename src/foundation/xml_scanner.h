@@ -200,6 +200,9 @@ class TXmlParser {
   // Off by default; survives ResetDocument and is passed on to scanners of external entities.
   bool AllowExternalEntities() const { return allow_external_; }
   void SetAllowExternalEntities(bool on) { allow_external_ = on; }
+  // Replaces kMaxEntityExpansion for this scanner (the bound stays relative to the document size);
+  // takes effect for the loaded document at once and survives ResetDocument.
+  void SetMaxEntityExpansion(std::size_t bytes);
   // True when a reference was left unexpanded in this pass because of the depth or size bound.
   bool EntityLimitReached() const { return limit_reached_; }
 
@@ -298,6 +301,7 @@ class TXmlParser {
   TEntityStack open_entities_;
   const char* next_ = nullptr;  // where the next part starts; nullptr: at the document's start
   std::size_t expanded_ = 0;    // entity text brought in during this pass
+  std::size_t expansion_floor_ = kMaxEntityExpansion;
   std::size_t budget_ = kMaxEntityExpansion;  // for expanded_
   std::size_t nesting_ = 0;     // how deep this scanner sits inside external entities
   bool limit_reached_ = false;

@@ -377,14 +377,16 @@ TEST(XmlScanner, RecursiveAndExplodingEntitiesAreRefused) {
       "<!DOCTYPE a [<!ENTITY a '&b;'><!ENTITY b '&a;&a;'>]><a>&a;</a>",
       "<!DOCTYPE a [<!ENTITY % p '%p;%p;'><!ENTITY x '%p;'> %p;]><a/>",
   };
+  const std::size_t limit = 64 << 10;
   for (const auto& doc : cases) {
     TXmlParser x;
+    x.SetMaxEntityExpansion(limit);
     x.LoadFromBuffer(doc);
     x.Rewind();
     std::size_t total = 0;
     while (x.NextPart()) total += x.PartText().size() + x.PartAttrs().ValueAt(0).size();
     EXPECT_TRUE(x.EntityLimitReached()) << doc.substr(0, 60);
-    EXPECT_LE(total, 3 * TXmlParser::kMaxEntityExpansion);
+    EXPECT_LE(total, limit + TXmlParser::kEntityExpansionRatio * doc.size());
   }
 }
 
