@@ -296,8 +296,12 @@ void CollectExif(TExifReader& reader, const Exiv2::ExifData& exif, Exiv2::ByteOr
       if (array->raw.size() < TExifReader::kMaxValueBytes) {
         const std::vector<std::uint8_t> raw = RawBytes(datum, order);
         array->raw.insert(array->raw.end(), raw.begin(), raw.end());
-        if (!array->text.empty()) array->text += ", ";
-        array->text += datum.tagName() + ": " + BytesToUtf8(PrintedText(datum, exif));
+        // Elements exiv2 has no name for ("0x0000") stay in the bytes but out of the text.
+        const std::string element = datum.tagName();
+        if (!element.starts_with("0x")) {
+          if (!array->text.empty()) array->text += ", ";
+          array->text += element + ": " + BytesToUtf8(PrintedText(datum, exif));
+        }
       }
       array->found = true;
       continue;
