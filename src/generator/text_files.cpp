@@ -1,0 +1,79 @@
+#include "generator/text_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace lumivo {
+namespace {
+
+[[noreturn]] void Fail(const char* what, const std::string& name, int error) {
+  throw ETextFileError("Datei \"" + name + "\" " + what + ": " + std::strerror(error));
+}
+
+// Closes the descriptor on every path out; a failing close on a written file is reported by
+// SaveTextFile itself.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  int release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+std::string LoadTextFile(const std::string& name) {
+  FileDescriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0) {
+    if (errno == ENOENT) return {};
+    Fail("kann nicht gelesen werden", name, errno);
+  }
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) Fail("kann nicht gelesen werden", name, errno);
+  if (S_ISDIR(info.st_mode)) Fail("kann nicht gelesen werden", name, EISDIR);
+  const auto expected = static_cast<std::size_t>(info.st_size);
+  std::string text(expected, '\0');
+  std::size_t done = 0;
+  while (done < expected) {
+    const ssize_t n = ::read(file.get(), text.data() + done, expected - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail("kann nicht gelesen werden", name, errno);
+    }
+    if (n == 0) return {};  // the file shrank while it was read
+    done += static_cast<std::size_t>(n);
+  }
+  return text;
+}
+
+void SaveTextFile(const std::string& text, const std::string& name) {
+  FileDescriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (file.get() < 0) Fail("kann nicht geschrieben werden", name, errno);
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(file.get(), text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail("kann nicht geschrieben werden", name, errno);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::close(file.release()) != 0) Fail("kann nicht geschrieben werden", name, errno);
+}
+
+}  // namespace lumivo
