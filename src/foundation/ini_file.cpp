@@ -7,6 +7,8 @@
 #include <charconv>
 
 #include "foundation/text_helpers.h"
+#include "foundation/utf8.h"
+#include "foundation/windows1252.h"
 
 namespace lumivo {
 namespace {
@@ -190,6 +192,8 @@ std::string CleanIniValue(std::string_view raw) {
       value.back() == value.front()) {
     value = value.substr(1, value.size() - 2);
   }
+  // Settings files used to be Windows-1252; a value saved by such an editor is read, not garbled.
+  if (!IsValidUtf8(value)) return Windows1252ToUtf8(value);
   return std::string(value);
 }
 

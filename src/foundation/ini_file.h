@@ -56,7 +56,8 @@ class IniDocument {
 };
 
 // The value as read: blanks (space, TAB) removed at both ends, then one pair of enclosing single or
-// double quotation marks removed.
+// double quotation marks removed. A value that is not valid UTF-8 is taken as Windows-1252 text
+// and converted, so the result is always valid UTF-8.
 std::string CleanIniValue(std::string_view raw);
 
 // Reads an INI integer: decimal text with an optional sign, or "0x"/"0X" followed by hexadecimal

@@ -106,6 +106,8 @@ TEST(IniValues, CleanAndParse) {
   EXPECT_EQ(CleanIniValue("''x''"), "'x'");  // only one pair goes
   EXPECT_EQ(CleanIniValue("'x\""), "'x\"");
   EXPECT_EQ(CleanIniValue("'"), "'");
+  EXPECT_EQ(CleanIniValue("Gr\xf6\xdf" "e"), "Größe");  // an old Windows-1252 file
+  EXPECT_EQ(CleanIniValue("Größe"), "Größe");
 
   struct Case {
     const char* text;
@@ -229,6 +231,17 @@ TEST_F(IniFileOnDisk, AFolderInPlaceOfTheFileIsNotReplaced) {
   TProfile profile(path);
   EXPECT_EQ(profile.ReadString("s", "k", "d"), "d");
   EXPECT_THROW(profile.PutText("s\rk", "v"), EIniWriteError);
+}
+
+TEST_F(IniFileOnDisk, ASymbolicLinkStaysALink) {
+  // Settings kept in a dotfiles folder and linked into place must not be cut off by a write.
+  const std::string target = Path("target.ini");
+  WriteAll(target, "[s]\r\nk=1\r\n");
+  const std::string link = Path("lumivo.ini");
+  ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+  TProfile(link).PutInt("s\rk", 2);
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(link)).isSymLink());
+  EXPECT_EQ(ReadAll(target), "[s]\r\nk=2\r\n");
 }
 
 TEST_F(IniFileOnDisk, WriteReplacesTheFileAsAWhole) {
