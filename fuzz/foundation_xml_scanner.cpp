@@ -38,6 +38,8 @@ void Pass(lumivo::TXmlParser& x, bool toggle) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   lumivo::TXmlParser x;
+  // A smaller expansion bound reaches the same code and keeps the runs fast.
+  x.SetMaxEntityExpansion(64 << 10);
   x.LoadFromBuffer(text);
   Pass(x, false);
   Pass(x, true);

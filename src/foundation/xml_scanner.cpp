@@ -406,8 +406,9 @@ std::string TXmlParser::NormalizeAttrValue(std::string_view raw, bool decode, st
       continue;
     }
     flush(i);
+    // "&;" is no reference either: the "&" goes and the ";" stays.
     const char* semi = ReferenceEnd(raw.data() + i + 1, raw.data() + raw.size());
-    if (!semi) {
+    if (!semi || semi == raw.data() + i + 1) {
       run = ++i;
       continue;
     }

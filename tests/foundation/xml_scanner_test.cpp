@@ -175,7 +175,8 @@ TEST(XmlScanner, AttributesAreOrderedByNameAndNormalized) {
   TXmlParser x;
   x.LoadFromBuffer(
       "<img src='a.jpg' alt=\"b\" />"
-      "<p t='line\r\nbreak\ttab' r='x&#zz;y' e='&lt;&#x41;&undeclared;' d='1' d='2'>");
+      "<p t='line\r\nbreak\ttab' r='x&#zz;y' e='&lt;&#x41;&undeclared;&;' a='a & b' d='1' "
+      "d='2'>");
   x.Rewind();
   ASSERT_TRUE(x.NextPart());
   EXPECT_EQ(x.PartKind(), xpEmptyTag);
@@ -187,11 +188,12 @@ TEST(XmlScanner, AttributesAreOrderedByNameAndNormalized) {
   const TAttrList& a = x.PartAttrs();
   EXPECT_EQ(a.AttrValue("t"), "line  break tab");
   EXPECT_EQ(a.AttrValue("r"), "x\xC2\xBFy");
-  EXPECT_EQ(a.AttrValue("e"), "<Aundeclared");
+  EXPECT_EQ(a.AttrValue("e"), "<Aundeclared;");
+  EXPECT_EQ(a.AttrValue("a"), "a  b");
   // A later duplicate comes first.
-  EXPECT_EQ(a.NameAt(0), "d");
-  EXPECT_EQ(a.ValueAt(0), "2");
-  EXPECT_EQ(a.ValueAt(1), "1");
+  EXPECT_EQ(a.NameAt(1), "d");
+  EXPECT_EQ(a.ValueAt(1), "2");
+  EXPECT_EQ(a.ValueAt(2), "1");
   EXPECT_EQ(a.At(0)->ValueKind, avNormal);
 }
 
