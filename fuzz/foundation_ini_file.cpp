@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "foundation/ini_file.h"
+#include "foundation/utf8.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(!document.RawValue("Fuzz", key).has_value());
   Check(EntriesOf(document, "Other") == other_before);
 
-  (void)lumivo::ParseIniInteger(lumivo::CleanIniValue(text));
+  const std::string clean = lumivo::CleanIniValue(text);
+  Check(lumivo::IsValidUtf8(clean));
+  (void)lumivo::ParseIniInteger(clean);
   return 0;
 }
