@@ -47,7 +47,9 @@ Bitmap CameraLikePicture() {
       const double texture = 10 * std::sin(x * 0.05) * std::cos(y * 0.07);
       noise = noise * 1664525u + 1013904223u;
       const double grain = static_cast<int>(noise >> 28) - 8;
-      const auto clamp = [](double v) { return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
+      const auto clamp = [](double v) {
+        return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
+      };
       p[0] = clamp(r + texture + grain);
       p[1] = clamp(g + texture + grain);
       p[2] = clamp(bl + texture + grain);
@@ -70,7 +72,8 @@ const std::vector<std::uint8_t>& CameraJpeg() {
     int status = 0;
     waitpid(child, &status, 0);
     std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in),
+                                   std::istreambuf_iterator<char>()};
     std::remove(path);
     if (data.empty()) std::abort();
     return data;
@@ -91,17 +94,21 @@ void BM_Decode(benchmark::State& state) {
 }
 
 void BM_Resample(benchmark::State& state) {
-  const Size size = ScaledSize(kWidth, kHeight, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  for (auto _ : state) benchmark::DoNotOptimize(ResampleLanczos3(Decoded(), size.width, size.height));
+  const Size size = ScaledSize(kWidth, kHeight, static_cast<int>(state.range(0)),
+                               static_cast<int>(state.range(1)));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ResampleLanczos3(Decoded(), size.width, size.height));
 }
 
 void BM_Sharpen(benchmark::State& state) {
-  const Bitmap scaled = RenderScaled(Decoded(), false, static_cast<int>(state.range(1)), static_cast<int>(state.range(0)));
+  const Bitmap scaled = RenderScaled(Decoded(), false, static_cast<int>(state.range(1)),
+                                     static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(Sharpen(scaled));
 }
 
 void BM_Encode(benchmark::State& state) {
-  const Bitmap scaled = RenderScaled(Decoded(), true, static_cast<int>(state.range(1)), static_cast<int>(state.range(0)));
+  const Bitmap scaled = RenderScaled(Decoded(), true, static_cast<int>(state.range(1)),
+                                     static_cast<int>(state.range(0)));
   std::size_t bytes = 0;
   for (auto _ : state) bytes = EncodeJpeg(scaled, 80).size();
   state.counters["jpeg_kB"] = bytes / 1e3;

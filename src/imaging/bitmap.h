@@ -44,13 +44,19 @@ class Bitmap {
   int width() const noexcept { return width_; }
   int height() const noexcept { return height_; }
   bool empty() const noexcept { return width_ == 0 || height_ == 0; }
-  std::size_t row_bytes() const noexcept { return static_cast<std::size_t>(width_) * kBytesPerPixel; }
-  std::size_t size_bytes() const noexcept { return row_bytes() * static_cast<std::size_t>(height_); }
+  std::size_t row_bytes() const noexcept {
+    return static_cast<std::size_t>(width_) * kBytesPerPixel;
+  }
+  std::size_t size_bytes() const noexcept {
+    return row_bytes() * static_cast<std::size_t>(height_);
+  }
 
   std::uint8_t* data() noexcept { return pixels_.get(); }
   const std::uint8_t* data() const noexcept { return pixels_.get(); }
   // Row y, 0 <= y < height(); row_bytes() bytes long.
-  std::uint8_t* row(int y) noexcept { return pixels_.get() + static_cast<std::size_t>(y) * row_bytes(); }
+  std::uint8_t* row(int y) noexcept {
+    return pixels_.get() + static_cast<std::size_t>(y) * row_bytes();
+  }
   const std::uint8_t* row(int y) const noexcept {
     return pixels_.get() + static_cast<std::size_t>(y) * row_bytes();
   }

@@ -19,7 +19,9 @@ void PutU32(std::uint8_t* p, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
-std::uint16_t GetU16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t GetU16(const std::uint8_t* p) {
+  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 
 std::uint32_t GetU32(const std::uint8_t* p) {
   return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
@@ -60,7 +62,8 @@ std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap) {
   PutU32(info + 28, kPixelsPerMetre);
   for (int y = 0; y < bitmap.height(); ++y) {
     const std::uint8_t* src = bitmap.row(y);
-    std::uint8_t* dst = out.data() + offset + stride * static_cast<std::size_t>(bitmap.height() - 1 - y);
+    std::uint8_t* dst =
+        out.data() + offset + stride * static_cast<std::size_t>(bitmap.height() - 1 - y);
     for (int x = 0; x < bitmap.width(); ++x, src += 3, dst += 3) {
       dst[0] = src[2];
       dst[1] = src[1];
@@ -88,10 +91,12 @@ std::optional<Bitmap> DecodeBmp(std::span<const std::uint8_t> data, std::string*
   if (bits != 24 && bits != 32) return Fail(error, "nur 24 und 32 Bit je Pixel werden gelesen");
   // BI_RGB, or BI_BITFIELDS for 32 bits, which writers use for plain BGRX as well.
   if (compression != 0 && !(bits == 32 && compression == 3)) return Fail(error, "komprimiert");
-  if (width <= 0 || raw_height == 0 || raw_height == INT32_MIN) return Fail(error, "ungültige Größe");
+  if (width <= 0 || raw_height == 0 || raw_height == INT32_MIN)
+    return Fail(error, "ungültige Größe");
   const bool top_down = raw_height < 0;
   const std::int32_t height = top_down ? -raw_height : raw_height;
-  if (static_cast<std::int64_t>(width) * height > kMaxBitmapPixels) return Fail(error, "Bild zu groß");
+  if (static_cast<std::int64_t>(width) * height > kMaxBitmapPixels)
+    return Fail(error, "Bild zu groß");
   const std::size_t bytes_per_pixel = bits / 8;
   const std::size_t stride = PaddedRowBytes(static_cast<std::size_t>(width), bytes_per_pixel);
   if (offset < kFileHeaderBytes + info_size || offset > data.size() ||

@@ -84,8 +84,7 @@ bool ReadHeader(Decoder* d, const std::uint8_t* data, std::size_t size) {
   d->cinfo.progress = &d->trap.progress;
   jpeg_mem_src(&d->cinfo, data, static_cast<unsigned long>(size));
   jpeg_read_header(&d->cinfo, TRUE);
-  const bool cmyk =
-      d->cinfo.jpeg_color_space == JCS_CMYK || d->cinfo.jpeg_color_space == JCS_YCCK;
+  const bool cmyk = d->cinfo.jpeg_color_space == JCS_CMYK || d->cinfo.jpeg_color_space == JCS_YCCK;
   d->cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
   return true;
 }
@@ -111,10 +110,9 @@ bool ReadPixels(Decoder* d, std::uint8_t* pixels, std::size_t row_bytes) {
     std::longjmp(d->trap.jump, 1);
   }
   const bool cmyk = cinfo->out_color_space == JCS_CMYK;
-  JSAMPARRAY cmyk_row =
-      cmyk ? (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
-                                         cinfo->output_width * 4, 1)
-           : nullptr;
+  JSAMPARRAY cmyk_row = cmyk ? (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo),
+                                                           JPOOL_IMAGE, cinfo->output_width * 4, 1)
+                             : nullptr;
   while (cinfo->output_scanline < cinfo->output_height) {
     std::uint8_t* out = pixels + row_bytes * cinfo->output_scanline;
     if (cmyk) {
@@ -137,8 +135,8 @@ struct Encoder {
   unsigned long size;
 };
 
-bool Compress(Encoder* e, const std::uint8_t* pixels, int width, int height,
-              std::size_t row_bytes, int quality) {
+bool Compress(Encoder* e, const std::uint8_t* pixels, int width, int height, std::size_t row_bytes,
+              int quality) {
   InstallTrap(&e->trap);
   e->cinfo.err = &e->trap.err;
   if (setjmp(e->trap.jump)) return false;
@@ -167,8 +165,8 @@ int ClampJpegQuality(int quality) { return quality < 1 ? 1 : quality > 100 ? 100
 std::vector<std::uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality) {
   if (bitmap.empty()) throw ImagingError("JPEG-Kodierung: das Bild ist leer");
   Encoder e{};
-  const bool ok = Compress(&e, bitmap.data(), bitmap.width(), bitmap.height(),
-                           bitmap.row_bytes(), ClampJpegQuality(quality));
+  const bool ok = Compress(&e, bitmap.data(), bitmap.width(), bitmap.height(), bitmap.row_bytes(),
+                           ClampJpegQuality(quality));
   std::vector<std::uint8_t> out;
   if (ok) out.assign(e.buffer, e.buffer + e.size);
   if (e.created) jpeg_destroy_compress(&e.cinfo);
@@ -180,7 +178,9 @@ std::vector<std::uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality) {
 void WriteJpegFile(const Bitmap& bitmap, const std::string& path, int quality) {
   const std::vector<std::uint8_t> bytes = EncodeJpeg(bitmap, quality);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (out)
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   if (out) out.close();
   if (!out) {
     throw ImagingError("JPEG-Datei kann nicht geschrieben werden: " + path + " (" +

@@ -33,7 +33,8 @@ bool StartsWith(std::span<const std::uint8_t> data, std::string_view magic) {
 }
 
 bool IsTiffData(std::span<const std::uint8_t> data) {
-  return StartsWith(data, std::string_view("II*\0", 4)) || StartsWith(data, std::string_view("MM\0*", 4));
+  return StartsWith(data, std::string_view("II*\0", 4)) ||
+         StartsWith(data, std::string_view("MM\0*", 4));
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
@@ -64,17 +65,21 @@ Bitmap DecodeByExtension(const std::string& extension, std::span<const std::uint
   if (extension == "png") return DecodePng(data, options);
   if (extension == "tif" || extension == "tiff") return DecodeTiffData(data, options);
   // A fax file is either a TIFF (class F) or raw Group 3 data without any header.
-  if (extension == "fax") return IsTiffData(data) ? DecodeTiffData(data, options) : DecodeWithMagick(data, "FAX", options);
+  if (extension == "fax")
+    return IsTiffData(data) ? DecodeTiffData(data, options)
+                            : DecodeWithMagick(data, "FAX", options);
   // ".rle" is a run-length compressed Windows bitmap; a ".dib" may lack the file header.
   if (extension == "bmp" || extension == "rle") return DecodeWithMagick(data, "BMP", options);
-  if (extension == "dib") return DecodeWithMagick(data, StartsWith(data, "BM") ? "BMP" : "DIB", options);
+  if (extension == "dib")
+    return DecodeWithMagick(data, StartsWith(data, "BM") ? "BMP" : "DIB", options);
   if (extension == "ico") return DecodeWithMagick(data, "ICO", options);
   if (extension == "wmf") return DecodeWithMagick(data, "WMF", options);
   if (extension == "psd" || extension == "pdd") return DecodeWithMagick(data, "PSD", options);
   if (extension == "pcd") return DecodeWithMagick(data, "PCD", options);
   if (extension == "eps") return DecodeWithMagick(data, "EPS", options);
   if (extension == "emf") {
-    throw ImagingError("EMF-Dateien (erweiterte Windows-Metadateien) können hier nicht gelesen werden");
+    throw ImagingError(
+        "EMF-Dateien (erweiterte Windows-Metadateien) können hier nicht gelesen werden");
   }
   if (extension == "psp") {
     throw ImagingError("Paintshop-Pro-Dateien können hier nicht gelesen werden");
@@ -97,7 +102,8 @@ Bitmap DecodePictureFile(const std::string& path, const DecodeOptions& options) 
   }
 }
 
-std::optional<Bitmap> LoadPicture(const std::string& path, int rotate, const DecodeOptions& options) {
+std::optional<Bitmap> LoadPicture(const std::string& path, int rotate,
+                                  const DecodeOptions& options) {
   std::error_code ec;
   if (!fs::exists(path, ec)) return std::nullopt;
   Bitmap bitmap = DecodePictureFile(path, options);

@@ -23,7 +23,8 @@ std::string JoinPatterns(const std::vector<std::string>& patterns) {
   return out;
 }
 
-PictureFilter MakeFilter(const std::string& description, const std::vector<std::string>& extensions) {
+PictureFilter MakeFilter(const std::string& description,
+                         const std::vector<std::string>& extensions) {
   PictureFilter filter;
   for (const std::string& e : extensions) filter.patterns.push_back("*." + e);
   filter.text = description + " (" + JoinPatterns(filter.patterns) + ")";
@@ -50,8 +51,8 @@ const std::vector<PictureFamily>& PictureFamilies() {
 
 const std::vector<std::string>& PictureExtensions() {
   static const std::vector<std::string> extensions = {
-      "bmp", "ico", "wmf", "emf", "jfif", "jpg", "jpe", "jpeg", "rle", "dib",
-      "tiff", "tif", "fax", "eps", "psd", "pdd", "pcd", "psp", "png"};
+      "bmp",  "ico", "wmf", "emf", "jfif", "jpg", "jpe", "jpeg", "rle", "dib",
+      "tiff", "tif", "fax", "eps", "psd",  "pdd", "pcd", "psp",  "png"};
   return extensions;
 }
 
@@ -74,9 +75,11 @@ std::vector<PictureFilter> PictureDialogFilters() {
   std::vector<PictureFilter> filters{MakeFilter("All images", PictureExtensions())};
   std::vector<const PictureFamily*> sorted;
   for (const PictureFamily& f : PictureFamilies()) sorted.push_back(&f);
-  std::sort(sorted.begin(), sorted.end(),
-            [](const PictureFamily* a, const PictureFamily* b) { return a->description < b->description; });
-  for (const PictureFamily* f : sorted) filters.push_back(MakeFilter(f->description, f->extensions));
+  std::sort(sorted.begin(), sorted.end(), [](const PictureFamily* a, const PictureFamily* b) {
+    return a->description < b->description;
+  });
+  for (const PictureFamily* f : sorted)
+    filters.push_back(MakeFilter(f->description, f->extensions));
   return filters;
 }
 

@@ -77,7 +77,8 @@ void RgbaRowOverWhite(const std::uint8_t* src, std::uint8_t* dst, png_uint_32 wi
 
 // Non-interlaced RGBA, one row at a time through `row_buffer`, so transparency costs no
 // second full-size buffer.
-bool ReadRgbaRows(Reader* r, std::uint8_t* row_buffer, std::uint8_t* pixels, std::size_t row_bytes) {
+bool ReadRgbaRows(Reader* r, std::uint8_t* row_buffer, std::uint8_t* pixels,
+                  std::size_t row_bytes) {
   if (setjmp(png_jmpbuf(r->png))) return false;
   for (png_uint_32 y = 0; y < r->height; ++y) {
     png_read_row(r->png, row_buffer, nullptr);
@@ -100,7 +101,9 @@ Bitmap DecodePng(std::span<const std::uint8_t> data, const DecodeOptions& option
   if (r.png) r.info = png_create_info_struct(r.png);
   struct Release {
     Reader& r;
-    ~Release() { png_destroy_read_struct(r.png ? &r.png : nullptr, r.info ? &r.info : nullptr, nullptr); }
+    ~Release() {
+      png_destroy_read_struct(r.png ? &r.png : nullptr, r.info ? &r.info : nullptr, nullptr);
+    }
   } release{r};
   if (!r.png || !r.info) throw ImagingError("PNG: zu wenig Speicher");
   if (!ReadInfo(&r)) throw ImagingError(std::string("PNG-Daten fehlerhaft: ") + r.message);
@@ -109,7 +112,8 @@ Bitmap DecodePng(std::span<const std::uint8_t> data, const DecodeOptions& option
   std::vector<png_bytep> rows(r.height);
   if (r.channels == 3) {
     for (png_uint_32 y = 0; y < r.height; ++y) rows[y] = bitmap.row(static_cast<int>(y));
-    if (!ReadRows(&r, rows.data())) throw ImagingError(std::string("PNG-Daten fehlerhaft: ") + r.message);
+    if (!ReadRows(&r, rows.data()))
+      throw ImagingError(std::string("PNG-Daten fehlerhaft: ") + r.message);
     return bitmap;
   }
   // Interlaced files deliver their rows in several passes: the whole RGBA picture is read

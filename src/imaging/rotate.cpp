@@ -40,8 +40,10 @@ Bitmap RotateFree(const Bitmap& src, int degrees) {
   const double s = std::sin(angle);
   const double w = src.width();
   const double h = src.height();
-  const int out_w = std::max(1, static_cast<int>(std::ceil(std::abs(w * c) + std::abs(h * s) - 1e-6)));
-  const int out_h = std::max(1, static_cast<int>(std::ceil(std::abs(w * s) + std::abs(h * c) - 1e-6)));
+  const int out_w =
+      std::max(1, static_cast<int>(std::ceil(std::abs(w * c) + std::abs(h * s) - 1e-6)));
+  const int out_h =
+      std::max(1, static_cast<int>(std::ceil(std::abs(w * s) + std::abs(h * c) - 1e-6)));
   Bitmap dst = Bitmap::Uninitialized(out_w, out_h);
   const double src_cx = w / 2;
   const double src_cy = h / 2;
@@ -67,7 +69,8 @@ Bitmap RotateFree(const Bitmap& src, int degrees) {
       for (int ch = 0; ch < 3; ++ch) {
         const double top = sample(x0, y0, ch) * (1 - fx) + sample(x0 + 1, y0, ch) * fx;
         const double bottom = sample(x0, y0 + 1, ch) * (1 - fx) + sample(x0 + 1, y0 + 1, ch) * fx;
-        d[ch] = static_cast<std::uint8_t>(std::clamp(top * (1 - fy) + bottom * fy + 0.5, 0.0, 255.0));
+        d[ch] =
+            static_cast<std::uint8_t>(std::clamp(top * (1 - fy) + bottom * fy + 0.5, 0.0, 255.0));
       }
     }
   }

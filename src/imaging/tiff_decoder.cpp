@@ -98,7 +98,8 @@ std::optional<Bitmap> DecodeTiff(std::span<const std::uint8_t> data, const Decod
 
   char emsg[1024] = "";
   TIFFRGBAImage image{};
-  if (!TIFFRGBAImageOK(tiff, emsg) || !TIFFRGBAImageBegin(&image, tiff, 0, emsg)) return std::nullopt;
+  if (!TIFFRGBAImageOK(tiff, emsg) || !TIFFRGBAImageBegin(&image, tiff, 0, emsg))
+    return std::nullopt;
   struct End {
     TIFFRGBAImage& image;
     ~End() { TIFFRGBAImageEnd(&image); }

@@ -11,8 +11,9 @@ Bitmap Pattern(int w, int h) {
   Bitmap b(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      b.set_pixel(x, y, {static_cast<std::uint8_t>(x * 7 + y), static_cast<std::uint8_t>(y * 13),
-                         static_cast<std::uint8_t>(x ^ y)});
+      b.set_pixel(x, y,
+                  {static_cast<std::uint8_t>(x * 7 + y), static_cast<std::uint8_t>(y * 13),
+                   static_cast<std::uint8_t>(x ^ y)});
   return b;
 }
 
@@ -28,8 +29,8 @@ TEST(BmpCodec, RoundTripKeepsEveryPixelForAllRowPaddings) {
 
 TEST(BmpCodec, WritesTheWindowsLayout) {
   Bitmap b(2, 2);
-  b.set_pixel(0, 0, {1, 2, 3});      // top left
-  b.set_pixel(1, 1, {10, 20, 30});   // bottom right
+  b.set_pixel(0, 0, {1, 2, 3});     // top left
+  b.set_pixel(1, 1, {10, 20, 30});  // bottom right
   const std::vector<std::uint8_t> bytes = EncodeBmp(b);
   ASSERT_EQ(bytes.size(), 14u + 40u + 2u * 8u);  // rows of 6 bytes padded to 8
   EXPECT_EQ(bytes[0], 'B');
@@ -78,9 +79,9 @@ TEST(BmpCodec, RefusesDamagedDataWithAReason) {
     std::size_t keep;  // bytes kept, 0 for all
   };
   const Case cases[] = {
-      {"signature", 0, 'X', 0},     {"palette depth", 28, 8, 0},   {"compression", 30, 1, 0},
-      {"zero width", 18, 0, 0},     {"huge height", 25, 0x7f, 0},  {"data offset", 11, 0xff, 0},
-      {"truncated pixels", 0, 'B', 60}, {"header only", 0, 'B', 20}, {"nothing", 0, 'B', 1},
+      {"signature", 0, 'X', 0},         {"palette depth", 28, 8, 0},  {"compression", 30, 1, 0},
+      {"zero width", 18, 0, 0},         {"huge height", 25, 0x7f, 0}, {"data offset", 11, 0xff, 0},
+      {"truncated pixels", 0, 'B', 60}, {"header only", 0, 'B', 20},  {"nothing", 0, 'B', 1},
   };
   for (const Case& c : cases) {
     std::vector<std::uint8_t> bytes = good;

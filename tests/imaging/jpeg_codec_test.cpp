@@ -22,7 +22,8 @@ using testing::TempDir;
 
 // Writes a JPEG the way other programs do, for the colour spaces our encoder never produces.
 std::vector<std::uint8_t> EncodeRaw(int w, int h, int components, J_COLOR_SPACE in_space,
-                                    J_COLOR_SPACE file_space, const std::vector<std::uint8_t>& pixels,
+                                    J_COLOR_SPACE file_space,
+                                    const std::vector<std::uint8_t>& pixels,
                                     const std::vector<std::uint8_t>& app1 = {}) {
   jpeg_compress_struct cinfo{};
   jpeg_error_mgr err{};
@@ -39,9 +40,11 @@ std::vector<std::uint8_t> EncodeRaw(int w, int h, int components, J_COLOR_SPACE 
   jpeg_set_colorspace(&cinfo, file_space);
   jpeg_set_quality(&cinfo, 95, TRUE);
   jpeg_start_compress(&cinfo, TRUE);
-  if (!app1.empty()) jpeg_write_marker(&cinfo, JPEG_APP0 + 1, app1.data(), static_cast<unsigned>(app1.size()));
+  if (!app1.empty())
+    jpeg_write_marker(&cinfo, JPEG_APP0 + 1, app1.data(), static_cast<unsigned>(app1.size()));
   while (cinfo.next_scanline < cinfo.image_height) {
-    JSAMPROW row = const_cast<JSAMPROW>(pixels.data() + std::size_t(w) * components * cinfo.next_scanline);
+    JSAMPROW row =
+        const_cast<JSAMPROW>(pixels.data() + std::size_t(w) * components * cinfo.next_scanline);
     jpeg_write_scanlines(&cinfo, &row, 1);
   }
   jpeg_finish_compress(&cinfo);
@@ -73,7 +76,7 @@ TEST(JpegCodec, WritesBaselineJfifAndClampsTheQuality) {
   const std::vector<std::uint8_t> q100 = EncodeJpeg(b, 100);
   EXPECT_EQ(q100[0], 0xFF);
   EXPECT_EQ(q100[1], 0xD8);
-  EXPECT_EQ(q100[3], 0xE0);  // JFIF header first
+  EXPECT_EQ(q100[3], 0xE0);                  // JFIF header first
   EXPECT_TRUE(Contains(q100, 0xFF, 0xC0));   // baseline frame
   EXPECT_FALSE(Contains(q100, 0xFF, 0xC2));  // never progressive
   EXPECT_EQ(EncodeJpeg(b, 101), q100);
@@ -119,9 +122,9 @@ TEST(JpegCodec, DecodesGreyscaleAndCmykAsPhotoshopWritesThem) {
 
 TEST(JpegCodec, LeavesTheExifOrientationToTheCaller) {
   // APP1 with a big-endian TIFF block holding one entry: Orientation (0x0112) = 6.
-  const std::vector<std::uint8_t> exif = {'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0, 42, 0, 0, 0, 8,
-                                          0, 1, 0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, 6, 0, 0,
-                                          0, 0, 0, 0};
+  const std::vector<std::uint8_t> exif = {'E', 'x', 'i', 'f', 0, 0,    'M',  'M', 0, 42, 0,
+                                          0,   0,   8,   0,   1, 0x01, 0x12, 0,   3, 0,  0,
+                                          0,   1,   0,   6,   0, 0,    0,    0,   0, 0};
   const std::vector<std::uint8_t> pixels(40 * 20 * 3, 128);
   const Bitmap b = DecodeJpeg(EncodeRaw(40, 20, 3, JCS_RGB, JCS_YCbCr, pixels, exif));
   EXPECT_EQ(b.width(), 40);
@@ -130,8 +133,10 @@ TEST(JpegCodec, LeavesTheExifOrientationToTheCaller) {
 
 TEST(JpegCodec, RefusesTruncatedAndDamagedData) {
   const std::vector<std::uint8_t> good = EncodeJpeg(Noise(64, 64), 90);
-  for (const std::size_t keep : {good.size() * 6 / 10, good.size() - 2, std::size_t{300}, std::size_t{2}}) {
-    const std::vector<std::uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(keep));
+  for (const std::size_t keep :
+       {good.size() * 6 / 10, good.size() - 2, std::size_t{300}, std::size_t{2}}) {
+    const std::vector<std::uint8_t> cut(good.begin(),
+                                        good.begin() + static_cast<std::ptrdiff_t>(keep));
     EXPECT_THROW(DecodeJpeg(cut), ImagingError) << keep;
   }
   EXPECT_THROW(DecodeJpeg({}), ImagingError);
@@ -181,11 +186,13 @@ TEST(JpegCodec, RefusesOversizedPicturesBeforeDecoding) {
 TEST(JpegCodec, DecodesRealCameraFiles) {
   const std::filesystem::path folder =
       std::string(LUMIVO_SOURCE_DIR) + "/../shared/testdata/exif-samples/jpg";
-  if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "camera samples not found at " << folder;
+  if (!std::filesystem::is_directory(folder))
+    GTEST_SKIP() << "camera samples not found at " << folder;
   int decoded = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (entry.path().extension() != ".jpg" || entry.path().parent_path().filename() == "invalid") continue;
+    if (entry.path().extension() != ".jpg" || entry.path().parent_path().filename() == "invalid")
+      continue;
     if (name == "corrupted.jpg") {
       // Its entropy-coded data stops early: an error, not a picture with a grey remainder.
       EXPECT_THROW(DecodePictureFile(entry.path().string()), ImagingError);

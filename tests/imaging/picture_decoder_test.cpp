@@ -103,13 +103,15 @@ std::vector<std::uint8_t> TiffClaiming(std::uint32_t width, std::uint32_t height
   const struct {
     unsigned tag, type;
     std::uint32_t value;
-  } entries[] = {{256, 4, width}, {257, 4, height}, {258, 3, 8},   {259, 3, 1},   {262, 3, 2},
-                 {273, 4, 200},   {277, 3, 3},      {278, 4, 1},   {279, 4, 16}};
+  } entries[] = {{256, 4, width}, {257, 4, height}, {258, 3, 8}, {259, 3, 1}, {262, 3, 2},
+                 {273, 4, 200},   {277, 3, 3},      {278, 4, 1}, {279, 4, 16}};
   u16(9);
   for (const auto& e : entries) {
     u16(e.tag), u16(e.type), u32(1);
-    if (e.type == 3) u16(e.value), u16(0);
-    else u32(e.value);
+    if (e.type == 3)
+      u16(e.value), u16(0);
+    else
+      u32(e.value);
   }
   u32(0);
   out.resize(216, 0x80);
@@ -240,7 +242,8 @@ TEST(PictureDecoder, ReadsTheFirstPageAndIgnoresTheOrientationTag) {
 TEST(PictureDecoder, CameraOrientationIsLeftToTheRotation) {
   const std::string folder =
       std::string(LUMIVO_SOURCE_DIR) + "/../shared/testdata/exif-samples/jpg/orientation/";
-  if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "orientation samples not found at " << folder;
+  if (!std::filesystem::is_directory(folder))
+    GTEST_SKIP() << "orientation samples not found at " << folder;
   const Bitmap upright = DecodePictureFile(folder + "landscape_1.jpg");
   // EXIF orientation 3, 6 and 8 become the rotations 180, 270 and 90.
   const struct {
@@ -255,7 +258,8 @@ TEST(PictureDecoder, CameraOrientationIsLeftToTheRotation) {
     // The samples were compressed separately, so "equal" means far closer than the wrong turn.
     const auto difference = [&upright](const Bitmap& turned) {
       double sum = 0;
-      for (std::size_t i = 0; i < turned.size_bytes(); ++i) sum += std::abs(turned.data()[i] - upright.data()[i]);
+      for (std::size_t i = 0; i < turned.size_bytes(); ++i)
+        sum += std::abs(turned.data()[i] - upright.data()[i]);
       return sum / turned.size_bytes();
     };
     const Bitmap right = Rotate(stored, c.rotate);
@@ -270,15 +274,16 @@ TEST(PictureDecoder, CameraOrientationIsLeftToTheRotation) {
 TEST(PictureDecoder, ReportsFormatsWithoutDecoderAndEpsClearly) {
   TempDir dir;
   WriteBytes(dir.File("drawing.eps"),
-             {'%', '!', 'P', 'S', '-', 'A', 'd', 'o', 'b', 'e', '-', '3', '.', '0', ' ', 'E', 'P',
-              'S', 'F', '-', '3', '.', '0', '\n', '%', '%', 'B', 'o', 'u', 'n', 'd', 'i', 'n', 'g',
-              'B', 'o', 'x', ':', ' ', '0', ' ', '0', ' ', '9', ' ', '9', '\n'});
+             {'%', '!', 'P', 'S', '-', 'A', 'd', 'o',  'b', 'e', '-', '3', '.', '0', ' ', 'E',
+              'P', 'S', 'F', '-', '3', '.', '0', '\n', '%', '%', 'B', 'o', 'u', 'n', 'd', 'i',
+              'n', 'g', 'B', 'o', 'x', ':', ' ', '0',  ' ', '0', ' ', '9', ' ', '9', '\n'});
   WriteBytes(dir.File("drawing.emf"), std::vector<std::uint8_t>(200, 1));
   WriteBytes(dir.File("image.psp"), std::vector<std::uint8_t>(200, 1));
   const struct {
     const char* name;
     const char* says;
-  } cases[] = {{"drawing.eps", "Sicherheitsrichtlinie"}, {"drawing.emf", "EMF"}, {"image.psp", "Paintshop"}};
+  } cases[] = {
+      {"drawing.eps", "Sicherheitsrichtlinie"}, {"drawing.emf", "EMF"}, {"image.psp", "Paintshop"}};
   for (const auto& c : cases) {
     const std::string error = ErrorOf(dir.File(c.name));
     EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
@@ -293,7 +298,8 @@ TEST(PictureDecoder, RefusesBrokenFilesWithAClearError) {
   bad_header_crc[29] ^= 0xFF;  // the CRC of IHDR
   std::vector<std::uint8_t> bad_data_crc = png;
   const std::string_view idat = "IDAT";
-  bad_data_crc[std::search(png.begin(), png.end(), idat.begin(), idat.end()) - png.begin() + 6] ^= 0xFF;
+  bad_data_crc[std::search(png.begin(), png.end(), idat.begin(), idat.end()) - png.begin() + 6] ^=
+      0xFF;
   const std::vector<std::uint8_t> jpeg = EncodeJpeg(testing::Noise(64, 48), 90);
   const std::vector<std::uint8_t> tiff = ToBytes(Reference(), "TIFF");
   std::filesystem::create_directory(dir.File("folder.jpg"));
@@ -309,7 +315,9 @@ TEST(PictureDecoder, RefusesBrokenFilesWithAClearError) {
       {"damaged_data.png", bad_data_crc, "IDAT"},
       {"cut.png", {png.begin(), png.begin() + 60}, "PNG"},
       {"not_a.png", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, "PNG"},
-      {"cut.jpg", {jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2)}, "Premature end"},
+      {"cut.jpg",
+       {jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2)},
+       "Premature end"},
       {"absurd.tif", TiffClaiming(1000000, 1000000), "zu groß"},
       {"cut.tif", {tiff.begin(), tiff.begin() + 40}, "TIFF"},
       {"garbage.bmp", std::vector<std::uint8_t>(64, 0x42), "BMP"},

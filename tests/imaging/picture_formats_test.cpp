@@ -8,9 +8,9 @@ namespace lumivo {
 namespace {
 
 TEST(PictureFormats, RegistersTheExtensionsInOrderAndEachInExactlyOneFamily) {
-  const std::vector<std::string> expected = {"bmp", "ico", "wmf", "emf", "jfif", "jpg", "jpe",
-                                             "jpeg", "rle", "dib", "tiff", "tif", "fax", "eps",
-                                             "psd", "pdd", "pcd", "psp", "png"};
+  const std::vector<std::string> expected = {"bmp",  "ico", "wmf", "emf",  "jfif", "jpg", "jpe",
+                                             "jpeg", "rle", "dib", "tiff", "tif",  "fax", "eps",
+                                             "psd",  "pdd", "pcd", "psp",  "png"};
   EXPECT_EQ(PictureExtensions(), expected);
   std::vector<std::string> from_families;
   for (const PictureFamily& f : PictureFamilies()) {
@@ -22,7 +22,8 @@ TEST(PictureFormats, RegistersTheExtensionsInOrderAndEachInExactlyOneFamily) {
   EXPECT_EQ(from_families, sorted);
   EXPECT_EQ(PictureFamilies().size(), 10u);
   EXPECT_EQ(PictureFamilies()[3].description, "JPG images");
-  EXPECT_EQ(PictureFamilies()[3].extensions, (std::vector<std::string>{"jfif", "jpg", "jpe", "jpeg"}));
+  EXPECT_EQ(PictureFamilies()[3].extensions,
+            (std::vector<std::string>{"jfif", "jpg", "jpe", "jpeg"}));
 }
 
 TEST(PictureFormats, RecognisesPictureFilesWithoutRegardToCase) {
@@ -30,11 +31,14 @@ TEST(PictureFormats, RecognisesPictureFilesWithoutRegardToCase) {
     const char* path;
     bool picture;
   } cases[] = {
-      {"/photos/a.jpg", true},        {"/photos/A.JPG", true},     {"b.JpEg", true},
-      {"/x/scan.Tif", true},          {"icon.ico", true},          {"page.fax", true},
-      {"doc.eps", true},              {"/x/y.psp", true},          {"/x/y.emf", true},
-      {"/x/y.gif", false},            {"/x/y.jpg.txt", false},     {"/x/jpg", false},
-      {"/x.jpg/readme", false},       {"", false},                 {"/x/.png", true},
+      {"/photos/a.jpg", true},  {"/photos/A.JPG", true},
+      {"b.JpEg", true},         {"/x/scan.Tif", true},
+      {"icon.ico", true},       {"page.fax", true},
+      {"doc.eps", true},        {"/x/y.psp", true},
+      {"/x/y.emf", true},       {"/x/y.gif", false},
+      {"/x/y.jpg.txt", false},  {"/x/jpg", false},
+      {"/x.jpg/readme", false}, {"", false},
+      {"/x/.png", true},
   };
   for (const auto& c : cases) EXPECT_EQ(IsPictureFile(c.path), c.picture) << c.path;
   EXPECT_EQ(FileExtension("/a.b/c.JPeg"), "JPeg");

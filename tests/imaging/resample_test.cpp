@@ -11,7 +11,7 @@ TEST(Resample, FlatColourStaysExactlyFlat) {
   const struct {
     int w, h, to_w, to_h;
   } sizes[] = {{6000, 40, 700, 5}, {300, 200, 62, 41}, {97, 61, 13, 60}, {5, 5, 1, 1},
-               {10, 10, 25, 17}, {1, 300, 1, 7},   {64, 64, 63, 64}};
+               {10, 10, 25, 17},   {1, 300, 1, 7},     {64, 64, 63, 64}};
   for (const Rgb colour : {Rgb{0, 0, 0}, Rgb{255, 255, 255}, Rgb{17, 128, 254}}) {
     for (const auto& s : sizes) {
       const Bitmap out = ResampleLanczos3(Bitmap(s.w, s.h, colour), s.to_w, s.to_h);
@@ -28,8 +28,10 @@ TEST(Resample, GradientStaysMonotonicUpToTheBorders) {
   Bitmap ramp(1000, 600);
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 1000; ++x) {
-      ramp.set_pixel(x, y, {static_cast<std::uint8_t>(x * 255 / 999), static_cast<std::uint8_t>(y * 255 / 599),
-                            static_cast<std::uint8_t>(255 - x * 255 / 999)});
+      ramp.set_pixel(
+          x, y,
+          {static_cast<std::uint8_t>(x * 255 / 999), static_cast<std::uint8_t>(y * 255 / 599),
+           static_cast<std::uint8_t>(255 - x * 255 / 999)});
     }
   const Bitmap out = ResampleLanczos3(ramp, 70, 43);
   for (int y = 0; y < out.height(); ++y)
@@ -49,10 +51,12 @@ TEST(Resample, WidenedKernelAveragesFineDetailInsteadOfAliasing) {
   // the widened one gives the mean grey everywhere.
   Bitmap stripes(6000, 60);
   for (int y = 0; y < 60; ++y)
-    for (int x = 0; x < 6000; ++x) stripes.set_pixel(x, y, x % 2 ? Rgb{255, 255, 255} : Rgb{0, 0, 0});
+    for (int x = 0; x < 6000; ++x)
+      stripes.set_pixel(x, y, x % 2 ? Rgb{255, 255, 255} : Rgb{0, 0, 0});
   const Bitmap out = ResampleLanczos3(stripes, 700, 7);
   // The outermost columns see a cut kernel, where the stripes no longer balance exactly.
-  for (int x = 0; x < 700; ++x) EXPECT_NEAR(out.pixel(x, 3).r, 128, x == 0 || x == 699 ? 6 : 2) << x;
+  for (int x = 0; x < 700; ++x)
+    EXPECT_NEAR(out.pixel(x, 3).r, 128, x == 0 || x == 699 ? 6 : 2) << x;
 }
 
 TEST(Resample, SameSizeIsACopyAndSidesStayPositive) {

@@ -59,7 +59,7 @@ TEST(Rotate, OtherAnglesTurnSmoothlyIntoTheBoundingBox) {
   }
   EXPECT_TRUE(blended);
   const Bitmap small = Rotate(b, 10);
-  EXPECT_EQ(small.width(), 43);  // 40 cos 10 + 20 sin 10 = 42.9
+  EXPECT_EQ(small.width(), 43);   // 40 cos 10 + 20 sin 10 = 42.9
   EXPECT_EQ(small.height(), 27);  // 40 sin 10 + 20 cos 10 = 26.6
 }
 
