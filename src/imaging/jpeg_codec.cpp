@@ -56,7 +56,7 @@ void ProgressMonitor(j_common_ptr cinfo) {
   if (!cinfo->is_decompressor) return;
   if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans) {
     Trap* trap = TrapOf(cinfo);
-    std::snprintf(trap->message, sizeof trap->message, "more than %d scans", kMaxScans);
+    std::snprintf(trap->message, sizeof trap->message, "mehr als %d Scans", kMaxScans);
     std::longjmp(trap->jump, 1);
   }
 }

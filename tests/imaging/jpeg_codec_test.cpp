@@ -24,7 +24,8 @@ using testing::TempDir;
 std::vector<std::uint8_t> EncodeRaw(int w, int h, int components, J_COLOR_SPACE in_space,
                                     J_COLOR_SPACE file_space,
                                     const std::vector<std::uint8_t>& pixels,
-                                    const std::vector<std::uint8_t>& app1 = {}) {
+                                    const std::vector<std::uint8_t>& app1 = {},
+                                    bool progressive = false) {
   jpeg_compress_struct cinfo{};
   jpeg_error_mgr err{};
   cinfo.err = jpeg_std_error(&err);
@@ -39,6 +40,7 @@ std::vector<std::uint8_t> EncodeRaw(int w, int h, int components, J_COLOR_SPACE 
   jpeg_set_defaults(&cinfo);
   jpeg_set_colorspace(&cinfo, file_space);
   jpeg_set_quality(&cinfo, 95, TRUE);
+  if (progressive) jpeg_simple_progression(&cinfo);
   jpeg_start_compress(&cinfo, TRUE);
   if (!app1.empty())
     jpeg_write_marker(&cinfo, JPEG_APP0 + 1, app1.data(), static_cast<unsigned>(app1.size()));
@@ -156,6 +158,33 @@ TEST(JpegCodec, RefusesTruncatedAndDamagedData) {
       EXPECT_FALSE(b.empty());
     } catch (const ImagingError&) {
     }
+  }
+}
+
+TEST(JpegCodec, RefusesFilesWithEndlessScans) {
+  const std::vector<std::uint8_t> pixels(32 * 16 * 3, 90);
+  const std::vector<std::uint8_t> jpeg =
+      EncodeRaw(32, 16, 3, JCS_RGB, JCS_YCbCr, pixels, {}, /*progressive=*/true);
+  EXPECT_EQ(DecodeJpeg(jpeg).width(), 32);
+  // The first scan (SOS marker up to the next marker) repeated 600 times.
+  const auto next_marker = [&jpeg](std::size_t from) {
+    while (!(jpeg[from] == 0xFF && jpeg[from + 1] != 0 && (jpeg[from + 1] & 0xF8) != 0xD0)) ++from;
+    return from;
+  };
+  std::size_t sos = 2;
+  while (!(jpeg[sos] == 0xFF && jpeg[sos + 1] == 0xDA)) ++sos;
+  const std::size_t end = next_marker(sos + 2 + jpeg[sos + 2] * 256 + jpeg[sos + 3]);
+  std::vector<std::uint8_t> endless(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(end));
+  for (int i = 0; i < 600; ++i) {
+    endless.insert(endless.end(), jpeg.begin() + static_cast<std::ptrdiff_t>(sos),
+                   jpeg.begin() + static_cast<std::ptrdiff_t>(end));
+  }
+  endless.insert(endless.end(), jpeg.begin() + static_cast<std::ptrdiff_t>(end), jpeg.end());
+  try {
+    DecodeJpeg(endless);
+    FAIL() << "no error";
+  } catch (const ImagingError& e) {
+    EXPECT_NE(std::string(e.what()).find("500 Scans"), std::string::npos) << e.what();
   }
 }
 
