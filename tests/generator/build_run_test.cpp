@@ -1,0 +1,540 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "foundation/foundation_init.h"
+#include "foundation/settings_store.h"
+#include "gallery/gallery.h"
+#include "generator/build_run.h"
+#include "generator/maker.h"
+#include "generator/text_files.h"
+#include "imaging/jpeg_codec.h"
+
+namespace lumivo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kPageEnd[] = "\r\n<!-- Erstellt mit Lumivo 1.5.1 -->";
+
+struct ReportLine {
+  std::string action;
+  std::string file;
+  int index = 0;
+  friend bool operator==(const ReportLine&, const ReportLine&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ReportLine& line) {
+  return out << "{" << line.action << ", " << line.file << ", " << line.index << "}";
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+// A picture with smooth gradients and some noise, the same for the same seed.
+Bitmap TestPicture(int w, int h, unsigned seed) {
+  Bitmap b(w, h);
+  std::mt19937 gen(seed);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      b.set_pixel(x, y,
+                  {static_cast<std::uint8_t>(x * 255 / w), static_cast<std::uint8_t>(y * 255 / h),
+                   static_cast<std::uint8_t>(seed * 40 + gen() % 16)});
+    }
+  }
+  return b;
+}
+
+// The regular files below `dir` with their bytes.
+std::map<std::string, std::string> FilesBelow(const std::string& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    if (entry.is_regular_file()) files[entry.path().string()] = ReadAll(entry.path().string());
+  }
+  return files;
+}
+
+// A gallery in a temporary folder: sources in "quellen/", output in "web/" with the
+// thumbnails in "web/thumbs/" and the pictures in "web/bilder/", and two small templates.
+class BuildRunTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    profile_ = new TemporaryProfile;
+    Profile().WriteDefaults = false;
+  }
+  static void TearDownTestSuite() {
+    delete profile_;
+    profile_ = nullptr;
+  }
+
+  BuildRunTest() {
+    root_ = dir_.path().toStdString();
+    sources_ = root_ + "/quellen/";
+    web_ = root_ + "/web/";
+    for (const std::string& d : {sources_, web_, web_ + "thumbs", web_ + "bilder"}) {
+      fs::create_directories(d);
+    }
+    gallery.gallery_name = "Hafen";
+    gallery.dest_dir = root_ + "/web";
+    gallery.thumbs_dest_dir = web_ + "thumbs";
+    gallery.thumbs_url_prefix = "thumbs";
+    gallery.img_dest_dir = web_ + "bilder";
+    gallery.img_url_prefix = "bilder";
+    gallery.dest_index_filename = "index.htm";
+    gallery.html_template_index = root_ + "/index.tpl";
+    gallery.html_template_page = root_ + "/bild.tpl";
+    gallery.thumbs_horz = 3;
+    gallery.thumbs_per_page = 0;
+    gallery.thumb_width = 40;
+    gallery.thumb_height = 40;
+    gallery.keepimagesize = false;
+    gallery.img_max_width = 70;
+    gallery.img_max_height = 55;
+    gallery.jpeg_quality = 80;
+    gallery.thumbs_jpeg_quality = 70;
+    gallery.jpeg_onlycopy = false;
+    gallery.sharpen_thumbnails = true;
+    gallery.sharpen_images = true;
+    gallery.thumbtable_starttag = "<table>";
+    gallery.thumbtable_endtag = "</table>";
+    gallery.thumbrow_starttag = "<tr>";
+    gallery.thumbrow_endtag = "</tr>";
+    gallery.thumb_cell_html = "<td>##THUMBURL##</td>";
+    WriteAll(gallery.html_template_index,
+             "<h1>##GALLERYNAME##</h1> ##PAGEINDEX##/##PAGECOUNT##\r\n##THUMBS##");
+    WriteAll(gallery.html_template_page,
+             "<img src=\"##IMGSRC##\" width=\"##IMGWIDTH##\" height=\"##IMGHEIGHT##\">"
+             " ##CAPTION## ##IMGORIGWIDTH##x##IMGORIGHEIGHT##");
+  }
+
+  // A source JPEG of w x h written under `name`, added as a picture.
+  TImageNode* AddSource(const std::string& name, int w, int h) {
+    const std::string path = sources_ + name;
+    WriteJpegFile(TestPicture(w, h, static_cast<unsigned>(gallery.Count + 1)), path, 92);
+    return AddPicture(path);
+  }
+
+  TImageNode* AddPicture(const std::string& path) {
+    TImageNode* picture = gallery.AddImage();
+    picture->filename = path;
+    picture->caption = "Bild " + std::to_string(gallery.Count);
+    return picture;
+  }
+
+  bool Build(TBuildMode mode, const std::string& cancel_at = std::string()) {
+    gallery.MakeDestNames(false);
+    reports.clear();
+    return MakeGallery(gallery, mode,
+                       [&](const std::string& action, const std::string& file, bool& cancel,
+                           int index) {
+                         reports.push_back({action, file, index});
+                         if (!cancel_at.empty() && action + " " + file == cancel_at) cancel = true;
+                       });
+  }
+
+  std::string Thumb(const TImageNode* p) const { return web_ + "thumbs/" + p->dest_thumb_filename; }
+  std::string Image(const TImageNode* p) const { return web_ + "bilder/" + p->dest_img_filename; }
+  std::string Page(const TImageNode* p) const { return web_ + p->dest_page_filename; }
+
+  std::vector<std::string> Jpegs() const {
+    std::vector<std::string> files;
+    for (const TImageNode* p : gallery.Images()) {
+      files.push_back(Thumb(p));
+      files.push_back(Image(p));
+    }
+    return files;
+  }
+  std::vector<std::string> Pages() const {
+    std::vector<std::string> files{web_ + "index.htm"};
+    for (const TImageNode* p : gallery.Images()) files.push_back(Page(p));
+    return files;
+  }
+
+  // Marks files as old, so that a later write shows in their modification time.
+  static void Age(const std::vector<std::string>& files) {
+    for (const std::string& f : files) {
+      if (fs::exists(f)) fs::last_write_time(f, kOld);
+    }
+  }
+  static bool IsOld(const std::string& file) { return fs::last_write_time(file) == kOld; }
+
+  static inline const fs::file_time_type kOld =
+      fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+  static inline TemporaryProfile* profile_ = nullptr;
+  QTemporaryDir dir_;
+  std::string root_;
+  std::string sources_;
+  std::string web_;
+  TGallery gallery;
+  std::vector<ReportLine> reports;
+};
+
+TEST_F(BuildRunTest, FullBuildWritesEverythingInOrderAndLeavesSourcesAlone) {
+  TImageNode* big = AddSource("Hafen.jpg", 300, 200);   // reduced into 70 x 55
+  TImageNode* small = AddSource("Boot.jpg", 64, 48);    // fits: copied
+  TImageNode* tall = AddSource("Turm.jpeg", 40, 120);   // reduced to 18 x 55
+  const auto sources_before = FilesBelow(sources_);
+
+  EXPECT_TRUE(Build(TBuildMode::bmFull));
+
+  EXPECT_EQ(gallery.dest_dir, root_ + "/web/");
+  const std::vector<ReportLine> expected = {
+      {"Lese Metadaten", "", 0},
+      {"Lese Metadaten", "", 1},
+      {"Lese Metadaten", "", 2},
+      {"Erzeuge", big->dest_thumb_filename, 0},
+      {"Erzeuge", big->dest_img_filename, 0},
+      {"Erzeuge", small->dest_thumb_filename, 1},
+      {"Erzeuge", small->dest_img_filename, 1},
+      {"Erzeuge", tall->dest_thumb_filename, 2},
+      {"Erzeuge", tall->dest_img_filename, 2},
+      {"Erzeuge Index-Seite 1", "", -1},
+      {"Erzeuge", big->dest_page_filename, 0},
+      {"Erzeuge", small->dest_page_filename, 1},
+      {"Erzeuge", tall->dest_page_filename, 2},
+  };
+  EXPECT_EQ(reports, expected);
+
+  struct Expect {
+    const TImageNode* picture;
+    int orig_w, orig_h, img_w, img_h, thumb_w, thumb_h;
+  };
+  for (const Expect& e : {Expect{big, 300, 200, 70, 46, 40, 26}, Expect{small, 64, 48, 64, 48, 40, 30},
+                          Expect{tall, 40, 120, 18, 55, 13, 40}}) {
+    const TImageNode& p = *e.picture;
+    SCOPED_TRACE(p.filename);
+    EXPECT_EQ(p.original_width, e.orig_w);
+    EXPECT_EQ(p.original_height, e.orig_h);
+    EXPECT_EQ(p.last_image_filename, p.dest_img_filename);
+    EXPECT_EQ(p.last_thumb_filename, p.dest_thumb_filename);
+    EXPECT_EQ(p.last_page_filename, p.dest_page_filename);
+    EXPECT_EQ(p.last_image_filesize, static_cast<std::int64_t>(fs::file_size(Image(&p))));
+    const std::string image_bytes = ReadAll(Image(&p));
+    const Bitmap image = DecodeJpeg(std::span(reinterpret_cast<const std::uint8_t*>(image_bytes.data()),
+                                              image_bytes.size()));
+    EXPECT_EQ(image.width(), e.img_w);
+    EXPECT_EQ(image.height(), e.img_h);
+    EXPECT_EQ(p.last_image_width, e.img_w);
+    EXPECT_EQ(p.last_image_height, e.img_h);
+    const std::string thumb_bytes = ReadAll(Thumb(&p));
+    const Bitmap thumb = DecodeJpeg(std::span(reinterpret_cast<const std::uint8_t*>(thumb_bytes.data()),
+                                              thumb_bytes.size()));
+    EXPECT_EQ(thumb.width(), e.thumb_w);
+    EXPECT_EQ(thumb.height(), e.thumb_h);
+    EXPECT_EQ(p.last_thumb_width, e.thumb_w);
+    EXPECT_EQ(p.last_thumb_height, e.thumb_h);
+    ASSERT_TRUE(p.Metadata);
+  }
+  EXPECT_EQ(ReadAll(Image(small)), ReadAll(small->filename));
+
+  const std::string page = ReadAll(Page(big));
+  EXPECT_EQ(page, "<img src=\"bilder/" + big->dest_img_filename +
+                      "\" width=\"70\" height=\"46\"> Bild 1 300x200" + kPageEnd);
+  const std::string index = ReadAll(web_ + "index.htm");
+  EXPECT_TRUE(index.starts_with("<h1>Hafen</h1> 1/1\r\n<table>"));
+  EXPECT_NE(index.find("thumbs/" + tall->dest_thumb_filename), std::string::npos);
+  for (const std::string& f : Pages()) {
+    const std::string text = ReadAll(f);
+    EXPECT_TRUE(text.ends_with(kPageEnd)) << f;
+  }
+  EXPECT_EQ(FilesBelow(sources_), sources_before);
+}
+
+TEST_F(BuildRunTest, CompleteAfterBuildWritesNoPictureButAllPages) {
+  AddSource("a.jpg", 120, 90);
+  AddSource("b.jpg", 50, 40);
+  Build(TBuildMode::bmFull);
+  const auto before = FilesBelow(web_);
+  Age(Jpegs());
+  Age(Pages());
+
+  EXPECT_FALSE(Build(TBuildMode::bmComplete));
+
+  for (const std::string& f : Jpegs()) EXPECT_TRUE(IsOld(f)) << f;
+  for (const std::string& f : Pages()) EXPECT_FALSE(IsOld(f)) << f;
+  EXPECT_EQ(FilesBelow(web_), before);
+  for (const ReportLine& r : reports) EXPECT_FALSE(r.file.ends_with(".jpg")) << r;
+}
+
+TEST_F(BuildRunTest, CompleteRedoesJustWhatIsMissingRenamedOrOfAnotherSize) {
+  TImageNode* a = AddSource("a.jpg", 120, 90);
+  TImageNode* b = AddSource("b.jpg", 120, 90);
+  TImageNode* c = AddSource("c.jpg", 120, 90);
+  Build(TBuildMode::bmFull);
+  Age(Jpegs());
+  fs::remove(Thumb(a));
+  b->dest_img_filename = "umbenannt.jpg";
+  WriteAll(Image(c), ReadAll(Image(c)) + "x");  // not what the last build wrote
+
+  Build(TBuildMode::bmComplete);
+
+  EXPECT_FALSE(IsOld(Thumb(a)));
+  EXPECT_TRUE(IsOld(Image(a)));
+  EXPECT_TRUE(IsOld(Thumb(b)));
+  EXPECT_FALSE(IsOld(Image(b)));
+  EXPECT_EQ(b->last_image_filename, "umbenannt.jpg");
+  EXPECT_TRUE(IsOld(Thumb(c)));
+  EXPECT_FALSE(IsOld(Image(c)));
+  EXPECT_EQ(c->last_image_filesize, static_cast<std::int64_t>(fs::file_size(Image(c))));
+  std::vector<std::string> made;
+  for (const ReportLine& r : reports) {
+    if (r.file.ends_with(".jpg")) made.push_back(r.file);
+  }
+  EXPECT_EQ(made, (std::vector<std::string>{a->dest_thumb_filename, "umbenannt.jpg",
+                                            c->dest_img_filename}));
+}
+
+TEST_F(BuildRunTest, FullBuildRewritesCurrentFilesReproducibly) {
+  AddSource("a.jpg", 200, 150);
+  AddSource("b.png", 1, 1);  // not a picture: reported, skipped
+  WriteAll(sources_ + "b.png", "kein Bild");
+  AddSource("c.jpg", 30, 20);
+  Build(TBuildMode::bmFull);
+  const auto first = FilesBelow(web_);
+  Age(Jpegs());
+
+  Build(TBuildMode::bmFull);
+
+  for (const TImageNode* p : gallery.Images()) {
+    if (p->filename.ends_with(".png")) continue;
+    EXPECT_FALSE(IsOld(Thumb(p)));
+    EXPECT_FALSE(IsOld(Image(p)));
+  }
+  EXPECT_EQ(FilesBelow(web_), first);
+}
+
+TEST_F(BuildRunTest, HtmlOnlyWritesPagesButNoPicture) {
+  TImageNode* a = AddSource("a.jpg", 120, 90);
+  AddSource("b.jpg", 120, 90);
+
+  Build(TBuildMode::bmHtmlOnly);
+
+  EXPECT_TRUE(fs::is_empty(web_ + "thumbs"));
+  EXPECT_TRUE(fs::is_empty(web_ + "bilder"));
+  for (const std::string& f : Pages()) EXPECT_TRUE(ReadAll(f).ends_with(kPageEnd)) << f;
+  EXPECT_EQ(a->last_image_width, 0);
+  EXPECT_EQ(a->last_page_filename, a->dest_page_filename);
+  EXPECT_TRUE(a->Metadata);
+  EXPECT_EQ(reports.front(), (ReportLine{"Lese Metadaten", "", 0}));
+}
+
+TEST_F(BuildRunTest, CancelStopsAtTheAnnouncedFile) {
+  struct Case {
+    const char* name;
+    std::string cancel_at;  // action and file text of the report that cancels
+    int jpegs;              // JPEG files written
+    std::vector<std::string> pages;
+    std::string last_report;  // when not the cancelling one
+  };
+  TImageNode* a = AddSource("a.jpg", 60, 40);
+  TImageNode* b = AddSource("b.jpg", 60, 40);
+  gallery.thumbs_per_page = 1;
+  gallery.MakeDestNames(false);
+  const std::string index2 = gallery.IndexPageName(2);
+  const Case cases[] = {
+      {"while reading metadata", "Lese Metadaten ", 0, {}, "Erzeuge " + a->dest_thumb_filename},
+      {"at the first thumbnail", "Erzeuge " + a->dest_thumb_filename, 0, {}, ""},
+      {"at a picture", "Erzeuge " + b->dest_img_filename, 3, {}, ""},
+      {"at the second index page", "Erzeuge Index-Seite 2 ", 4, {"index.htm"}, ""},
+      {"at the second picture page", "Erzeuge " + b->dest_page_filename, 4,
+       {"index.htm", index2, a->dest_page_filename}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(web_);
+    for (const std::string& d : {web_, web_ + "thumbs", web_ + "bilder"}) fs::create_directories(d);
+
+    Build(TBuildMode::bmFull, c.cancel_at);
+
+    int jpegs = 0;
+    std::vector<std::string> pages;
+    for (const auto& [path, bytes] : FilesBelow(web_)) {
+      if (path.ends_with(".jpg")) {
+        ++jpegs;
+      } else {
+        pages.push_back(fs::path(path).filename().string());
+      }
+    }
+    std::sort(pages.begin(), pages.end());
+    std::vector<std::string> expected_pages = c.pages;
+    std::sort(expected_pages.begin(), expected_pages.end());
+    EXPECT_EQ(jpegs, c.jpegs);
+    EXPECT_EQ(pages, expected_pages);
+    EXPECT_EQ(reports.back().action + " " + reports.back().file,
+              c.last_report.empty() ? c.cancel_at : c.last_report);
+  }
+}
+
+TEST_F(BuildRunTest, IndexPageCount) {
+  struct Case {
+    int pictures;
+    int per_page;
+    const char* index_name;
+    int pages;
+  };
+  const Case cases[] = {
+      {25, 10, "index.htm", 3}, {20, 10, "index.htm", 2}, {25, 0, "index.htm", 1},
+      {0, 10, "index.htm", 0},  {0, 0, "index.htm", 1},   {3, 10, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pictures) + " pictures, " + std::to_string(c.per_page) +
+                 " per page, index \"" + c.index_name + "\"");
+    gallery.Clear();
+    fs::remove_all(web_);
+    fs::create_directories(web_);
+    for (int i = 0; i < c.pictures; ++i) AddPicture(sources_ + "fehlt" + std::to_string(i) + ".jpg");
+    gallery.thumbs_per_page = c.per_page;
+    gallery.dest_index_filename = c.index_name;
+
+    Build(TBuildMode::bmHtmlOnly);
+
+    int index_reports = 0;
+    for (const ReportLine& r : reports) index_reports += r.action.starts_with("Erzeuge Index-Seite");
+    EXPECT_EQ(index_reports, c.pages);
+    EXPECT_EQ(FilesBelow(web_).size(), static_cast<std::size_t>(c.pages + c.pictures));
+    for (int page = 1; page <= c.pages; ++page) {
+      const std::string text = ReadAll(web_ + gallery.IndexPageName(page));
+      EXPECT_TRUE(text.starts_with("<h1>Hafen</h1> " + std::to_string(page) + "/" +
+                                   std::to_string(c.pages) + "\r\n<table>"));
+      EXPECT_TRUE(text.ends_with(kPageEnd));
+    }
+    if (c.pictures == 0 && c.pages == 1) {
+      EXPECT_EQ(ReadAll(web_ + "index.htm"),
+                std::string("<h1>Hafen</h1> 1/1\r\n<table>\r\n</table>\r\n") + kPageEnd);
+    }
+  }
+}
+
+TEST_F(BuildRunTest, UnreadableOrMissingPictureIsReportedAndSkipped) {
+  TImageNode* good = AddSource("gut.jpg", 60, 40);
+  TImageNode* broken = AddPicture(sources_ + "kaputt.jpg");
+  WriteAll(broken->filename, std::string("\xFF\xD8\xFF\xE0 kein JPEG", 14));
+  TImageNode* gone = AddPicture(sources_ + "geloescht.jpg");
+  broken->last_thumb_width = 7;  // records of an earlier build stay
+
+  Build(TBuildMode::bmFull);
+
+  EXPECT_NE(std::find(reports.begin(), reports.end(),
+                      ReportLine{"Fehler beim Lesen von", broken->filename, 1}),
+            reports.end());
+  EXPECT_NE(std::find(reports.begin(), reports.end(),
+                      ReportLine{"Fehler beim Lesen von", gone->filename, 2}),
+            reports.end());
+  EXPECT_TRUE(fs::exists(Image(good)));
+  EXPECT_FALSE(fs::exists(Thumb(broken)));
+  EXPECT_FALSE(fs::exists(Image(gone)));
+  EXPECT_EQ(broken->last_thumb_width, 7);
+  for (const std::string& f : Pages()) EXPECT_TRUE(fs::exists(f)) << f;
+}
+
+TEST_F(BuildRunTest, MissingTemplateGivesPagesWithOnlyTheComment) {
+  TImageNode* a = AddSource("a.jpg", 60, 40);
+  gallery.html_template_page = root_ + "/fehlt.tpl";
+
+  Build(TBuildMode::bmFull);
+
+  EXPECT_EQ(ReadAll(Page(a)), kPageEnd);
+  EXPECT_TRUE(ReadAll(web_ + "index.htm").starts_with("<h1>Hafen</h1>"));
+}
+
+TEST_F(BuildRunTest, UnwritablePictureFolderIsReportedAndTheRunGoesOn) {
+  TImageNode* a = AddSource("a.jpg", 120, 90);
+  TImageNode* b = AddSource("b.jpg", 30, 20);  // copied
+  WriteAll(root_ + "/datei", "");
+  gallery.img_dest_dir = root_ + "/datei/bilder";  // a folder below a file cannot exist
+  a->last_image_width = 5;
+  a->last_image_height = 5;
+
+  Build(TBuildMode::bmFull);
+
+  int errors = 0;
+  for (const ReportLine& r : reports) {
+    if (r.action != "Fehler") continue;
+    ++errors;
+    EXPECT_NE(r.file.find("datei/bilder"), std::string::npos) << r;
+  }
+  EXPECT_EQ(errors, 2);
+  EXPECT_EQ(a->last_image_width, 0);
+  EXPECT_EQ(a->last_image_height, 0);
+  EXPECT_EQ(b->last_image_width, 0);
+  EXPECT_GT(a->last_thumb_width, 0);
+  EXPECT_TRUE(fs::exists(Thumb(b)));
+  for (const std::string& f : Pages()) EXPECT_TRUE(fs::exists(f)) << f;
+}
+
+TEST_F(BuildRunTest, UnwritablePageFolderEndsTheRunWithTheError) {
+  AddSource("a.jpg", 60, 40);
+  WriteAll(root_ + "/datei", "");
+  gallery.dest_dir = root_ + "/datei";
+
+  try {
+    Build(TBuildMode::bmFull);
+    FAIL() << "no error";
+  } catch (const ETextFileError& error) {
+    EXPECT_NE(std::string(error.what()).find(root_ + "/datei/index.htm"), std::string::npos);
+  }
+  EXPECT_EQ(reports.back(), (ReportLine{"Erzeuge Index-Seite 1", "", -1}));
+}
+
+TEST_F(BuildRunTest, ExampleTemplatesMakeCompletePages) {
+  const std::string templates = std::string(LUMIVO_SOURCE_DIR) + "/data/templates/";
+  gallery.html_template_index = templates + "template_index_pages.htm";
+  gallery.html_template_page = templates + "template_image.htm";
+  gallery.thumbs_per_page = 2;
+  for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) AddSource(name, 90, 60);
+
+  Build(TBuildMode::bmFull);
+
+  const std::string index2 = ReadAll(web_ + gallery.IndexPageName(2));
+  EXPECT_TRUE(index2.starts_with("<!DOCTYPE html>"));
+  EXPECT_NE(index2.find(gallery.ImageAt(2)->dest_thumb_filename), std::string::npos);
+  EXPECT_TRUE(index2.ends_with(kPageEnd));
+  for (const TImageNode* p : gallery.Images()) {
+    const std::string page = ReadAll(Page(p));
+    EXPECT_NE(page.find("bilder/" + p->dest_img_filename), std::string::npos);
+    EXPECT_NE(page.find("</html>"), std::string::npos);
+    EXPECT_TRUE(page.ends_with(kPageEnd));
+  }
+}
+
+TEST(TextFilesTest, RoundTripMissingFileAndErrors) {
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString() + "/seite.htm";
+  const std::string bytes("a\0b\r\n\xE4\xFF", 7);
+  SaveTextFile(bytes, path);
+  EXPECT_EQ(LoadTextFile(path), bytes);
+  SaveTextFile("kurz", path);
+  EXPECT_EQ(LoadTextFile(path), "kurz");
+  EXPECT_EQ(LoadTextFile(dir.path().toStdString() + "/fehlt.htm"), "");
+  EXPECT_THROW(LoadTextFile(dir.path().toStdString()), ETextFileError);
+  EXPECT_THROW(SaveTextFile("x", dir.path().toStdString()), ETextFileError);
+  EXPECT_THROW(SaveTextFile("x", path + "/unter"), ETextFileError);
+}
+
+TEST(BuildModeTest, CaptionsAndHints) {
+  EXPECT_EQ(BuildModeCaption(TBuildMode::bmFull), "Galerie erzeugen");
+  EXPECT_EQ(BuildModeCaption(TBuildMode::bmComplete), "Galerie vervollständigen");
+  EXPECT_EQ(BuildModeCaption(TBuildMode::bmHtmlOnly), "HTML neu erzeugen");
+  EXPECT_EQ(BuildModeHint(TBuildMode::bmFull), "Galerie komplett neu aufbauen");
+  EXPECT_EQ(BuildModeHint(TBuildMode::bmComplete), "Nur die neuen Teile der Galerie erstellen");
+  EXPECT_EQ(BuildModeHint(TBuildMode::bmHtmlOnly), "Nur die HTML-Seiten der Galerie neu erzeugen");
+}
+
+}  // namespace
+}  // namespace lumivo
