@@ -28,7 +28,8 @@ void Pass(lumivo::TXmlParser& x, bool toggle) {
       Check(lumivo::IsValidUtf8(a->Name));
       Check(lumivo::IsValidUtf8(a->Value));
     }
-    if (toggle && x.PartKind() == lumivo::xpStartTag) x.SetCollapseWhitespace(!x.CollapseWhitespace());
+    if (toggle && x.PartKind() == lumivo::xpStartTag)
+      x.SetCollapseWhitespace(!x.CollapseWhitespace());
   }
   Check(!x.NextPart());
 }

@@ -10,9 +10,9 @@ namespace lumivo {
 bool AppendUtf8(std::string& out, char32_t code_point);
 
 // Validates UTF-8 text: every well-formed character is copied unchanged, and every malformed
-// sequence (a stray continuation byte, an invalid lead byte, a sequence cut short, an overlong form,
-// a surrogate or a value above U+10FFFF) is replaced by `replacement` once per maximal ill-formed
-// subpart, as Unicode recommends. The result is valid UTF-8 when `replacement` is.
+// sequence (a stray continuation byte, an invalid lead byte, a sequence cut short, an overlong
+// form, a surrogate or a value above U+10FFFF) is replaced by `replacement` once per maximal
+// ill-formed subpart, as Unicode recommends. The result is valid UTF-8 when `replacement` is.
 std::string DecodeUtf8(std::string_view text, std::string_view replacement);
 
 // Appending form of DecodeUtf8 for scanners that build one text from many runs.

@@ -66,7 +66,8 @@ const char* AfterId(const TExternalID& id) {
   return *id.End == '"' || *id.End == '\'' ? id.End + 1 : id.End;
 }
 
-// The end of a quoted text starting at the quote `p`: its closing quote, or the NUL ending the text.
+// The end of a quoted text starting at the quote `p`: its closing quote, or the NUL ending the
+// text.
 const char* QuoteEnd(const char* p) {
   const char* close = std::strchr(p + 1, *p);
   return close ? close : p + 1 + std::strlen(p + 1);
@@ -344,8 +345,7 @@ void TXmlParser::AttlistDeclaration(DtdCursor& cur) {
         break;
       case 3: {
         const char* close = cur.p + 1 + std::strcspn(cur.p + 1, ")");
-        attr->Notation =
-            RemoveBlanks(ExpandParameterRefs(cur.Read(*this, cur.p + 1, close), 0));
+        attr->Notation = RemoveBlanks(ExpandParameterRefs(cur.Read(*this, cur.p + 1, close), 0));
         cur.p = After(close);
         state = 4;
         break;
@@ -366,8 +366,7 @@ void TXmlParser::AttlistDeclaration(DtdCursor& cur) {
           }
         } else if (c == '"' || c == '\'') {
           const char* close = QuoteEnd(cur.p);
-          attr->Value =
-              ExpandCharRefs(ExpandParameterRefs(cur.Read(*this, cur.p + 1, close), 0));
+          attr->Value = ExpandCharRefs(ExpandParameterRefs(cur.Read(*this, cur.p + 1, close), 0));
           cur.p = After(close);
           state = 1;
         } else {
@@ -385,8 +384,9 @@ void TXmlParser::AttlistDeclaration(DtdCursor& cur) {
 
 TAttrType TXmlParser::AttrTypeFromWord(std::string_view word) {
   static const std::pair<std::string_view, TAttrType> kTypes[] = {
-      {"CDATA", atCData},     {"ID", atId},       {"IDREF", atIdRef},
-      {"IDREFS", atIdRefs},   {"ENTITY", atEntity}, {"ENTITIES", atEntities},
+      {"CDATA", atCData},     {"ID", atId},
+      {"IDREF", atIdRef},     {"IDREFS", atIdRefs},
+      {"ENTITY", atEntity},   {"ENTITIES", atEntities},
       {"NMTOKEN", atNmToken}, {"NMTOKENS", atNmTokens}};
   for (const auto& [name, type] : kTypes) {
     if (word == name) return type;
@@ -496,7 +496,7 @@ void TXmlParser::DtdProcessing(DtdCursor& cur) {
   attrs.AddAllSorted(std::move(raw));
   const char* end = close ? close + 1 : text_end - 1;
   cur.p = end + 1;
-TDeclaration decl = Decl(start, end, dkProcessing);
+  TDeclaration decl = Decl(start, end, dkProcessing);
   decl.PiTarget = cur.Read(*this, target, target_end);
   decl.PiText = cur.Read(*this, target_end, text_end);
   decl.PiAttrs = &attrs;
@@ -550,8 +550,7 @@ std::string TXmlParser::ExpandParameterRefs(std::string_view text, std::size_t d
       const char* semi = ReferenceEnd(text.data() + i + 1, text.data() + text.size());
       if (semi) {
         const std::size_t semi_at = std::size_t(semi - text.data());
-        const TEntityDef* def =
-            parameter_entities_.FindByName(text.substr(i + 1, semi_at - i - 1));
+        const TEntityDef* def = parameter_entities_.FindByName(text.substr(i + 1, semi_at - i - 1));
         if (def) {
           if (!def->External && Charge(def->Value.size(), depth + 1)) {
             out += ExpandParameterRefs(def->Value, depth + 1);

@@ -134,9 +134,10 @@ class TNvpListOf {
     return a->Name < b->Name;
   }
   auto LowerBound(std::string_view name) const {
-    return std::lower_bound(
-        items_.begin(), items_.end(), name,
-        [](const std::unique_ptr<T>& p, std::string_view n) { return std::string_view(p->Name) < n; });
+    return std::lower_bound(items_.begin(), items_.end(), name,
+                            [](const std::unique_ptr<T>& p, std::string_view n) {
+                              return std::string_view(p->Name) < n;
+                            });
   }
 
   std::vector<std::unique_ptr<T>> items_;

@@ -17,8 +17,9 @@ namespace lumivo {
 using namespace xml_detail;
 
 const char* XmlPartKindName(int kind) {
-  static const char* const kNames[] = {"",        "XML Prolog", "Comment", "PI",       "DTD Declaration",
-                                       "Start Tag", "Empty Tag",  "End Tag", "Text", "CDATA"};
+  static const char* const kNames[] = {
+      "",          "XML Prolog", "Comment", "PI",   "DTD Declaration",
+      "Start Tag", "Empty Tag",  "End Tag", "Text", "CDATA"};
   return kind >= 0 && kind < 10 ? kNames[kind] : "";
 }
 
@@ -286,8 +287,8 @@ bool TXmlParser::ScanText(const char* p) {
 }
 
 // Resolves a reference met in text. Character references, the predefined entities and undeclared
-// names are appended to PartText (nullptr is returned); a declared entity is opened and the start of
-// its text is returned, with `resume` recorded as where scanning goes on after it.
+// names are appended to PartText (nullptr is returned); a declared entity is opened and the start
+// of its text is returned, with `resume` recorded as where scanning goes on after it.
 const char* TXmlParser::EnterEntity(std::string_view ref, const char* resume) {
   if (!ref.empty() && ref[0] == '#') {
     part_text_ += CodePointToChar(ParseCharRef(ref).value_or(32), kInvertedQuestion);

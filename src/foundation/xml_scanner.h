@@ -18,9 +18,9 @@
 //
 // Calling order: OpenDocument or LoadFromBuffer, Rewind, then NextPart until it returns false,
 // reading the current-part state after each call. CollapseWhitespace may be changed between two
-// calls of NextPart. The current-part fields are overwritten selectively: a tag leaves PartText as it
-// was, text leaves PartName and PartAttrs, a comment changes none of them; a reader that needs an
-// element's text collects the text and CDATA parts between its start and end tag itself.
+// calls of NextPart. The current-part fields are overwritten selectively: a tag leaves PartText as
+// it was, text leaves PartName and PartAttrs, a comment changes none of them; a reader that needs
+// an element's text collects the text and CDATA parts between its start and end tag itself.
 //
 // One scanner is used by one thread at a time; scanners share no state.
 
@@ -48,8 +48,8 @@ enum TXmlPartKind : std::uint8_t {
   xpCData = 9,
 };
 
-// "", "XML Prolog", "Comment", "PI", "DTD Declaration", "Start Tag", "Empty Tag", "End Tag", "Text",
-// "CDATA"; "" for values out of range.
+// "", "XML Prolog", "Comment", "PI", "DTD Declaration", "Start Tag", "Empty Tag", "End Tag",
+// "Text", "CDATA"; "" for values out of range.
 const char* XmlPartKindName(int kind);
 
 using TEntityList = TNvpListOf<TEntityDef>;
@@ -91,8 +91,8 @@ struct TExternalID {
 class TXmlParser;
 
 // An entity being scanned: the scanner that holds an external entity's text (none for an internal
-// entity, whose replacement text stays in its declaration), the encoding active when it was entered,
-// and where scanning resumes.
+// entity, whose replacement text stays in its declaration), the encoding active when it was
+// entered, and where scanning resumes.
 struct TEntityStackNode {
   std::unique_ptr<TXmlParser> Scanner;
   std::string Encoding;
@@ -146,9 +146,9 @@ class TXmlParser {
 
   // Frees the document and forgets everything learned from it: DocumentName, DeclVersion and
   // DoctypeName become empty, DeclEncoding and ActiveEncoding "UTF-8", DeclStandalone false,
-  // DoctypeEnd unset, CollapseWhitespace true, the declaration lists, PartAttrs and the entity stack
-  // are cleared. PartKind, PartName and PartText stay; the part position is unset, so the next
-  // NextPart starts at the beginning.
+  // DoctypeEnd unset, CollapseWhitespace true, the declaration lists, PartAttrs and the entity
+  // stack are cleared. PartKind, PartName and PartText stay; the part position is unset, so the
+  // next NextPart starts at the beginning.
   void ResetDocument();
 
   // ResetDocument, then reads the whole regular file `file_name` (read-only, without locking it).
@@ -303,7 +303,7 @@ class TXmlParser {
   std::size_t expanded_ = 0;    // entity text brought in during this pass
   std::size_t expansion_floor_ = kMaxEntityExpansion;
   std::size_t budget_ = kMaxEntityExpansion;  // for expanded_
-  std::size_t nesting_ = 0;     // how deep this scanner sits inside external entities
+  std::size_t nesting_ = 0;                   // how deep this scanner sits inside external entities
   bool limit_reached_ = false;
   std::size_t decl_count_ = 0;
 };

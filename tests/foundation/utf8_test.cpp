@@ -21,14 +21,16 @@ TEST(Utf8, DecodeReplacesEachMaximalIllFormedSubpart) {
       {"\xC3\xA9", "\xC3\xA9"},
       {"\xE2\x82\xAC", "\xE2\x82\xAC"},
       {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
-      {"a\x80" "b", "a?b"},                      // stray continuation byte
-      {"\xC3(", "?("},                           // the next byte is not swallowed
-      {"\xE2\x82", "?"},                         // cut short at the end
+      {"a\x80"
+       "b",
+       "a?b"},            // stray continuation byte
+      {"\xC3(", "?("},    // the next byte is not swallowed
+      {"\xE2\x82", "?"},  // cut short at the end
       {"\xE2\x82<", "?<"},
-      {"\xC0\xAF", "??"},                        // overlong
-      {"\xED\xA0\x80", "???"},                   // surrogate
-      {"\xF4\x90\x80\x80", "????"},              // above U+10FFFF
-      {"\xF8\x88\x80\x80\x80", "?????"},         // five-byte form
+      {"\xC0\xAF", "??"},                 // overlong
+      {"\xED\xA0\x80", "???"},            // surrogate
+      {"\xF4\x90\x80\x80", "????"},       // above U+10FFFF
+      {"\xF8\x88\x80\x80\x80", "?????"},  // five-byte form
       {"\xFF", "?"},
   };
   for (const auto& c : cases) {
@@ -38,7 +40,9 @@ TEST(Utf8, DecodeReplacesEachMaximalIllFormedSubpart) {
 }
 
 TEST(Utf8, EncodeIsAValidationThatKeepsValidText) {
-  const std::string valid = "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x93\xB7";
+  const std::string valid =
+      "Gr\xC3\xBC\xC3\x9F"
+      "e \xE2\x82\xAC \xF0\x9F\x93\xB7";
   EXPECT_EQ(EncodeUtf8(valid), valid);
   EXPECT_EQ(EncodeUtf8("caf\xE9"), "caf\xC2\xBF");
   EXPECT_TRUE(IsValidUtf8(EncodeUtf8("\xC3\xC3\xC3\x80\xFE")));

@@ -18,10 +18,13 @@ TEST(XmlLists, AddSortedKeepsByteOrderAndPutsNewDuplicatesFirst) {
   TNvpList list;
   const char* names[] = {"b", "a", "\xC3\xA4", "B", "a", "c"};
   int n = 0;
-  for (const char* name : names) list.AddSorted(std::make_unique<TNvpNode>(name, std::to_string(n++)));
+  for (const char* name : names)
+    list.AddSorted(std::make_unique<TNvpNode>(name, std::to_string(n++)));
   std::vector<std::string> order;
   for (const auto& node : list) order.push_back(node->Name + node->Value);
-  EXPECT_EQ(order, (std::vector<std::string>{"B3", "a4", "a1", "b0", "c5", "\xC3\xA4" "2"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"B3", "a4", "a1", "b0", "c5",
+                                             "\xC3\xA4"
+                                             "2"}));
   EXPECT_EQ(list.FindByName("a")->Value, "4");
   EXPECT_EQ(list.FindByName("A"), nullptr);
   list.Remove(list.FindByName("a"));
@@ -60,7 +63,12 @@ TEST(XmlLists, ReadAttributes) {
       {"fmt=\"##.#\" ?>", 0, {"fmt=##.#"}, 11},
       {"n='unterminated", 0, {"n=unterminated"}, 15},
       {"1bad='x'", 0, {}, 0},
-      {"gr\xC3\xB6\xC3\x9F" "e='\xE2\x82\xAC'", 0, {"gr\xC3\xB6\xC3\x9F" "e=\xE2\x82\xAC"}, 13},
+      {"gr\xC3\xB6\xC3\x9F"
+       "e='\xE2\x82\xAC'",
+       0,
+       {"gr\xC3\xB6\xC3\x9F"
+        "e=\xE2\x82\xAC"},
+       13},
       {"a='1'", 99, {}, 5},
   };
   for (const auto& c : cases) {

@@ -57,7 +57,10 @@ struct PartCase {
 TEST(XmlScanner, PartSequences) {
   const PartCase cases[] = {
       {"collapsed text", "<a>  x   y  </a>", true, {"Start Tag:a", "Text:x y", "End Tag:a"}},
-      {"uncollapsed text", "<a>  x   y  </a>", false, {"Start Tag:a", "Text:  x   y  ", "End Tag:a"}},
+      {"uncollapsed text",
+       "<a>  x   y  </a>",
+       false,
+       {"Start Tag:a", "Text:  x   y  ", "End Tag:a"}},
       {"blank text skipped",
        "<a>\r\n  <b/>\r\n</a>",
        true,
@@ -66,16 +69,25 @@ TEST(XmlScanner, PartSequences) {
        "<a>\r\n<b/></a>",
        false,
        {"Start Tag:a", "Text:\r\n", "Empty Tag:b", "End Tag:a"}},
-      {"references in text", "<a>&lt;&#65;&#x42;&foo;</a>", true, {"Start Tag:a", "Text:<ABfoo", "End Tag:a"}},
+      {"references in text",
+       "<a>&lt;&#65;&#x42;&foo;</a>",
+       true,
+       {"Start Tag:a", "Text:<ABfoo", "End Tag:a"}},
       {"predefined entities", "&gt;&amp;&apos;&quot;", true, {"Text:>&'\""}},
       {"lone ampersand dropped", "a & b", false, {"Text:a  b"}},
       {"lone ampersand keeps the markup after it",
        "<t>Tom & Jerry</t><u>x;</u>",
        true,
        {"Start Tag:t", "Text:Tom Jerry", "End Tag:t", "Start Tag:u", "Text:x;", "End Tag:u"}},
-      {"bad character reference in text", "<a>x&#zz;y</a>", false, {"Start Tag:a", "Text:x y", "End Tag:a"}},
+      {"bad character reference in text",
+       "<a>x&#zz;y</a>",
+       false,
+       {"Start Tag:a", "Text:x y", "End Tag:a"}},
       {"character reference beyond Unicode", "&#x110000;&#0;", true, {"Text:\xC2\xBF\xC2\xBF"}},
-      {"CDATA", "<a><![CDATA[ <b>&amp; ]]></a>", true, {"Start Tag:a", "CDATA: <b>&amp; ", "End Tag:a"}},
+      {"CDATA",
+       "<a><![CDATA[ <b>&amp; ]]></a>",
+       true,
+       {"Start Tag:a", "CDATA: <b>&amp; ", "End Tag:a"}},
       {"CDATA without end", "<a><![CDATA[x<y", true, {"Start Tag:a", "CDATA:x<y"}},
       {"comment and PI",
        "<!-- c --><?php echo 'x' ?><a/>",
@@ -207,7 +219,8 @@ struct EncodingCase {
 
 TEST(XmlScanner, EncodingsDeliverUtf8) {
   const EncodingCase cases[] = {
-      {"UTF-8 without declaration", "<a>\xC3\xA9\xE2\x82\xAC</a>", "\xC3\xA9\xE2\x82\xAC", "UTF-8", "UTF-8"},
+      {"UTF-8 without declaration", "<a>\xC3\xA9\xE2\x82\xAC</a>", "\xC3\xA9\xE2\x82\xAC", "UTF-8",
+       "UTF-8"},
       {"characters outside Windows-1252 are kept", "<a>\xF0\x9F\x98\x80\xE2\x88\x9E</a>",
        "\xF0\x9F\x98\x80\xE2\x88\x9E", "UTF-8", "UTF-8"},
       {"malformed UTF-8 becomes an inverted question mark", "<a>\xC3(\xE2\x82 \xFF</a>",
@@ -217,8 +230,8 @@ TEST(XmlScanner, EncodingsDeliverUtf8) {
        "UTF-8", "UTF-8"},
       {"ISO-8859-1", "<?xml version='1.0' encoding='ISO-8859-1'?><a>\xE9\x80</a>",
        "\xC3\xA9\xE2\x82\xAC", "ISO-8859-1", "ISO-8859-1"},
-      {"windows-1252", "<?xml version='1.0' encoding='windows-1252'?><a>caf\xE9</a>",
-       "caf\xC3\xA9", "WINDOWS-1252", "WINDOWS-1252"},
+      {"windows-1252", "<?xml version='1.0' encoding='windows-1252'?><a>caf\xE9</a>", "caf\xC3\xA9",
+       "WINDOWS-1252", "WINDOWS-1252"},
       {"declaration without encoding", "<?xml version='1.0'?><a>\xC3\xA9</a>", "\xC3\xA9", "UTF-8",
        ""},
       {"character reference gives its character", "<a>&#8364;&#x1F600;</a>",
@@ -240,7 +253,8 @@ TEST(XmlScanner, EncodingsDeliverUtf8) {
 
 TEST(XmlScanner, EightBitNamesAndValuesAreConverted) {
   TXmlParser x;
-  x.LoadFromBuffer("<?xml version='1.0' encoding='ISO-8859-1' standalone='yes'?><gr\xFC\xDF t='\xE4'/>");
+  x.LoadFromBuffer(
+      "<?xml version='1.0' encoding='ISO-8859-1' standalone='yes'?><gr\xFC\xDF t='\xE4'/>");
   x.Rewind();
   ASSERT_TRUE(x.NextPart());
   EXPECT_EQ(x.DeclVersion(), "1.0");
@@ -285,7 +299,7 @@ TEST(XmlScanner, DocumentTypeDeclarationDefinesDefaultsAndEntities) {
   RecordingParser x;
   x.LoadFromBuffer(kDtdDoc);
   EXPECT_EQ(Parts(x), (V{"XML Prolog", "DTD Declaration", "Start Tag:gallery", "Empty Tag:pic",
-                        "Text:Lumivo & Co", "End Tag:gallery"}));
+                         "Text:Lumivo & Co", "End Tag:gallery"}));
   EXPECT_EQ(x.DoctypeName(), "gallery");
   EXPECT_FALSE(x.EntityLimitReached());
 
@@ -320,9 +334,12 @@ TEST(XmlScanner, DocumentTypeDeclarationDefinesDefaultsAndEntities) {
     TAttrValueKind kind;
     TAttrType type;
   } expected[] = {
-      {"id", "p1", avImplied, atId},          {"kind", "photo", avDefault, atCData},
-      {"ref", "Lumivo & Co", avDefault, atCData}, {"rot", "0", avFixed, atCData},
-      {"size", "small", avDefault, atEnumeration}, {"tags", "a b", avDefault, atNmTokens},
+      {"id", "p1", avImplied, atId},
+      {"kind", "photo", avDefault, atCData},
+      {"ref", "Lumivo & Co", avDefault, atCData},
+      {"rot", "0", avFixed, atCData},
+      {"size", "small", avDefault, atEnumeration},
+      {"tags", "a b", avDefault, atNmTokens},
   };
   ASSERT_EQ(a.Count(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -332,9 +349,9 @@ TEST(XmlScanner, DocumentTypeDeclarationDefinesDefaultsAndEntities) {
     EXPECT_EQ(a.At(i)->AttrType, expected[i].type) << expected[i].name;
   }
 
-  EXPECT_EQ(x.kinds, (std::vector<int>{dkEntity, dkEntity, dkEntity, dkAttList, dkElement, dkElement,
-                                       dkElement, dkNotation, dkProcessing, dkComment, dkError,
-                                       dkError, dkError, dkError}));
+  EXPECT_EQ(x.kinds, (std::vector<int>{dkEntity, dkEntity, dkEntity, dkAttList, dkElement,
+                                       dkElement, dkElement, dkNotation, dkProcessing, dkComment,
+                                       dkError, dkError, dkError, dkError}));
 }
 
 TEST(XmlScanner, SecondPassAfterRewindSeesTheSameDocument) {
@@ -461,13 +478,37 @@ TEST(XmlScanner, SelfIncludingExternalEntityEnds) {
 
 TEST(XmlScanner, MalformedInputEndsAndStaysValidUtf8) {
   const std::string cases[] = {
-      "<", "<!", "<!-", "<![CDATA", "<?", "<?xml ", "<?xml encoding='", "&", "&#", "&#x;", "</",
-      "<a/", "<a b=", "<a b='>", "<!DOCTYPE", "<!DOCTYPE a [", "<!DOCTYPE a [<!ENTITY",
-      "<!DOCTYPE a [<!ENTITY % p '<!ELEMENT'>%p;", "<!DOCTYPE a [<!ATTLIST a b (x", "<!DOCTYPE a [<!ATTLIST",
-      "<!DOCTYPE a [<!ATTLIST a b NOTATION (", "<!DOCTYPE a [<!ATTLIST a b CDATA #FIXED '",
-      "<!DOCTYPE a PUBLIC 'x", "<!DOCTYPE a SYSTEM>", "<!DOCTYPE a [<!NOTATION n PUBLIC",
-      "<!DOCTYPE a [<!ENTITY % p '>'> %p; ]><a/>", "<!DOCTYPE a [<!ENTITY e SYSTEM 'x' NDATA",
-      "<!DOCTYPE a [<?pi", "<!DOCTYPE a [<!--", "<!DOCTYPE a [<x", "\xFF\xFE<\xC3",
+      "<",
+      "<!",
+      "<!-",
+      "<![CDATA",
+      "<?",
+      "<?xml ",
+      "<?xml encoding='",
+      "&",
+      "&#",
+      "&#x;",
+      "</",
+      "<a/",
+      "<a b=",
+      "<a b='>",
+      "<!DOCTYPE",
+      "<!DOCTYPE a [",
+      "<!DOCTYPE a [<!ENTITY",
+      "<!DOCTYPE a [<!ENTITY % p '<!ELEMENT'>%p;",
+      "<!DOCTYPE a [<!ATTLIST a b (x",
+      "<!DOCTYPE a [<!ATTLIST",
+      "<!DOCTYPE a [<!ATTLIST a b NOTATION (",
+      "<!DOCTYPE a [<!ATTLIST a b CDATA #FIXED '",
+      "<!DOCTYPE a PUBLIC 'x",
+      "<!DOCTYPE a SYSTEM>",
+      "<!DOCTYPE a [<!NOTATION n PUBLIC",
+      "<!DOCTYPE a [<!ENTITY % p '>'> %p; ]><a/>",
+      "<!DOCTYPE a [<!ENTITY e SYSTEM 'x' NDATA",
+      "<!DOCTYPE a [<?pi",
+      "<!DOCTYPE a [<!--",
+      "<!DOCTYPE a [<x",
+      "\xFF\xFE<\xC3",
   };
   for (const auto& doc : cases) {
     RecordingParser x;
@@ -485,7 +526,7 @@ TEST(XmlScanner, MalformedInputEndsAndStaysValidUtf8) {
 }
 
 TEST(XmlScanner, PartKindNames) {
-  const char* names[] = {"",        "XML Prolog", "Comment", "PI",   "DTD Declaration",
+  const char* names[] = {"",          "XML Prolog", "Comment", "PI",   "DTD Declaration",
                          "Start Tag", "Empty Tag",  "End Tag", "Text", "CDATA"};
   for (int i = 0; i < 10; ++i) EXPECT_STREQ(XmlPartKindName(i), names[i]);
   EXPECT_STREQ(XmlPartKindName(10), "");
