@@ -10,7 +10,8 @@ endfunction()
 
 # lumivo_tests(<subsystem> DEPS <targets...>)
 # One GoogleTest executable per subsystem, made of every .cpp in tests/<subsystem>/.
-# LUMIVO_SOURCE_DIR lets tests find ../shared/testdata beside the project.
+# LUMIVO_SOURCE_DIR lets tests find ../shared/testdata beside the project; LUMIVO_INI keeps the
+# tests away from the user's own settings file.
 function(lumivo_tests sub)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -19,6 +20,7 @@ function(lumivo_tests sub)
   target_link_libraries(lumivo_${sub}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(lumivo_${sub}_tests PRIVATE LUMIVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(lumivo_${sub}_tests
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+    PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LUMIVO_INI=${CMAKE_CURRENT_BINARY_DIR}/settings/lumivo.ini"
     DISCOVERY_TIMEOUT 60)
 endfunction()
