@@ -4,17 +4,19 @@
 #include <cxxabi.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include <exiv2/exiv2.hpp>
 
