@@ -135,7 +135,7 @@ class TXmlParser {
   static constexpr std::size_t kEntityExpansionRatio = 4;
   // Declarations beyond this many (elements, attributes, entities, notations) are reported as
   // errors and ignored.
-  static constexpr std::size_t kMaxDeclarations = 20000;
+  static constexpr std::size_t kMaxDeclarations = 10000;
   // Larger files are not loaded (OpenDocument returns false).
   static constexpr std::size_t kMaxDocumentSize = std::size_t{512} << 20;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -269,9 +270,17 @@ TEST(XmlScanner, EightBitNamesAndValuesAreConverted) {
 class RecordingParser : public TXmlParser {
  public:
   std::vector<int> kinds;
+  std::vector<std::string> texts;  // each declaration's text, from its start to its end
+  std::string pi;                  // target, text and attributes of processing instructions
 
  protected:
-  void OnDeclaration(const TDeclaration& decl) override { kinds.push_back(decl.Kind); }
+  void OnDeclaration(const TDeclaration& decl) override {
+    kinds.push_back(decl.Kind);
+    texts.emplace_back(decl.Start, decl.End + 1);
+    if (decl.Kind == dkProcessing) {
+      pi += decl.PiTarget + "|" + decl.PiText + "|" + decl.PiAttrs->AttrValue("x");
+    }
+  }
 };
 
 const char kDtdDoc[] =
@@ -349,6 +358,11 @@ TEST(XmlScanner, DocumentTypeDeclarationDefinesDefaultsAndEntities) {
     EXPECT_EQ(a.At(i)->AttrType, expected[i].type) << expected[i].name;
   }
 
+  ASSERT_EQ(x.texts.size(), 14u);
+  EXPECT_EQ(x.texts[4], "<!ELEMENT pic EMPTY>");
+  EXPECT_EQ(x.texts[7], "<!NOTATION jpeg PUBLIC 'JPEG' 'viewer'>");
+  EXPECT_EQ(x.texts[10], "j");
+  EXPECT_EQ(x.pi, "note| x='1'|1");
   EXPECT_EQ(x.kinds, (std::vector<int>{dkEntity, dkEntity, dkEntity, dkAttList, dkElement,
                                        dkElement, dkElement, dkNotation, dkProcessing, dkComment,
                                        dkError, dkError, dkError, dkError}));
@@ -407,6 +421,19 @@ TEST(XmlScanner, RecursiveAndExplodingEntitiesAreRefused) {
     EXPECT_TRUE(x.EntityLimitReached()) << doc.substr(0, 60);
     EXPECT_LE(total, limit + TXmlParser::kEntityExpansionRatio * doc.size());
   }
+}
+
+TEST(XmlScanner, DeclarationsBeyondTheBoundAreReportedAndIgnored) {
+  std::string doc = "<!DOCTYPE a [";
+  for (std::size_t i = 0; i < TXmlParser::kMaxDeclarations + 3; ++i) {
+    doc += "<!ENTITY e" + std::to_string(i) + " 'v'>";
+  }
+  doc += "]><a/>";
+  RecordingParser x;
+  x.LoadFromBuffer(doc);
+  EXPECT_EQ(Parts(x), (V{"DTD Declaration", "Empty Tag:a"}));
+  EXPECT_EQ(x.GeneralEntities().Count(), TXmlParser::kMaxDeclarations);
+  EXPECT_EQ(std::count(x.kinds.begin(), x.kinds.end(), dkError), 3);
 }
 
 class TempDir {
