@@ -350,7 +350,7 @@ TEST_F(GalleryTest, ReadingRules) {
          EXPECT_EQ(g.gallery_name, "");
          EXPECT_EQ(g.dest_index_filename, "index.htm");
          EXPECT_EQ(g.nc_images.Prefix, "");
-         EXPECT_EQ(g.nc_images.Postfix, "-web") << "settings default";
+         EXPECT_EQ(g.nc_images.Postfix, "");
          EXPECT_EQ(g.thumb_cell_html, "");
        }},
       {"any sharpen text is on", "<sharpen-images>0</sharpen-images>",
@@ -382,20 +382,30 @@ TEST_F(GalleryTest, ReadingRules) {
       {"legacy page middle posno",
        "<dest-filename>original</dest-filename><dest-pagename>posno</dest-pagename>",
        [](const TGallery& g) { EXPECT_EQ(g.nc_imgpages.Middle, TNameMiddle::posno); }},
-      {"xhtml absent takes the settings default", "",
-       [](const TGallery& g) { EXPECT_TRUE(g.xhtml); }},
       {"unknown elements and attributes are ignored",
        "<foo bar=\"1\">baz</foo><thumbs-horz unit=\"x\">5</thumbs-horz>",
        [](const TGallery& g) { EXPECT_EQ(g.thumbs_horz, 5); }},
   };
-  Profile().WriteString("Naming Convention Defaults", "Default Image Postfix", "-web");
-  Profile().WriteString("Defaults", "XHTML", "1");
   for (const HeadCase& c : cases) {
     SCOPED_TRACE(c.name);
     TGallery g;
     ASSERT_TRUE(g.LoadFromBuffer(Doc(c.head)));
     c.check(g);
   }
+}
+
+TEST_F(GalleryTest, ElementsLeftOutOrEmptyKeepTheSettingsDefaults) {
+  Profile().WriteString("Naming Convention Defaults", "Default Image Postfix", "-web");
+  Profile().WriteString("Defaults", "XHTML", "1");
+  TGallery g;
+  ASSERT_TRUE(g.LoadFromBuffer(Doc("<nc-images-postfix></nc-images-postfix>")));
+  EXPECT_EQ(g.nc_images.Postfix, "-web");
+  EXPECT_TRUE(g.xhtml) << "xhtml is written only when on, so its absence means the default";
+  TGallery off;
+  off.xhtml = false;
+  TGallery h;
+  ASSERT_TRUE(h.LoadFromBuffer(off.SaveToText()));
+  EXPECT_TRUE(h.xhtml);
 }
 
 TEST_F(GalleryTest, ReadingPictures) {

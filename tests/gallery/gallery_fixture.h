@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,11 +13,15 @@
 namespace lumivo::testing {
 
 // Every gallery test runs against a fresh, empty settings file in its own temporary folder.
-// Reading the head defaults writes them back to the settings file only where a test says so,
-// because each write replaces the whole file.
+// Each test starts without a settings file, and reading the head defaults writes them back only
+// where a test says so: a gallery then starts on the built-in defaults without touching the disk,
+// which keeps the many galleries the tests create cheap.
 class GalleryTest : public ::testing::Test {
  protected:
-  void SetUp() override { Profile().WriteDefaults = false; }
+  void SetUp() override {
+    std::filesystem::remove(profile_.IniPath());
+    Profile().WriteDefaults = false;
+  }
 
   TGallery& NewGallery() {
     gallery_ = std::make_unique<TGallery>();
