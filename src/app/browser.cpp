@@ -1,0 +1,48 @@
+#include "app/browser.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+
+#include "foundation/settings_store.h"
+#include "foundation/ui_services.h"
+#include "gallery/gallery.h"
+
+namespace lumivo {
+
+TLaunch ProgramLaunch(std::string_view setting_value, const std::string& file) {
+  if (setting_value == kDefaultProgram) return {"xdg-open", {file}};
+  return {std::string(setting_value), {file}};
+}
+
+bool StartDetached(const TLaunch& launch) {
+  if (launch.program.empty()) return false;
+  QStringList arguments;
+  for (const std::string& argument : launch.arguments) {
+    arguments << QString::fromStdString(argument);
+  }
+  return QProcess::startDetached(QString::fromStdString(launch.program), arguments);
+}
+
+std::string IndexPagePath(const TGallery& gallery) {
+  return gallery.dest_dir + gallery.dest_index_filename;
+}
+
+void OpenIndexInBrowser(const TGallery& gallery) {
+  const std::string viewer = Profile().GetText("Viewers\rHTML\r(Default)");
+  StartDetached(ProgramLaunch(viewer, IndexPagePath(gallery)));
+}
+
+bool BrowseGallery(const TGallery& gallery) {
+  const std::string path = IndexPagePath(gallery);
+  const QFileInfo info(QString::fromStdString(path));
+  if (path.empty() || !info.exists() || info.isDir()) {
+    AppMessageBox("Die Datei \"" + path + "\" existiert nicht.",
+                  {MessageButtons::Ok, MessageIcon::Warning, 1});
+    return false;
+  }
+  OpenIndexInBrowser(gallery);
+  return true;
+}
+
+}  // namespace lumivo

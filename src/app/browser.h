@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumivo {
+
+class TGallery;
+
+// A program to start, with its arguments handed over as a list (never through a shell).
+struct TLaunch {
+  std::string program;
+  std::vector<std::string> arguments;
+};
+
+// The setting value that leaves the choice of program to the desktop.
+inline constexpr std::string_view kDefaultProgram = "(Default)";
+
+// How `file` is opened for a program setting: exactly "(Default)" gives the desktop's opener
+// (xdg-open), any other value (also "(default)") is taken as the program's path.
+TLaunch ProgramLaunch(std::string_view setting_value, const std::string& file);
+
+// Starts the program detached, without waiting; false when it could not be started.
+bool StartDetached(const TLaunch& launch);
+
+// The index page as stored: dest_dir and dest_index_filename joined as they are.
+std::string IndexPagePath(const TGallery& gallery);
+
+// Opens the index page with "Viewers", "HTML" (default "(Default)"). A program that cannot be
+// started is not reported.
+void OpenIndexInBrowser(const TGallery& gallery);
+
+// Opens the index page when it exists; otherwise warns "Die Datei "<path>" existiert nicht."
+// and answers false.
+bool BrowseGallery(const TGallery& gallery);
+
+}  // namespace lumivo

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumivo {
+
+class TGallery;
+
+// The answers of the new-gallery wizard (or of the command that makes a gallery from a folder).
+struct TWizardAnswers {
+  std::string gallery_name;
+  std::string gallery_description;  // lines joined by CR LF
+  int thumbs_horz = 0;
+  bool paged_index = false;  // thumbnails spread over several index pages
+  int thumbs_per_page = 0;   // only read when paged_index
+  int img_max_width = 0;
+  int img_max_height = 0;
+  bool jpeg_onlycopy = false;
+  int image_border = 0;  // border of thumbnails and pictures alike
+  std::string dest_dir;
+};
+
+// The wizard's starting values from a new gallery's defaults: thumbs_per_page proposes
+// 4 rows of thumbs_horz when the default is 0; one index page.
+TWizardAnswers WizardDefaults(const TGallery& defaults);
+
+// The wizard's fields a check can refuse.
+enum class TWizardField { ThumbsHorz, ThumbsPerPage, DestDir };
+
+struct TWizardProblem {
+  std::string message;
+  TWizardField field;
+};
+
+// The checks of the thumbnail page and of the destination page; nothing when they pass. The
+// destination check refuses a folder that does not exist (the wizard never creates one) only
+// when `require_existing_dest` is set.
+std::optional<TWizardProblem> CheckThumbnailAnswers(const TWizardAnswers& answers);
+std::optional<TWizardProblem> CheckDestDirAnswers(const TWizardAnswers& answers,
+                                                  bool require_existing_dest);
+
+// Gives `gallery` (fresh, with the settings' defaults) the wizard's answers: texts, layout, the
+// example templates found by FindInProgramTree (an empty field when one is not found), sizes,
+// borders, destination, sharpened thumbnails. All other fields keep their defaults.
+void ApplyWizardAnswers(TGallery& gallery, const TWizardAnswers& answers);
+
+// Sorts paths as text without regard to letter case; paths that differ only in case keep a
+// fixed order.
+void SortPicturePaths(std::vector<std::string>& paths);
+
+// Every picture file (by its extension) in `folder` and its subfolders, hidden ones included,
+// in file-system order; symbolic links to folders are not followed. Files below `skip_folder`
+// (when not empty) are left out, so a web folder inside the picture folder is not read back.
+// `progress` gets each folder as it is entered and answers false to cancel; then the result
+// is empty. A folder that cannot be read contributes nothing.
+std::vector<std::string> ScanPictureFolder(
+    const std::string& folder, const std::string& skip_folder,
+    const std::function<bool(const std::string& folder)>& progress);
+
+// Appends one picture per path in the given order, as the picture list adds files: the path as
+// the file system spells it, the rotation from its EXIF orientation, a mini-thumbnail (when the
+// gallery handles them) and, with "Defaults", "Preset Image Fields", caption, technical notes
+// and date from the file. `progress` gets each path and answers false to stop; answers how many
+// were added.
+int AddPictureFiles(TGallery& gallery, const std::vector<std::string>& paths,
+                    const std::function<bool(const std::string& path)>& progress);
+
+}  // namespace lumivo

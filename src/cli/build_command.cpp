@@ -1,0 +1,153 @@
+#include "cli/build_command.h"
+
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "app/build_checks.h"
+#include "app/browser.h"
+#include "app/startup.h"
+#include "cli/console.h"
+#include "cli/exit_status.h"
+#include "foundation/ui_services.h"
+#include "gallery/gallery.h"
+#include "generator/build_run.h"
+
+namespace lumivo::cli {
+
+namespace {
+
+// The main window's part in start-up and build, played on the terminal.
+class ConsoleFront : public TStartupHost, public TBuildHost {
+ public:
+  explicit ConsoleFront(ConsoleProgress& progress)
+      : progress_(progress), gallery_(std::make_unique<TGallery>()) {}
+
+  int ExitStatus() const { return status_; }
+  bool BuildFailed() const { return phase_ == Phase::Building && status_ == kExitBuildErrors; }
+
+  void OpenDocumentFile(const std::string& path) override {
+    phase_ = Phase::Opening;
+    auto gallery = std::make_unique<TGallery>();
+    // The window would keep what it could read; a build of half a gallery followed by a save
+    // would lose the rest, so the console stops here.
+    if (!gallery->LoadFromFile(path)) {
+      throw std::runtime_error("Die Galerie-Datei \"" + path + "\" kann nicht gelesen werden.");
+    }
+    gallery_ = std::move(gallery);
+    file_name_ = path;
+  }
+  // A console has no dialogs: the start-up never reaches them, because the console always
+  // closes after the build ("/Q").
+  void OpenWithDialog() override {}
+  TWelcomeResult ExecuteWelcome() override { return {}; }
+  void RunWizard() override {}
+  void LayoutHeadTab() override {}
+  std::string FirstRecentFile() const override { return {}; }
+
+  void SetModified(bool modified) override { modified_ = modified; }
+  int PictureCount() const override { return gallery_->Count; }
+  bool HasFileName() const override { return !file_name_.empty(); }
+
+  void RunBuild(TBuildMode mode, bool start_browser) override {
+    phase_ = Phase::Building;
+    const TRunBuildResult result = lumivo::RunBuild(*gallery_, mode, start_browser, *this);
+    if (result.status == TRunBuildStatus::Refused) {
+      status_ = kExitRefused;
+    } else if (result.outcome.cancelled) {
+      progress_.Note("Abgebrochen.");
+      status_ = kExitCancelled;
+    } else if (errors_ > 0) {
+      progress_.Note("Fertig, mit " + std::to_string(errors_) + " Fehler(n): " +
+                     IndexPagePath(*gallery_));
+      status_ = kExitBuildErrors;
+    } else {
+      progress_.Note("Fertig: " + IndexPagePath(*gallery_));
+    }
+  }
+
+  void Close() override {
+    phase_ = Phase::Saving;
+    if (!modified_ || file_name_.empty()) return;
+    const ButtonCode answer = AppMessageBox(
+        "Änderungen speichern?", {MessageButtons::YesNoCancel, MessageIcon::Question, 1});
+    if (answer != ButtonCode::Yes) return;
+    gallery_->SaveToFile(file_name_);
+    modified_ = false;
+  }
+
+  void ShowError(const std::string& message) override {
+    progress_.Note(TerminalText(message));
+    status_ = phase_ == Phase::Opening ? kExitUsage : kExitBuildErrors;
+  }
+
+  void ControlsToGallery() override {}
+  void ShowPictureFields() override {}
+  void SetMainWindowEnabled(bool) override {}
+  void FocusField(TBuildField field) override {
+    std::cerr << "(Element <" << ElementOfField(field) << "> der Galerie-Datei)\n";
+  }
+  void OpenIndexInBrowser() override { lumivo::OpenIndexInBrowser(*gallery_); }
+
+  TBuildOutcome BuildWithProgress(TGallery& gallery, TBuildMode mode) override {
+    TBuildOutcome outcome;
+    progress_.Start(gallery.Count);
+    const TProgressEvent report = [&](const std::string& action, const std::string& file,
+                                      bool& cancel, int index) {
+      if (Interrupted()) cancel = true;
+      if (cancel) outcome.cancelled = true;
+      if (action == kActionReadError || action == kActionError) {
+        ++errors_;
+        progress_.Note(action == kActionError ? action + ": " + TerminalText(file)
+                                              : action + " " + file);
+        return;
+      }
+      progress_.Step(action, file, index);
+    };
+    struct LineGuard {
+      ConsoleProgress& progress;
+      ~LineGuard() { progress.ClearLine(); }
+    } guard{progress_};
+    outcome.changed = MakeGallery(gallery, mode, report);
+    return outcome;
+  }
+
+ private:
+  enum class Phase { Opening, Building, Saving };
+  ConsoleProgress& progress_;
+  std::unique_ptr<TGallery> gallery_;
+  std::string file_name_;
+  bool modified_ = false;
+  Phase phase_ = Phase::Opening;
+  int errors_ = 0;
+  int status_ = kExitSuccess;
+};
+
+}  // namespace
+
+int RunBuildCommand(const std::vector<std::string>& args, bool assume_yes) {
+  ConsoleServices services(assume_yes);
+  ConsoleProgress progress;
+  services.SetLineOwner(&progress);
+  SetUiServices(&services);
+  struct Restore {
+    ~Restore() { SetUiServices(nullptr); }
+  } restore;
+
+  InstallInterruptHandler();
+  ConsoleFront front(progress);
+  // The console always ends after the build, as the window does with "/Q".
+  std::vector<std::string> startup_args = {args.at(0), args.at(1), "/Q"};
+  if (HandleStartup(startup_args, front) == TStartupEnd::Failed && front.BuildFailed()) {
+    // The window would stay open with the build records of the pictures written so far; the
+    // console offers to save them before it ends.
+    try {
+      front.Close();
+    } catch (const std::exception& error) {
+      front.ShowError(error.what());
+    }
+  }
+  return front.ExitStatus();
+}
+
+}  // namespace lumivo::cli

@@ -1,0 +1,100 @@
+#include "cli/new_command.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <exception>
+#include <iostream>
+
+#include "app/new_gallery.h"
+#include "cli/console.h"
+#include "cli/exit_status.h"
+#include "gallery/gallery.h"
+
+namespace lumivo::cli {
+
+namespace {
+
+std::string AbsoluteFolder(const std::string& folder) {
+  return QDir::cleanPath(QFileInfo(QString::fromStdString(folder)).absoluteFilePath())
+             .toStdString() +
+         "/";
+}
+
+}  // namespace
+
+int RunNewCommand(const NewGalleryRequest& request) {
+  InstallInterruptHandler();
+  ConsoleProgress progress;
+  try {
+    const QFileInfo target(QString::fromStdString(request.gallery_file));
+    if (target.exists()) {
+      std::cerr << "Die Datei \"" << request.gallery_file
+                << "\" existiert bereits; sie wird nicht überschrieben.\n";
+      return kExitUsage;
+    }
+    if (!QFileInfo(QString::fromStdString(request.picture_folder)).isDir()) {
+      std::cerr << "Das Verzeichnis \"" << request.picture_folder << "\" existiert nicht.\n";
+      return kExitUsage;
+    }
+    const std::string picture_folder = AbsoluteFolder(request.picture_folder);
+
+    TGallery gallery;
+    TWizardAnswers answers = WizardDefaults(gallery);
+    answers.gallery_name = request.name.empty()
+                               ? QFileInfo(QString::fromStdString(picture_folder).chopped(1))
+                                     .fileName()
+                                     .toStdString()
+                               : request.name;
+    if (request.per_row > 0) answers.thumbs_horz = request.per_row;
+    if (request.per_page >= 0) {
+      answers.paged_index = request.per_page > 0;
+      answers.thumbs_per_page = request.per_page;
+    }
+    answers.dest_dir = request.dest_folder.empty() ? "" : AbsoluteFolder(request.dest_folder);
+    for (const auto& problem :
+         {CheckThumbnailAnswers(answers), CheckDestDirAnswers(answers, false)}) {
+      if (problem) {
+        std::cerr << problem->message << '\n';
+        return kExitRefused;
+      }
+    }
+    ApplyWizardAnswers(gallery, answers);
+
+    progress.Start(0);
+    std::vector<std::string> paths =
+        ScanPictureFolder(picture_folder, answers.dest_dir, [&](const std::string& folder) {
+          progress.Step("Lese", folder, -1);
+          return !Interrupted();
+        });
+    if (Interrupted()) {
+      progress.Note("Abgebrochen.");
+      return kExitCancelled;
+    }
+    if (paths.empty()) {
+      progress.Note("Im Verzeichnis \"" + picture_folder + "\" wurden keine Bilder gefunden.");
+      return kExitRefused;
+    }
+    SortPicturePaths(paths);
+
+    progress.Start(static_cast<int>(paths.size()));
+    int index = 0;
+    AddPictureFiles(gallery, paths, [&](const std::string& path) {
+      progress.Step("Lese", path, index++);
+      return !Interrupted();
+    });
+    if (Interrupted()) {
+      progress.Note("Abgebrochen.");
+      return kExitCancelled;
+    }
+    gallery.SetPictureFolder(picture_folder);
+    gallery.SaveToFile(request.gallery_file);
+    progress.Note("Galerie-Datei \"" + request.gallery_file + "\" mit " +
+                  std::to_string(paths.size()) + " Bildern angelegt.");
+    return kExitSuccess;
+  } catch (const std::exception& error) {
+    progress.Note(TerminalText(error.what()));
+    return kExitBuildErrors;
+  }
+}
+
+}  // namespace lumivo::cli
