@@ -79,7 +79,8 @@ const std::unordered_map<std::string, HeadSetter>& HeadTable() {
     t["thumbs-dest-dir"] = Folder(&TGallery::thumbs_dest_dir);
     t["thumbs-url-prefix"] = UrlPrefix(&TGallery::thumbs_url_prefix);
     t["img-dest-dir"] = [](TGallery& g, const std::string& text) {
-      g.img_dest_dir = IsThumbsMarker(text) ? std::string(kThumbsMarker) : WithTrailingDelimiter(text);
+      g.img_dest_dir =
+          IsThumbsMarker(text) ? std::string(kThumbsMarker) : WithTrailingDelimiter(text);
     };
     t["img-url-prefix"] = UrlPrefix(&TGallery::img_url_prefix);
     t["dest-index-filename"] = Text(&TGallery::dest_index_filename);
@@ -210,7 +211,8 @@ void TImageNode::ReadXml(TXmlParser& parser) {
           img_size_maxheight = IntegerOf(attrs.AttrValue("maxheight"));
         } else if (parser.PartName() == "img-jpeg") {
           img_jpeg_type = ImgJpegTypeFromText(attrs.AttrValue("type"));
-          img_jpeg_quality = gallery_text::Int32Or(gallery_text::Trim(attrs.AttrValue("quality")), 80);
+          img_jpeg_quality =
+              gallery_text::Int32Or(gallery_text::Trim(attrs.AttrValue("quality")), 80);
         }
         break;
       }
@@ -241,8 +243,8 @@ void TImageNode::ReadMiniThumbnailXml(TXmlParser& parser) {
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), &why);
     if (!bitmap) {
       const int index = Gallery->IndexOf(this);
-      throw EInvalidPicture("Das Mini-Thumbnail von Bild " + std::to_string(index + 1) +
-                            " (" + filename + ") ist kein gültiges Bild: " + why);
+      throw EInvalidPicture("Das Mini-Thumbnail von Bild " + std::to_string(index + 1) + " (" +
+                            filename + ") ist kein gültiges Bild: " + why);
     }
     MiniThumbnail = std::make_unique<Bitmap>(std::move(*bitmap));
   }

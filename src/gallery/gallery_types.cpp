@@ -12,8 +12,7 @@ namespace {
 constexpr std::array<std::string_view, 2> kAfterLastNames = {"overview", "firstimg"};
 constexpr std::array<std::string_view, 3> kImgSizeTypeNames = {"likeheader", "unchanged",
                                                                "specify"};
-constexpr std::array<std::string_view, 3> kImgJpegTypeNames = {"likeheader", "onlycopy",
-                                                               "specify"};
+constexpr std::array<std::string_view, 3> kImgJpegTypeNames = {"likeheader", "onlycopy", "specify"};
 constexpr std::array<std::string_view, 2> kMiddleNames = {"posno", "original"};
 
 template <std::size_t N>

@@ -20,8 +20,8 @@ constexpr std::string_view kPreserve = " xml:space=\"preserve\"";
 std::string Markup(std::string_view text) { return EscapeMarkup(EncodeUtf8(text)); }
 
 // One element on a line of its own: indent, start tag, value (already in markup form), end tag.
-void Line(std::string& out, std::string_view indent, std::string_view tag,
-          std::string_view markup, std::string_view start_attributes = {}) {
+void Line(std::string& out, std::string_view indent, std::string_view tag, std::string_view markup,
+          std::string_view start_attributes = {}) {
   out += indent;
   out += '<';
   out += tag;
@@ -43,8 +43,7 @@ void PreservedLine(std::string& out, std::string_view indent, std::string_view t
   Line(out, indent, tag, Markup(text), kPreserve);
 }
 
-void NumberLine(std::string& out, std::string_view indent, std::string_view tag,
-                long long value) {
+void NumberLine(std::string& out, std::string_view indent, std::string_view tag, long long value) {
   Line(out, indent, tag, std::to_string(value));
 }
 
@@ -161,7 +160,8 @@ std::string TGallery::SaveToText() const {
   TextLine(out, kHeadIndent, "last-img-dir", last_img_dir);
   if (xhtml) BoolLine(out, "xhtml", true);
   out += "  </head>\r\n\r\n  <data>\r\n";
-  for (auto it = Images().begin(); it != Images().end(); ++it) out += (*it)->ImageXmlText(it.Index());
+  for (auto it = Images().begin(); it != Images().end(); ++it)
+    out += (*it)->ImageXmlText(it.Index());
   out += "  </data>\r\n  <binary>\r\n";
   for (auto it = Images().begin(); it != Images().end(); ++it) {
     out += (*it)->MiniThumbnailXmlText(it.Index());

@@ -82,6 +82,14 @@ class TImageNode : public TListNode {
   void MakeMiniThumbnail();
   void FreeMiniThumbnail();
 
+  // The picture list's "reload": forgets the mini-thumbnail, the original size and every record
+  // of the last build, takes the rotation from the EXIF orientation and renders a new
+  // mini-thumbnail.
+  void Reload();
+  // A rotation chosen by the user: the mini-thumbnail is remade, the original size and the
+  // last build's pixel sizes are forgotten; the last build's file names and file size stay.
+  void SetRotation(int degrees);
+
   // Sets `rotate` from the source file's EXIF orientation; leaves it alone when there is none
   // or the file cannot be read.
   void ApplyExifOrientation();

@@ -1,7 +1,6 @@
+#include <QString>
 #include <algorithm>
 #include <string>
-
-#include <QString>
 
 #include "foundation/file_helpers.h"
 #include "foundation/foundation_init.h"

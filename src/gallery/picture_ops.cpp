@@ -54,7 +54,37 @@ void TImageNode::MakeMiniThumbnail() {
   }
 }
 
-void TImageNode::ApplyExifOrientation() { rotate = ::lumivo::ApplyExifOrientation(filename, rotate); }
+void TImageNode::ApplyExifOrientation() {
+  rotate = ::lumivo::ApplyExifOrientation(filename, rotate);
+}
+
+void TImageNode::Reload() {
+  FreeMiniThumbnail();
+  original_width = 0;
+  original_height = 0;
+  last_image_filename.clear();
+  last_thumb_filename.clear();
+  last_page_filename.clear();
+  last_thumb_width = 0;
+  last_thumb_height = 0;
+  last_image_width = 0;
+  last_image_height = 0;
+  last_image_filesize = 0;
+  ApplyExifOrientation();
+  MakeMiniThumbnail();
+}
+
+void TImageNode::SetRotation(int degrees) {
+  rotate = degrees;
+  FreeMiniThumbnail();
+  MakeMiniThumbnail();
+  original_width = 0;
+  original_height = 0;
+  last_thumb_width = 0;
+  last_thumb_height = 0;
+  last_image_width = 0;
+  last_image_height = 0;
+}
 
 void TImageNode::DrawMiniThumbnail(const std::function<void(const Bitmap&, int x, int y)>& draw,
                                    int left, int top, int right, int bottom) {

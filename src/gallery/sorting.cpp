@@ -34,7 +34,8 @@ struct KnownSize {
 
 KnownSize SizeOf(const TImageNode& picture) {
   if (picture.original_width > 0) return {picture.original_width, picture.original_height};
-  if (picture.MiniThumbnail) return {picture.MiniThumbnail->width(), picture.MiniThumbnail->height()};
+  if (picture.MiniThumbnail)
+    return {picture.MiniThumbnail->width(), picture.MiniThumbnail->height()};
   return {};
 }
 
@@ -91,7 +92,8 @@ bool TGallery::SortImages(int mode, bool ascending) {
   // date key would otherwise ask the file system for every comparison.
   std::vector<QString> keys;
   keys.reserve(pictures.size());
-  for (const TImageNode* picture : pictures) keys.push_back(QString::fromStdString(picture->SortKey(mode)));
+  for (const TImageNode* picture : pictures)
+    keys.push_back(QString::fromStdString(picture->SortKey(mode)));
 
   QCollator collator{QLocale()};
   collator.setCaseSensitivity(Qt::CaseInsensitive);

@@ -1,6 +1,6 @@
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,7 +32,8 @@ std::string ReadBytes(const std::string& path) {
 }
 
 void WriteBytes(const std::string& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // A minimal file around some head and picture lines.
@@ -244,7 +245,8 @@ TEST_F(GalleryTest, SaveLoadSaveIsByteIdentical) {
     p->img_jpeg_quality = 50 + i;
     p->last_image_filesize = -1;
     if (i != 1) {
-      p->MiniThumbnail = std::make_unique<Bitmap>(62, 40 + i, Rgb{static_cast<std::uint8_t>(i), 200, 9});
+      p->MiniThumbnail =
+          std::make_unique<Bitmap>(62, 40 + i, Rgb{static_cast<std::uint8_t>(i), 200, 9});
     }
   }
   g.MakeDestNames(false);
@@ -263,7 +265,8 @@ TEST_F(GalleryTest, SaveLoadSaveIsByteIdentical) {
   EXPECT_EQ(h.thumb_cell_html, "");
   EXPECT_EQ(h.ImageAt(2)->img_size_type, TImgSizeType::specify);
   EXPECT_EQ(h.ImageAt(2)->img_jpeg_quality, 52);
-  EXPECT_EQ(h.ImageAt(1)->img_jpeg_quality, 80) << "not stored for onlycopy; a missing quality reads 80";
+  EXPECT_EQ(h.ImageAt(1)->img_jpeg_quality, 80)
+      << "not stored for onlycopy; a missing quality reads 80";
   EXPECT_FALSE(h.ImageAt(1)->MiniThumbnail);
   ASSERT_TRUE(h.ImageAt(2)->MiniThumbnail);
   EXPECT_EQ(*h.ImageAt(2)->MiniThumbnail, *g.ImageAt(2)->MiniThumbnail);
@@ -355,9 +358,10 @@ TEST_F(GalleryTest, ReadingRules) {
        }},
       {"any sharpen text is on", "<sharpen-images>0</sharpen-images>",
        [](const TGallery& g) { EXPECT_TRUE(g.sharpen_images); }},
-      {"numbers", "<thumb-width> 99 </thumb-width><thumb-height>12x</thumb-height>"
-                  "<img-max-width>99999999999</img-max-width><img-border>-4</img-border>"
-                  "<keepimagesize>7</keepimagesize><jpeg-onlycopy>yes</jpeg-onlycopy>",
+      {"numbers",
+       "<thumb-width> 99 </thumb-width><thumb-height>12x</thumb-height>"
+       "<img-max-width>99999999999</img-max-width><img-border>-4</img-border>"
+       "<keepimagesize>7</keepimagesize><jpeg-onlycopy>yes</jpeg-onlycopy>",
        [](const TGallery& g) {
          EXPECT_EQ(g.thumb_width, 99);
          EXPECT_EQ(g.thumb_height, 0) << "not a number gives 0, not the default";
@@ -366,7 +370,8 @@ TEST_F(GalleryTest, ReadingRules) {
          EXPECT_TRUE(g.keepimagesize);
          EXPECT_FALSE(g.jpeg_onlycopy);
        }},
-      {"text credited to the last tag", "<gallery-name>a</gallery-name>x<afterlast>FIRSTIMG</afterlast>",
+      {"text credited to the last tag",
+       "<gallery-name>a</gallery-name>x<afterlast>FIRSTIMG</afterlast>",
        [](const TGallery& g) {
          EXPECT_EQ(g.gallery_name, "x");
          EXPECT_EQ(g.afterlast, TAfterLast::firstimg);
@@ -374,7 +379,8 @@ TEST_F(GalleryTest, ReadingRules) {
       {"CDATA is not read",
        "<thumb-cell-html xml:space=\"preserve\"><![CDATA[<td>x</td>]]></thumb-cell-html>",
        [](const TGallery& g) { EXPECT_EQ(g.thumb_cell_html, ""); }},
-      {"legacy middles", "<dest-filename>original</dest-filename><dest-pagename>same</dest-pagename>",
+      {"legacy middles",
+       "<dest-filename>original</dest-filename><dest-pagename>same</dest-pagename>",
        [](const TGallery& g) {
          EXPECT_EQ(g.nc_images.Middle, TNameMiddle::original);
          EXPECT_EQ(g.nc_imgpages.Middle, TNameMiddle::original);
@@ -414,16 +420,22 @@ TEST_F(GalleryTest, ReadingPictures) {
       "<caption>a  b</caption><description xml:space=\"preserve\">a\r\nb</description>"
       "<rotate>auto</rotate><img-size type=\"SPECIFY\"/><img-jpeg type=\"specify\"/>"
       "<last-image-filename>picture-0003.jpg</last-image-filename>"
-      "<last-page-filename>p.htm</last-page-filename><dest-page-filename>own.htm</dest-page-filename>"
+      "<last-page-filename>p.htm</last-page-filename><dest-page-filename>own.htm</"
+      "dest-page-filename>"
       "<original-width>-5</original-width><last-image-filesize>x</last-image-filesize></image>"
       // A hand-edited order: the file name after the build records clears them again.
-      "<image><last-image-filename>i.jpg</last-image-filename><last-thumb-width>9</last-thumb-width>"
+      "<image><last-image-filename>i.jpg</last-image-filename><last-thumb-width>9</"
+      "last-thumb-width>"
       "<last-page-filename>p2.htm</last-page-filename>"
-      "<filename>/b.jpg</filename><rotate>270</rotate><img-jpeg type=\"specify\" quality=\"q\"/></image>";
+      "<filename>/b.jpg</filename><rotate>270</rotate><img-jpeg type=\"specify\" "
+      "quality=\"q\"/></image>";
   const std::string binary =
-      "<mini-thumbnail index=\"7\">Qk0=</mini-thumbnail><mini-thumbnail index=\"x\">Qk0=</mini-thumbnail>"
+      "<mini-thumbnail index=\"7\">Qk0=</mini-thumbnail><mini-thumbnail "
+      "index=\"x\">Qk0=</mini-thumbnail>"
       "<mini-thumbnail>Qk0=</mini-thumbnail>"
-      "<mini-thumbnail index=\"1\">\r\nQk06AAAAAAAAADYAAAAoAAAAAQAAAAEAAAABABgAAAAAAAQAAAATCwAAEwsAAAAAAAAAAAAAAQID\r\n"
+      "<mini-thumbnail "
+      "index=\"1\">"
+      "\r\nQk06AAAAAAAAADYAAAAoAAAAAQAAAAEAAAABABgAAAAAAAQAAAATCwAAEwsAAAAAAAAAAAAAAQID\r\n"
       "AA==\r\n</mini-thumbnail>";
   TGallery& g = NewGallery();
   ASSERT_TRUE(g.LoadFromBuffer(Doc("", data, binary)));
@@ -463,11 +475,12 @@ TEST_F(GalleryTest, ReadingPictures) {
 }
 
 TEST_F(GalleryTest, RefusedFilesReadNothing) {
-  const std::string good = Doc("<gallery-name>n</gallery-name>", "<image><caption>c</caption></image>");
+  const std::string good =
+      Doc("<gallery-name>n</gallery-name>", "<image><caption>c</caption></image>");
   const std::string cases[] = {
-      "\xEF\xBB\xBF" + good,                       // byte-order mark
-      " " + good,                                  // white space before the declaration
-      "<?XML version=\"1.0\"?><lumivo/>",          // case matters
+      "\xEF\xBB\xBF" + good,               // byte-order mark
+      " " + good,                          // white space before the declaration
+      "<?XML version=\"1.0\"?><lumivo/>",  // case matters
       "<?xml version=\"1.0\"?><gallery><head><gallery-name>n</gallery-name></head></gallery>",
       "<?xml version=\"1.0\"?><image><caption>c</caption></image>",
       "",
@@ -533,7 +546,8 @@ TEST_F(GalleryTest, ExternalEntitiesAreNotLoaded) {
   const std::string secret = Folder() + "/secret.txt";
   WriteBytes(secret, "geheim");
   const std::string text = "<?xml version=\"1.0\"?>\r\n<!DOCTYPE lumivo [<!ENTITY x SYSTEM \"" +
-                           secret + "\">]>\r\n<lumivo><head><gallery-name>a&x;b</gallery-name>"
+                           secret +
+                           "\">]>\r\n<lumivo><head><gallery-name>a&x;b</gallery-name>"
                            "<calling-page>&x;</calling-page></head></lumivo>";
   TGallery g;
   ASSERT_TRUE(g.LoadFromBuffer(text));

@@ -99,7 +99,7 @@ struct FolderCase {
   const char* thumbs_url;
   const char* img;
   const char* img_url;
-  const char* dest_dir, *thumbs_dir, *images_dir, *thumbs_url_result, *images_url_result;
+  const char *dest_dir, *thumbs_dir, *images_dir, *thumbs_url_result, *images_url_result;
 };
 
 TEST_F(GalleryTest, DerivedFoldersAndUrls) {

@@ -121,11 +121,11 @@ struct MoveCase {
 
 TEST(LinkList, Moves) {
   const MoveCase cases[] = {
-      {"up", "c", "acbde", true},          {"up first", "a", "abcde", false},
-      {"down", "b", "acbde", true},        {"down last", "e", "abcde", false},
-      {"top", "db", "bdace", true},        {"top already", "ab", "abcde", false},
-      {"bottom", "bd", "acebd", true},     {"bottom already", "de", "abcde", false},
-      {"top single", "e", "eabcd", true},  {"bottom all", "edcba", "abcde", false},
+      {"up", "c", "acbde", true},         {"up first", "a", "abcde", false},
+      {"down", "b", "acbde", true},       {"down last", "e", "abcde", false},
+      {"top", "db", "bdace", true},       {"top already", "ab", "abcde", false},
+      {"bottom", "bd", "acebd", true},    {"bottom already", "de", "abcde", false},
+      {"top single", "e", "eabcd", true}, {"bottom all", "edcba", "abcde", false},
   };
   for (const MoveCase& c : cases) {
     TLinkList list;

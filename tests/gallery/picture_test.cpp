@@ -100,6 +100,39 @@ TEST_F(PictureTest, FailuresLeaveNoMiniThumbnail) {
   EXPECT_EQ(calls, 0);
 }
 
+TEST_F(PictureTest, ReloadAndRotationForgetWhatNoLongerHolds) {
+  TGallery& g = NewGallery();
+  TImageNode* p = Add(g, Jpeg("p.jpg", 120, 60));
+  const auto records = [p] {
+    p->last_image_filename = "i.jpg";
+    p->last_thumb_filename = "t.jpg";
+    p->last_page_filename = "p.htm";
+    p->last_thumb_width = p->last_thumb_height = p->last_image_width = p->last_image_height = 9;
+    p->last_image_filesize = 99;
+  };
+  records();
+  p->SetRotation(90);
+  EXPECT_EQ(p->rotate, 90);
+  ASSERT_TRUE(p->MiniThumbnail);
+  EXPECT_EQ(p->MiniThumbnail->width(), 31);
+  EXPECT_EQ(p->MiniThumbnail->height(), 62);
+  EXPECT_EQ(p->original_width, 0) << "known again after the next load";
+  EXPECT_EQ(p->last_image_width + p->last_image_height + p->last_thumb_width + p->last_thumb_height,
+            0);
+  EXPECT_EQ(p->last_image_filename + p->last_thumb_filename + p->last_page_filename,
+            "i.jpgt.jpgp.htm");
+  EXPECT_EQ(p->last_image_filesize, 99);
+
+  records();
+  p->Reload();
+  EXPECT_EQ(p->rotate, 90) << "no EXIF orientation in this file";
+  ASSERT_TRUE(p->MiniThumbnail);
+  EXPECT_EQ(p->original_width, 60);
+  EXPECT_EQ(p->last_image_filename + p->last_thumb_filename + p->last_page_filename, "");
+  EXPECT_EQ(p->last_image_filesize, 0);
+  EXPECT_EQ(p->last_image_width + p->last_thumb_height, 0);
+}
+
 TEST_F(PictureTest, ExifOrientationSetsRotation) {
   const std::string samples =
       std::string(LUMIVO_SOURCE_DIR) + "/../shared/testdata/exif-samples/jpg/orientation/";
@@ -107,7 +140,9 @@ TEST_F(PictureTest, ExifOrientationSetsRotation) {
   const struct {
     const char* file;
     int expected;
-  } cases[] = {{"landscape_1.jpg", 0}, {"landscape_3.jpg", 180}, {"landscape_6.jpg", 270},
+  } cases[] = {{"landscape_1.jpg", 0},
+               {"landscape_3.jpg", 180},
+               {"landscape_6.jpg", 270},
                {"portrait_8.jpg", 90}};
   TGallery& g = NewGallery();
   for (const auto& c : cases) {
