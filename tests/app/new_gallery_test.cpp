@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "app/new_gallery.h"
+#include "app_fixture.h"
+#include "foundation/foundation_init.h"
+#include "foundation/settings_store.h"
+#include "gallery/gallery.h"
+#include "imaging/jpeg_codec.h"
+
+namespace lumivo {
+namespace {
+
+TEST(NewGalleryTest, TheDefaultsProposeFourRowsPerPage) {
+  TemporaryProfile profile;
+  TGallery gallery;
+  gallery.thumbs_horz = 3;
+  gallery.thumbs_per_page = 0;
+  EXPECT_EQ(WizardDefaults(gallery).thumbs_per_page, 12);
+  EXPECT_FALSE(WizardDefaults(gallery).paged_index);
+  gallery.thumbs_per_page = 9;
+  EXPECT_EQ(WizardDefaults(gallery).thumbs_per_page, 9);
+}
+
+TEST(NewGalleryTest, ThumbnailAnswersAreChecked) {
+  struct Case {
+    int horz;
+    bool paged;
+    int per_page;
+    std::optional<TWizardField> field;
+  };
+  const Case cases[] = {
+      {3, true, 12, std::nullopt},  {3, true, 10, TWizardField::ThumbsPerPage},
+      {3, false, 10, std::nullopt}, {0, false, 12, TWizardField::ThumbsHorz},
+      {3, true, 0, TWizardField::ThumbsPerPage}, {-1, true, 12, TWizardField::ThumbsHorz},
+  };
+  for (const Case& c : cases) {
+    TWizardAnswers answers;
+    answers.thumbs_horz = c.horz;
+    answers.paged_index = c.paged;
+    answers.thumbs_per_page = c.per_page;
+    const auto problem = CheckThumbnailAnswers(answers);
+    ASSERT_EQ(problem.has_value(), c.field.has_value()) << c.horz << "/" << c.per_page;
+    if (problem) {
+      EXPECT_EQ(problem->field, *c.field);
+    }
+  }
+  TWizardAnswers answers;
+  answers.thumbs_horz = 3;
+  answers.paged_index = true;
+  answers.thumbs_per_page = 10;
+  EXPECT_EQ(CheckThumbnailAnswers(answers)->message,
+            "Die Anzahl \"Thumbnails pro Seite\" muss ein Vielfaches der \"Anzahl horizontal\" "
+            "sein.");
+}
+
+TEST(NewGalleryTest, TheDestinationMustBeGivenAndMayHaveToExist) {
+  QTemporaryDir dir;
+  TWizardAnswers answers;
+  EXPECT_EQ(CheckDestDirAnswers(answers, false)->message,
+            "Bitte geben Sie ein Ziel-Verzeichnis an. In dieses werden alle HTML- und "
+            "JPEG-Dateien der Galerie geschrieben.");
+  answers.dest_dir = dir.filePath("neu").toStdString();
+  EXPECT_FALSE(CheckDestDirAnswers(answers, false));
+  EXPECT_EQ(CheckDestDirAnswers(answers, true)->message,
+            "Das angegebene Verzeichnis \"" + answers.dest_dir +
+                "\" existiert nicht. Bitte geben Sie ein vorhandenes Ziel-Verzeichnis an. In "
+                "dieses werden alle HTML- und JPEG-Dateien der Galerie geschrieben.");
+  answers.dest_dir = dir.path().toStdString();
+  EXPECT_FALSE(CheckDestDirAnswers(answers, true));
+}
+
+TEST(NewGalleryTest, AnswersFillTheirFieldsAndLeaveTheRest) {
+  TemporaryProfile profile;
+  for (bool paged : {false, true}) {
+    TGallery gallery;
+    const TGallery defaults;
+    TWizardAnswers answers = WizardDefaults(gallery);
+    answers.gallery_name = "Urlaub";
+    answers.gallery_description = "Zeile 1\r\nZeile 2";
+    answers.thumbs_horz = 4;
+    answers.paged_index = paged;
+    answers.thumbs_per_page = 8;
+    answers.img_max_width = 0;
+    answers.img_max_height = 0;
+    answers.image_border = 2;
+    answers.dest_dir = "/srv/web/";
+    ApplyWizardAnswers(gallery, answers);
+
+    EXPECT_EQ(gallery.gallery_name, "Urlaub");
+    EXPECT_EQ(gallery.gallery_description, "Zeile 1\r\nZeile 2");
+    EXPECT_EQ(gallery.thumbs_horz, 4);
+    EXPECT_EQ(gallery.thumbs_per_page, paged ? 8 : 0);
+    EXPECT_TRUE(gallery.keepimagesize);
+    EXPECT_EQ(gallery.thumb_border, 2);
+    EXPECT_EQ(gallery.img_border, 2);
+    EXPECT_EQ(gallery.dest_dir, "/srv/web/");
+    EXPECT_TRUE(gallery.sharpen_thumbnails);
+    const std::string index_template = paged ? "template_index_pages.htm" : "template_index.htm";
+    EXPECT_TRUE(gallery.html_template_index.ends_with("/" + index_template))
+        << gallery.html_template_index;
+    EXPECT_TRUE(gallery.html_template_page.ends_with("/template_image.htm"));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(gallery.html_template_page)).isFile());
+    // Untouched fields keep the defaults.
+    EXPECT_EQ(gallery.jpeg_quality, defaults.jpeg_quality);
+    EXPECT_EQ(gallery.thumb_width, defaults.thumb_width);
+    EXPECT_EQ(gallery.dest_index_filename, defaults.dest_index_filename);
+    EXPECT_EQ(gallery.thumb_cell_html, defaults.thumb_cell_html);
+  }
+  TGallery gallery;
+  TWizardAnswers answers = WizardDefaults(gallery);
+  answers.img_max_width = 800;
+  answers.img_max_height = 0;
+  ApplyWizardAnswers(gallery, answers);
+  EXPECT_FALSE(gallery.keepimagesize);
+}
+
+TEST(NewGalleryTest, AFolderTreeGivesItsPicturesSortedWithoutRegardToCase) {
+  TemporaryProfile profile;
+  QTemporaryDir dir;
+  const std::string root = dir.path().toStdString();
+  for (const char* sub : {"/b-Reise", "/a/tief", "/.versteckt", "/web/thumbs"}) {
+    QDir().mkpath(QString::fromStdString(root + sub));
+  }
+  const Bitmap picture(16, 12, {200, 100, 50});
+  const std::vector<std::string> pictures = {"/Zebra.JPG",       "/apfel.jpg",
+                                             "/b-Reise/Bild.png", "/a/tief/c.jpeg",
+                                             "/.versteckt/x.jpg", "/Birne.jpg"};
+  for (const std::string& name : pictures) WriteJpegFile(picture, root + name, 90);
+  for (const char* other : {"/notiz.txt", "/web/index.jpg", "/web/thumbs/t.jpg", "/ohne"}) {
+    test::WriteText(root + other, "x");
+  }
+
+  std::vector<std::string> folders;
+  std::vector<std::string> found = ScanPictureFolder(root, root + "/web/",
+                                                     [&](const std::string& folder) {
+                                                       folders.push_back(folder);
+                                                       return true;
+                                                     });
+  SortPicturePaths(found);
+  EXPECT_EQ(found, (std::vector<std::string>{root + "/.versteckt/x.jpg", root + "/a/tief/c.jpeg",
+                                             root + "/apfel.jpg", root + "/b-Reise/Bild.png",
+                                             root + "/Birne.jpg", root + "/Zebra.JPG"}));
+  EXPECT_EQ(folders.front(), root + "/");
+  EXPECT_EQ(std::count(folders.begin(), folders.end(), root + "/web/"), 0);
+
+  const std::vector<std::string> none =
+      ScanPictureFolder(root, "", [](const std::string&) { return false; });
+  EXPECT_TRUE(none.empty());
+
+  TGallery gallery;
+  int seen = 0;
+  EXPECT_EQ(AddPictureFiles(gallery, found, [&](const std::string&) { return ++seen <= 4; }), 4);
+  ASSERT_EQ(gallery.Count, 4);
+  EXPECT_EQ(gallery.ImageAt(0)->filename, found[0]);
+  EXPECT_EQ(gallery.ImageAt(3)->filename, found[3]);
+  EXPECT_TRUE(gallery.ImageAt(0)->caption.empty());
+}
+
+TEST(NewGalleryTest, PresetFieldsComeFromTheFile) {
+  TemporaryProfile profile;
+  Profile().PutBool("Defaults\rPreset Image Fields\r0", true);
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("Sommer.jpg").toStdString();
+  WriteJpegFile(Bitmap(40, 30, {1, 2, 3}), path, 90);
+  TGallery gallery;
+  gallery.SetHandleGridThumbs(true);
+  AddPictureFiles(gallery, {path}, nullptr);
+  const TImageNode& picture = *gallery.ImageAt(0);
+  EXPECT_EQ(picture.caption, "Sommer");
+  EXPECT_TRUE(picture.technicals.starts_with(path + "\r\n40 x 30 - ")) << picture.technicals;
+  EXPECT_TRUE(picture.technicals.ends_with("\r\n"));
+  EXPECT_FALSE(picture.date.empty());
+}
+
+}  // namespace
+}  // namespace lumivo
