@@ -1,6 +1,9 @@
 // Reads arbitrary bytes as a gallery file. Whatever loads must save, and what was saved must load
 // again with the same number of pictures.
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -9,10 +12,16 @@
 #include "gallery/gallery.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // The head defaults come from the settings; a settings file that cannot exist keeps every
-  // run on the built-in defaults and away from the user's file.
-  setenv("LUMIVO_INI", "/nonexistent/lumivo-fuzz/lumivo.ini", 1);
+  // The head defaults come from the settings. A private settings file, removed again once the
+  // foundation has started, keeps every run on the built-in defaults, quick, and away from the
+  // user's own settings.
+  char folder[] = "/tmp/lumivo-fuzz-gallery-XXXXXX";
+  if (mkdtemp(folder) == nullptr) std::abort();
+  const std::string ini = std::string(folder) + "/lumivo.ini";
+  setenv("LUMIVO_INI", ini.c_str(), 1);
   lumivo::Profile().WriteDefaults = false;
+  std::remove(ini.c_str());
+  rmdir(folder);
   return 0;
 }
 
