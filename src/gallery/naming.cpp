@@ -1,6 +1,7 @@
 #include <QString>
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 
 #include "foundation/file_helpers.h"
 #include "foundation/foundation_init.h"
@@ -30,6 +31,9 @@ std::string ReplaceUnallowed(const std::string& name) {
   }
   return any ? q.toStdString() : name;
 }
+
+// The form in which two names that differ only in letter case are equal.
+QString FoldedName(const std::string& name) { return QString::fromStdString(name).toCaseFolded(); }
 
 }  // namespace
 
@@ -93,6 +97,9 @@ bool TGallery::MakeDestNames(bool reassign_all) {
 
   int counter = HighestUsedNumber() + 1;
   for (TNameKind j : kNameKinds) {
+    // The names of this kind that pictures earlier in the list ended up with, case-folded: they
+    // do not change any more in this pass, so a set answers the comparison with each of them.
+    std::unordered_set<QString> earlier_names;
     for (TImageNode* picture : Images()) {
       std::string& name = picture->DestName(j);
       std::string cleaned = ReplaceUnallowed(name);
@@ -101,15 +108,9 @@ bool TGallery::MakeDestNames(bool reassign_all) {
         changed = true;
       }
 
-      if (!name.empty()) {
-        for (const TImageNode* earlier : Images()) {
-          if (earlier == picture) break;
-          if (SameText(earlier->DestName(j), name)) {
-            name.clear();
-            changed = true;
-            break;
-          }
-        }
+      if (!name.empty() && earlier_names.contains(FoldedName(name))) {
+        name.clear();
+        changed = true;
       }
 
       const std::string number = NumberText(counter, nc_leadingzeros);
@@ -134,6 +135,7 @@ bool TGallery::MakeDestNames(bool reassign_all) {
           changed = true;
         }
       }
+      earlier_names.insert(FoldedName(name));
     }
   }
   return changed;
