@@ -22,9 +22,8 @@ class TMaker {
   // nested replacements is left as written instead of being expanded again. A caption that reads
   // "##CAPTION##" so ends up on the page as typed.
   static constexpr int kMaxValueDepth = 16;
-  // Replacement text one page may receive in all (nested expansions of thumbnail cells
-  // included). Once a value would exceed it, the placeholder and the rest of the text stay as
-  // written, like an unclosed "##".
+  // Default of MaxReplacementBytes: far beyond any real page (an index page with thousands of
+  // thumbnails receives a few megabytes).
   static constexpr std::size_t kMaxReplacementBytes = std::size_t(128) << 20;
 
   // A run over `gallery`, which is not owned and must outlive the run. Changed is false,
@@ -46,12 +45,17 @@ class TMaker {
   TDateTime StartTime;
   // Number of index pages of this run; 0 until they are counted.
   std::int32_t PageCount = 0;
+  // Replacement text one page may receive in all (nested expansions of thumbnail cells
+  // included). Once a value would exceed it, the placeholder and the rest of the text stay as
+  // written, like an unclosed "##".
+  std::size_t MaxReplacementBytes = kMaxReplacementBytes;
 
   // Replaces every placeholder of `text` by its value: picture placeholders and metadata names
   // when `picture` is given (it must belong to Gallery), gallery and page placeholders always.
   // `page_no` is the index page (1, 2, ...) or 0 on a picture page. Values that hold placeholders
-  // are expanded in turn, within the bounds above; THUMBS inside the thumbnail table's own start
-  // tag or cells gives no value. Never throws for any text.
+  // are expanded in turn, within the bounds above. THUMBS gives no value inside a thumbnail
+  // table: in its start tag, its cells, or text that came out of a table and is scanned again.
+  // Never throws for any text.
   void ExpandTemplate(std::string& text, TImageNode* picture, int page_no);
 
   // The whole build: PrepareBuild, ReadMetadata, WritePictures, then, unless cancelled, the

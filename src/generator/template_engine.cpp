@@ -13,24 +13,34 @@
 namespace lumivo {
 namespace {
 
-// The text still to be scanned, each byte tagged with the number of nested replacements it came
-// from (0 for the template itself). Values are put in front of it; the free room before the
-// unscanned part grows as scanning goes on, so most values cost no move of the rest.
+// Where a byte of the text came from: the number of nested replacements (0 for the template
+// itself) and whether a thumbnail table's value holds it.
+constexpr std::uint8_t kDepthMask = 0x7F;
+constexpr std::uint8_t kFromTable = 0x80;
+
+// The text still to be scanned, each byte tagged with its origin. Values are put in front of it;
+// the free room before the unscanned part grows as scanning goes on, so most values cost no move
+// of the rest.
 class TPendingText {
  public:
-  explicit TPendingText(std::string_view text) : text_(text), depth_(text.size(), 0) {}
+  explicit TPendingText(std::string_view text) : text_(text), origin_(text.size(), 0) {}
 
   const std::string& Buffer() const { return text_; }
   std::size_t Start() const { return start_; }
-  bool Empty() const { return start_ >= text_.size(); }
   void SkipTo(std::size_t pos) { start_ = pos; }
-  int DepthAt(std::size_t pos) const { return depth_[pos]; }
-  int MaxDepth(std::size_t pos, std::size_t length) const {
-    return *std::max_element(depth_.begin() + std::ptrdiff_t(pos),
-                             depth_.begin() + std::ptrdiff_t(pos + length));
+  std::uint8_t OriginAt(std::size_t pos) const { return origin_[pos]; }
+  // The deepest nesting among the bytes, with kFromTable when any of them came from a table.
+  std::uint8_t Origin(std::size_t pos, std::size_t length) const {
+    std::uint8_t depth = 0;
+    std::uint8_t table = 0;
+    for (std::size_t i = pos; i < pos + length; ++i) {
+      depth = std::max<std::uint8_t>(depth, origin_[i] & kDepthMask);
+      table |= origin_[i] & kFromTable;
+    }
+    return depth | table;
   }
 
-  void Prepend(std::string_view value, int depth) {
+  void Prepend(std::string_view value, std::uint8_t origin) {
     if (value.empty()) return;
     if (value.size() > start_) {
       // Room for this value and as much again as the text holds, so the next values fit.
@@ -38,21 +48,34 @@ class TPendingText {
       const std::size_t room = value.size() + rest;
       std::string text(room, '\0');
       text.append(text_, start_);
-      std::vector<std::uint8_t> depth(room, 0);
-      depth.insert(depth.end(), depth_.begin() + std::ptrdiff_t(start_), depth_.end());
+      std::vector<std::uint8_t> origins(room, 0);
+      origins.insert(origins.end(), origin_.begin() + std::ptrdiff_t(start_), origin_.end());
       text_ = std::move(text);
-      depth_ = std::move(depth);
+      origin_ = std::move(origins);
       start_ = room;
     }
     start_ -= value.size();
     std::copy(value.begin(), value.end(), text_.begin() + std::ptrdiff_t(start_));
-    std::fill_n(depth_.begin() + std::ptrdiff_t(start_), value.size(), std::uint8_t(depth));
+    std::fill_n(origin_.begin() + std::ptrdiff_t(start_), value.size(), origin);
   }
 
  private:
   std::string text_;
-  std::vector<std::uint8_t> depth_;
+  std::vector<std::uint8_t> origin_;
   std::size_t start_ = 0;
+};
+
+// Sets a flag for its lifetime and restores the previous value.
+class TFlagGuard {
+ public:
+  TFlagGuard(bool& flag, bool value) : flag_(flag), previous_(flag) { flag_ = value; }
+  ~TFlagGuard() { flag_ = previous_; }
+  TFlagGuard(const TFlagGuard&) = delete;
+  TFlagGuard& operator=(const TFlagGuard&) = delete;
+
+ private:
+  bool& flag_;
+  bool previous_;
 };
 
 class TNestingGuard {
@@ -93,41 +116,47 @@ std::string TTemplateEngine::Value(TMaker& run, const TPlaceholder& placeholder,
 // the whole text again, only without the quadratic cost. One byte of that text is handed back
 // when it is a "#" that could begin a marker with the value's first byte.
 void TMaker::ExpandTemplate(std::string& text, TImageNode* picture, int page_no) {
-  if (expansion_nesting_ == 0) replacement_budget_ = kMaxReplacementBytes;
+  if (expansion_nesting_ == 0) replacement_budget_ = MaxReplacementBytes;
   const TNestingGuard guard(expansion_nesting_);
 
   TPendingText pending(text);
   std::string out;
   out.reserve(text.size());
-  int out_tail_depth = 0;         // depth of out's last byte
-  bool out_tail_settled = true;   // out's last byte may not begin a marker
+  std::uint8_t out_tail_origin = 0;  // origin of out's last byte
+  bool out_tail_settled = true;      // out's last byte may not begin a marker
   for (;;) {
     const TPlaceholder found = FindPlaceholder(pending.Buffer(), pending.Start());
     if (found.Pos == TPlaceholder::npos || found.Length == 0) break;
     if (found.Pos > pending.Start()) {
       out.append(pending.Buffer(), pending.Start(), found.Pos - pending.Start());
-      out_tail_depth = pending.DepthAt(found.Pos - 1);
+      out_tail_origin = pending.OriginAt(found.Pos - 1);
       out_tail_settled = false;
     }
-    const int depth = pending.MaxDepth(found.Pos, found.Length);
+    const std::uint8_t origin = pending.Origin(found.Pos, found.Length);
+    const int depth = origin & kDepthMask;
     if (depth >= kMaxValueDepth) {
       out.append(pending.Buffer(), found.Pos, found.Length);
       out_tail_settled = true;
       pending.SkipTo(found.Pos + found.Length);
       continue;
     }
-    pending.SkipTo(found.Pos);
-    const std::string value = TTemplateEngine::Value(*this, found, picture, page_no);
+    std::string value;
+    {
+      const TFlagGuard in_table(building_thumbnail_table_,
+                                building_thumbnail_table_ || (origin & kFromTable) != 0);
+      value = TTemplateEngine::Value(*this, found, picture, page_no);
+    }
     if (value.size() > replacement_budget_) {
       replacement_budget_ = 0;
       break;
     }
     replacement_budget_ -= value.size();
+    const std::uint8_t table = (origin & kFromTable) | (found.Name == "THUMBS" ? kFromTable : 0);
     pending.SkipTo(found.Pos + found.Length);
-    pending.Prepend(value, depth + 1);
+    pending.Prepend(value, std::uint8_t(depth + 1) | table);
     if (!out_tail_settled && !out.empty() && out.back() == '#') {
       out.pop_back();
-      pending.Prepend("#", out_tail_depth);
+      pending.Prepend("#", out_tail_origin);
       out_tail_settled = true;
     }
   }

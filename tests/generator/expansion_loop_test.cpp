@@ -65,12 +65,15 @@ TEST_F(ExpansionLoop, SelfReferenceEndsAtTheDepthBound) {
 TEST_F(ExpansionLoop, ReplacementBudgetStopsRunawayGrowth) {
   // Each description holds many references to itself: every level multiplies the text, so only
   // the replacement budget of the page ends it.
+  EXPECT_EQ(maker.MaxReplacementBytes, TMaker::kMaxReplacementBytes);
+  maker.MaxReplacementBytes = std::size_t(1) << 20;
   std::string description;
-  while (description.size() < (std::size_t(1) << 20)) description += "##DESCRIPTION##";
+  while (description.size() < (std::size_t(1) << 16)) description += "##DESCRIPTION##";
   TImageNode* picture = gallery.ImageAt(0);
   picture->description = description;
   const std::string page = Expand("<p>##DESCRIPTION##</p>##IMGCOUNT##", picture, 0);
-  EXPECT_LE(page.size(), TMaker::kMaxReplacementBytes + 64);
+  EXPECT_LE(page.size(), maker.MaxReplacementBytes + 64);
+  EXPECT_GT(page.size(), maker.MaxReplacementBytes - description.size());
   EXPECT_TRUE(page.starts_with("<p>##DESCRIPTION##"));
   EXPECT_TRUE(page.ends_with("</p>##IMGCOUNT##"));
   // The next page starts with a fresh budget.

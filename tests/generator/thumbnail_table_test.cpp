@@ -88,6 +88,14 @@ TEST_F(ThumbnailTable, ThumbsInsideTheTableGivesNothing) {
   gallery.thumb_cell_html = "<td>##CAPTION##</td>";
   EXPECT_EQ(Expand("##THUMBS##", nullptr, 1),
             "<table>\r\n  <tr>\r\n<td></td><td>Bild 2</td><td>Bild 3</td>  </tr>\r\n</table>\r\n");
+  // Nor in the table's text when the page scans it again; other placeholders there still count.
+  gallery.thumbrow_starttag = "<tr class=\"##GALLERYNAME##\">";
+  gallery.thumbtable_endtag = "</table>##THUMBS##";
+  EXPECT_EQ(Expand("##THUMBS##", nullptr, 1),
+            "<table>\r\n  <tr class=\"Hafen &amp; Meer\">\r\n<td></td><td>Bild 2</td><td>Bild 3</td>"
+            "  </tr>\r\n</table>\r\n");
+  gallery.thumbrow_starttag = "<tr>";
+  gallery.thumbtable_endtag = "</table>";
   // The guard ends with the table: the page can hold a second one.
   gallery.thumb_cell_html = "<td>##IMGINDEX##</td>";
   EXPECT_EQ(Expand("##THUMBS####THUMBS##", nullptr, 1), table + table);
