@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>

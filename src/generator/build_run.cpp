@@ -45,6 +45,11 @@ bool IsExistingFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
+void SavePage(const std::string& text, const std::string& path, const TSourceFiles& sources) {
+  if (sources.Contains(path)) throw ETextFileError(TSourceFiles::Refusal(path));
+  SaveTextFile(text, path);
+}
+
 std::string WithGeneratorComment(std::string text) {
   text += "\r\n";
   text += kGeneratorComment;
@@ -97,8 +102,8 @@ void TMaker::PrepareBuild() {
         p.BuildImgFileSize = 0;
       }
     }
-    const bool thumb_current = IsExistingFile(thumbs_dir + p.BuildThumbName) &&
-                               p.BuildThumbName == p.last_thumb_filename;
+    const bool thumb_current =
+        IsExistingFile(thumbs_dir + p.BuildThumbName) && p.BuildThumbName == p.last_thumb_filename;
     if (!thumb_current) p.BuildThumbWidth = p.BuildThumbHeight = 0;
     p.ImgNeedsBuild = p.BuildImgWidth == 0 || p.BuildImgHeight == 0;
     p.ThumbNeedsBuild = p.BuildThumbWidth == 0 || p.BuildThumbHeight == 0;
@@ -116,15 +121,16 @@ void TMaker::ReadMetadata() {
 
 void TMaker::WritePictures() {
   if (Mode == TBuildMode::bmHtmlOnly) return;
+  const TSourceFiles sources(Gallery);
   int index = 0;
   for (TImageNode* picture : Gallery.Images()) {
     const int current = index++;
     if (!picture->ImgNeedsBuild && !picture->ThumbNeedsBuild) continue;
-    const TPictureResult result =
-        WritePictureFiles(MakePictureJob(Gallery, *picture), [&](const std::string& file_name) {
-          Report(kActionCreate, file_name, current);
-          return !Cancelled;
-        });
+    const TPictureResult result = WritePictureFiles(MakePictureJob(Gallery, *picture, sources),
+                                                    [&](const std::string& file_name) {
+                                                      Report(kActionCreate, file_name, current);
+                                                      return !Cancelled;
+                                                    });
     CommitPictureResult(*picture, current, result);
     if (result.stopped) return;
   }
@@ -180,24 +186,27 @@ void TMaker::CountIndexPages() {
 
 void TMaker::WriteIndexPages() {
   const std::string dest_dir = Gallery.DestDir();
+  const TSourceFiles sources(Gallery);
   for (int page = 1; page <= PageCount; ++page) {
     Report(std::string(kActionCreateIndexPage) + std::to_string(page), std::string(), -1);
     if (Cancelled) return;
     std::string text = LoadTextFile(Gallery.html_template_index);
     ExpandTemplate(text, nullptr, page);
-    SaveTextFile(WithGeneratorComment(std::move(text)), dest_dir + Gallery.IndexPageName(page));
+    SavePage(WithGeneratorComment(std::move(text)), dest_dir + Gallery.IndexPageName(page),
+             sources);
   }
 }
 
 void TMaker::WritePicturePages() {
   const std::string dest_dir = Gallery.DestDir();
+  const TSourceFiles sources(Gallery);
   int index = 0;
   for (TImageNode* picture : Gallery.Images()) {
     Report(kActionCreate, picture->BuildPageName, index++);
     if (Cancelled) return;
     std::string text = LoadTextFile(Gallery.html_template_page);
     ExpandTemplate(text, picture, 0);
-    SaveTextFile(WithGeneratorComment(std::move(text)), dest_dir + picture->BuildPageName);
+    SavePage(WithGeneratorComment(std::move(text)), dest_dir + picture->BuildPageName, sources);
     SetTextField(picture->last_page_filename, picture->BuildPageName);
   }
 }

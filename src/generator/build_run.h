@@ -24,8 +24,8 @@ std::string_view BuildModeHint(TBuildMode mode);
 // the 0-based index of the picture concerned, or -1 when the step concerns no single picture.
 // The callback sets `cancel` to true to stop the run at this report; it never sets it back.
 // It is called on the thread that runs the build, between steps, never while a file is open.
-using TProgressEvent =
-    std::function<void(const std::string& action, const std::string& file, bool& cancel, int index)>;
+using TProgressEvent = std::function<void(const std::string& action, const std::string& file,
+                                          bool& cancel, int index)>;
 
 // The action texts a build reports. "Erzeuge Index-Seite " is followed by the page number.
 inline constexpr std::string_view kActionReadMetadata = "Lese Metadaten";
@@ -55,8 +55,12 @@ inline constexpr std::string_view kGeneratorComment = "<!-- Erstellt mit Lumivo 
 // whether that happened: a caller that needs to know watches for these two actions.
 // Whether the run was cancelled is known to the caller through the flag its callback set.
 //
+// No generated file replaces a source picture: such a thumbnail or picture is reported as an
+// error and skipped.
+//
 // Throws ETextFileError (text_files.h) when a template cannot be read or a page cannot be
-// written completely: the run ends there; files written until then stay.
+// written completely or would replace a source picture: the run ends there; files written
+// until then stay.
 bool MakeGallery(TGallery& gallery, TBuildMode mode, const TProgressEvent& on_progress);
 
 }  // namespace lumivo

@@ -1,5 +1,7 @@
 #include "generator/picture_writer.h"
 
+#include <sys/stat.h>
+
 #include <exception>
 #include <filesystem>
 #include <string_view>
@@ -39,6 +41,22 @@ std::string FileNamePart(const std::string& path) {
 
 }  // namespace
 
+TSourceFiles::TSourceFiles(const TGallery& gallery) {
+  struct stat info {};
+  for (const TImageNode* picture : gallery.Images()) {
+    if (::stat(picture->filename.c_str(), &info) == 0) ids_.emplace(info.st_dev, info.st_ino);
+  }
+}
+
+bool TSourceFiles::Contains(const std::string& path) const {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && ids_.contains({info.st_dev, info.st_ino});
+}
+
+std::string TSourceFiles::Refusal(const std::string& path) {
+  return "Datei \"" + path + "\" ist ein Quellbild der Galerie und wird nicht überschrieben";
+}
+
 Size ImageBox(const TGallery& gallery, const TImageNode& picture) {
   switch (picture.img_size_type) {
     case TImgSizeType::likeheader:
@@ -68,7 +86,8 @@ int ThumbnailQuality(const TGallery& gallery) {
   return gallery.thumbs_jpeg_quality == -1 ? gallery.jpeg_quality : gallery.thumbs_jpeg_quality;
 }
 
-TPictureJob MakePictureJob(const TGallery& gallery, const TImageNode& picture) {
+TPictureJob MakePictureJob(const TGallery& gallery, const TImageNode& picture,
+                           const TSourceFiles& sources) {
   TPictureJob job;
   job.source = picture.filename;
   job.rotate = picture.rotate;
@@ -78,6 +97,7 @@ TPictureJob MakePictureJob(const TGallery& gallery, const TImageNode& picture) {
   job.thumb_box = {gallery.thumb_width, gallery.thumb_height};
   job.thumb_quality = ThumbnailQuality(gallery);
   job.sharpen_thumbnail = gallery.sharpen_thumbnails;
+  job.thumb_is_source = sources.Contains(job.thumb_path);
   job.make_image = picture.ImgNeedsBuild;
   job.image_name = picture.BuildImgName;
   job.image_path = gallery.ImagesDir() + picture.BuildImgName;
@@ -85,6 +105,7 @@ TPictureJob MakePictureJob(const TGallery& gallery, const TImageNode& picture) {
   job.image_quality = ImageQuality(gallery, picture);
   job.sharpen_image = gallery.sharpen_images;
   job.only_copy = gallery.jpeg_onlycopy;
+  job.image_is_source = sources.Contains(job.image_path);
   return job;
 }
 
@@ -100,6 +121,10 @@ bool CopiesSource(const TPictureJob& job, int width, int height) {
 
 TThumbnailResult WriteThumbnail(const TPictureJob& job, const Bitmap& bitmap) {
   TThumbnailResult result;
+  if (job.thumb_is_source) {
+    result.error = TSourceFiles::Refusal(job.thumb_path);
+    return result;
+  }
   try {
     const Bitmap thumb =
         RenderScaled(bitmap, job.sharpen_thumbnail, job.thumb_box.height, job.thumb_box.width);
@@ -119,6 +144,9 @@ TImageResult WritePicture(const TPictureJob& job, const Bitmap& bitmap) {
       result.file_name = FileNamePart(TrueCasePath(job.image_path));
       result.width = bitmap.width();
       result.height = bitmap.height();
+    } else if (job.image_is_source) {
+      result.error = TSourceFiles::Refusal(job.image_path);
+      return result;
     } else if (CopiesSource(job, bitmap.width(), bitmap.height())) {
       CopyFileOver(job.source, job.image_path);
       result.file_name = job.image_name;

@@ -1,7 +1,8 @@
+#include "generator/build_run.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -14,7 +15,6 @@
 #include "foundation/foundation_init.h"
 #include "foundation/settings_store.h"
 #include "gallery/gallery.h"
-#include "generator/build_run.h"
 #include "generator/maker.h"
 #include "generator/text_files.h"
 #include "imaging/jpeg_codec.h"
@@ -140,12 +140,12 @@ class BuildRunTest : public ::testing::Test {
   bool Build(TBuildMode mode, const std::string& cancel_at = std::string()) {
     gallery.MakeDestNames(false);
     reports.clear();
-    return MakeGallery(gallery, mode,
-                       [&](const std::string& action, const std::string& file, bool& cancel,
-                           int index) {
-                         reports.push_back({action, file, index});
-                         if (!cancel_at.empty() && action + " " + file == cancel_at) cancel = true;
-                       });
+    return MakeGallery(
+        gallery, mode,
+        [&](const std::string& action, const std::string& file, bool& cancel, int index) {
+          reports.push_back({action, file, index});
+          if (!cancel_at.empty() && action + " " + file == cancel_at) cancel = true;
+        });
   }
 
   std::string Thumb(const TImageNode* p) const { return web_ + "thumbs/" + p->dest_thumb_filename; }
@@ -186,9 +186,9 @@ class BuildRunTest : public ::testing::Test {
 };
 
 TEST_F(BuildRunTest, FullBuildWritesEverythingInOrderAndLeavesSourcesAlone) {
-  TImageNode* big = AddSource("Hafen.jpg", 300, 200);   // reduced into 70 x 55
-  TImageNode* small = AddSource("Boot.jpg", 64, 48);    // fits: copied
-  TImageNode* tall = AddSource("Turm.jpeg", 40, 120);   // reduced to 18 x 55
+  TImageNode* big = AddSource("Hafen.jpg", 300, 200);  // reduced into 70 x 55
+  TImageNode* small = AddSource("Boot.jpg", 64, 48);   // fits: copied
+  TImageNode* tall = AddSource("Turm.jpeg", 40, 120);  // reduced to 18 x 55
   const auto sources_before = FilesBelow(sources_);
 
   EXPECT_TRUE(Build(TBuildMode::bmFull));
@@ -215,8 +215,9 @@ TEST_F(BuildRunTest, FullBuildWritesEverythingInOrderAndLeavesSourcesAlone) {
     const TImageNode* picture;
     int orig_w, orig_h, img_w, img_h, thumb_w, thumb_h;
   };
-  for (const Expect& e : {Expect{big, 300, 200, 70, 46, 40, 26}, Expect{small, 64, 48, 64, 48, 40, 30},
-                          Expect{tall, 40, 120, 18, 55, 13, 40}}) {
+  for (const Expect& e :
+       {Expect{big, 300, 200, 70, 46, 40, 26}, Expect{small, 64, 48, 64, 48, 40, 30},
+        Expect{tall, 40, 120, 18, 55, 13, 40}}) {
     const TImageNode& p = *e.picture;
     SCOPED_TRACE(p.filename);
     EXPECT_EQ(p.original_width, e.orig_w);
@@ -226,15 +227,15 @@ TEST_F(BuildRunTest, FullBuildWritesEverythingInOrderAndLeavesSourcesAlone) {
     EXPECT_EQ(p.last_page_filename, p.dest_page_filename);
     EXPECT_EQ(p.last_image_filesize, static_cast<std::int64_t>(fs::file_size(Image(&p))));
     const std::string image_bytes = ReadAll(Image(&p));
-    const Bitmap image = DecodeJpeg(std::span(reinterpret_cast<const std::uint8_t*>(image_bytes.data()),
-                                              image_bytes.size()));
+    const Bitmap image = DecodeJpeg(
+        std::span(reinterpret_cast<const std::uint8_t*>(image_bytes.data()), image_bytes.size()));
     EXPECT_EQ(image.width(), e.img_w);
     EXPECT_EQ(image.height(), e.img_h);
     EXPECT_EQ(p.last_image_width, e.img_w);
     EXPECT_EQ(p.last_image_height, e.img_h);
     const std::string thumb_bytes = ReadAll(Thumb(&p));
-    const Bitmap thumb = DecodeJpeg(std::span(reinterpret_cast<const std::uint8_t*>(thumb_bytes.data()),
-                                              thumb_bytes.size()));
+    const Bitmap thumb = DecodeJpeg(
+        std::span(reinterpret_cast<const std::uint8_t*>(thumb_bytes.data()), thumb_bytes.size()));
     EXPECT_EQ(thumb.width(), e.thumb_w);
     EXPECT_EQ(thumb.height(), e.thumb_h);
     EXPECT_EQ(p.last_thumb_width, e.thumb_w);
@@ -352,8 +353,11 @@ TEST_F(BuildRunTest, CancelStopsAtTheAnnouncedFile) {
       {"at the first thumbnail", "Erzeuge " + a->dest_thumb_filename, 0, {}, ""},
       {"at a picture", "Erzeuge " + b->dest_img_filename, 3, {}, ""},
       {"at the second index page", "Erzeuge Index-Seite 2 ", 4, {"index.htm"}, ""},
-      {"at the second picture page", "Erzeuge " + b->dest_page_filename, 4,
-       {"index.htm", index2, a->dest_page_filename}, ""},
+      {"at the second picture page",
+       "Erzeuge " + b->dest_page_filename,
+       4,
+       {"index.htm", index2, a->dest_page_filename},
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -398,14 +402,16 @@ TEST_F(BuildRunTest, IndexPageCount) {
     gallery.Clear();
     fs::remove_all(web_);
     fs::create_directories(web_);
-    for (int i = 0; i < c.pictures; ++i) AddPicture(sources_ + "fehlt" + std::to_string(i) + ".jpg");
+    for (int i = 0; i < c.pictures; ++i)
+      AddPicture(sources_ + "fehlt" + std::to_string(i) + ".jpg");
     gallery.thumbs_per_page = c.per_page;
     gallery.dest_index_filename = c.index_name;
 
     Build(TBuildMode::bmHtmlOnly);
 
     int index_reports = 0;
-    for (const ReportLine& r : reports) index_reports += r.action.starts_with("Erzeuge Index-Seite");
+    for (const ReportLine& r : reports)
+      index_reports += r.action.starts_with("Erzeuge Index-Seite");
     EXPECT_EQ(index_reports, c.pages);
     EXPECT_EQ(FilesBelow(web_).size(), static_cast<std::size_t>(c.pages + c.pictures));
     for (int page = 1; page <= c.pages; ++page) {
@@ -490,6 +496,36 @@ TEST_F(BuildRunTest, UnwritablePageFolderEndsTheRunWithTheError) {
     EXPECT_NE(std::string(error.what()).find(root_ + "/datei/index.htm"), std::string::npos);
   }
   EXPECT_EQ(reports.back(), (ReportLine{"Erzeuge Index-Seite 1", "", -1}));
+}
+
+TEST_F(BuildRunTest, NoGeneratedFileReplacesASourcePicture) {
+  TImageNode* a = AddSource("a.jpg", 120, 90);
+  TImageNode* b = AddSource("b.jpg", 120, 90);
+  gallery.MakeDestNames(false);
+  gallery.thumbs_dest_dir = sources_;
+  gallery.img_dest_dir = sources_;
+  a->dest_thumb_filename = "a.jpg";  // its own source
+  b->dest_img_filename = "a.jpg";    // another picture's source
+  const auto sources_before = FilesBelow(sources_);
+
+  Build(TBuildMode::bmFull);
+
+  EXPECT_EQ(FilesBelow(sources_).at(a->filename), sources_before.at(a->filename));
+  std::vector<std::string> errors;
+  for (const ReportLine& r : reports) {
+    if (r.action == "Fehler") errors.push_back(r.file);
+  }
+  const std::string refusal =
+      "Datei \"" + sources_ + "a.jpg\" ist ein Quellbild der Galerie und wird nicht überschrieben";
+  EXPECT_EQ(errors, (std::vector<std::string>{refusal, refusal}));
+  EXPECT_EQ(a->last_thumb_width, 0);
+  EXPECT_EQ(b->last_image_width, 0);
+  EXPECT_GT(a->last_image_width, 0);
+
+  gallery.dest_dir = sources_;
+  a->dest_page_filename = "b.jpg";
+  EXPECT_THROW(Build(TBuildMode::bmHtmlOnly), ETextFileError);
+  EXPECT_EQ(FilesBelow(sources_).at(b->filename), sources_before.at(b->filename));
 }
 
 TEST_F(BuildRunTest, ExampleTemplatesMakeCompletePages) {

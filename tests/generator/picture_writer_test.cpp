@@ -1,7 +1,8 @@
+#include "generator/picture_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,6 @@
 #include "foundation/foundation_init.h"
 #include "foundation/settings_store.h"
 #include "gallery/gallery.h"
-#include "generator/picture_writer.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/render.h"
 
@@ -29,8 +29,9 @@ Bitmap Gradient(int w, int h) {
   Bitmap b(w, h);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      b.set_pixel(x, y, {static_cast<std::uint8_t>(x * 255 / w), static_cast<std::uint8_t>(y * 255 / h),
-                         static_cast<std::uint8_t>((x * 7 + y * 13) % 256)});
+      b.set_pixel(x, y,
+                  {static_cast<std::uint8_t>(x * 255 / w), static_cast<std::uint8_t>(y * 255 / h),
+                   static_cast<std::uint8_t>((x * 7 + y * 13) % 256)});
     }
   }
   return b;
@@ -100,19 +101,19 @@ TEST(CopiesSourceTest, OnlyJpgSourcesThatNeedNoChange) {
     bool copies;
   };
   const Case cases[] = {
-      {"/q/a.jpg", 0, false, {700, 550}, 80, 640, 480, true},     // fits the box
-      {"/q/A.JPG", 0, false, {700, 550}, 80, 640, 480, true},     // letter case of the extension
-      {"/q/a.jpeg", 0, false, {700, 550}, 80, 640, 480, false},   // only ".jpg" is copied
+      {"/q/a.jpg", 0, false, {700, 550}, 80, 640, 480, true},    // fits the box
+      {"/q/A.JPG", 0, false, {700, 550}, 80, 640, 480, true},    // letter case of the extension
+      {"/q/a.jpeg", 0, false, {700, 550}, 80, 640, 480, false},  // only ".jpg" is copied
       {"/q/a.jpe", 0, false, {700, 550}, 80, 640, 480, false},
-      {"/q/a.jpg", 0, false, {700, 550}, 80, 701, 480, false},    // too wide
-      {"/q/a.jpg", 0, false, {0, 0}, 100, 3000, 2000, true},      // unchanged at 100
+      {"/q/a.jpg", 0, false, {700, 550}, 80, 701, 480, false},  // too wide
+      {"/q/a.jpg", 0, false, {0, 0}, 100, 3000, 2000, true},    // unchanged at 100
       {"/q/a.jpg", 0, false, {0, 0}, 95, 3000, 2000, false},
-      {"/q/a.jpg", 0, false, {700, 0}, 80, 640, 480, false},      // one side open: no fit rule
-      {"/q/a.jpg", 0, false, {700, 550}, -1, 3000, 2000, true},   // onlycopy
+      {"/q/a.jpg", 0, false, {700, 0}, 80, 640, 480, false},     // one side open: no fit rule
+      {"/q/a.jpg", 0, false, {700, 550}, -1, 3000, 2000, true},  // onlycopy
       {"/q/a.png", 0, false, {700, 550}, -1, 640, 480, false},
-      {"/q/a.jpg", 0, true, {700, 550}, 80, 3000, 2000, true},    // gallery copies only
-      {"/q/a.jpg", 90, true, {700, 550}, 80, 480, 640, false},    // turned
-      {"/q.jpg/a", 0, false, {700, 550}, 80, 640, 480, false},    // the folder's name does not count
+      {"/q/a.jpg", 0, true, {700, 550}, 80, 3000, 2000, true},  // gallery copies only
+      {"/q/a.jpg", 90, true, {700, 550}, 80, 480, 640, false},  // turned
+      {"/q.jpg/a", 0, false, {700, 550}, 80, 640, 480, false},  // the folder's name does not count
   };
   for (const Case& c : cases) {
     TPictureJob job;
@@ -160,8 +161,8 @@ TEST_F(PictureWriterTest, RecompressedPictureIsReducedSharpenedOnlyWhenReduced) 
     int expected_w, expected_h;
   };
   const Case cases[] = {
-      {"gross.jpeg", 300, 200, true, 70, 46},  {"hoch.jpeg", 200, 300, false, 36, 55},
-      {"klein.jpeg", 60, 40, true, 60, 40},    {"breit.jpeg", 100, 50, false, 70, 35},
+      {"gross.jpeg", 300, 200, true, 70, 46}, {"hoch.jpeg", 200, 300, false, 36, 55},
+      {"klein.jpeg", 60, 40, true, 60, 40},   {"breit.jpeg", 100, 50, false, 70, 35},
       {"duenn.png", 1000, 1, false, 70, 1},
   };
   for (const Case& c : cases) {
@@ -174,8 +175,7 @@ TEST_F(PictureWriterTest, RecompressedPictureIsReducedSharpenedOnlyWhenReduced) 
     EXPECT_EQ(result.width, c.expected_w);
     EXPECT_EQ(result.height, c.expected_h);
     EXPECT_EQ(result.file_size, static_cast<std::int64_t>(fs::file_size(job.image_path)));
-    EXPECT_EQ(ReadBytes(job.image_path),
-              EncodeJpeg(RenderScaled(loaded, c.sharpen, 55, 70), 80));
+    EXPECT_EQ(ReadBytes(job.image_path), EncodeJpeg(RenderScaled(loaded, c.sharpen, 55, 70), 80));
   }
 }
 
