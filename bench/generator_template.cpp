@@ -44,7 +44,7 @@ class Fixture {
       lumivo::TImageNode* picture = gallery.AddImage();
       const std::string n = lumivo::ZeroPadded(i, 4);
       picture->caption = "Am Hafen von Gr\xC3\xB6mitz, Bild " + std::to_string(i);
-      picture->description = "Abendlicht\r\n\xE2\x80\x9CBoote\xE2\x80\x9D am Kai";
+      picture->description = "Abendlicht\r\n\xE2\x80\x9C" "Boote\xE2\x80\x9D am Kai";
       picture->BuildPageName = "page-" + n + ".htm";
       picture->last_image_filename = "picture-" + n + ".jpg";
       picture->last_thumb_filename = "thumbnail-" + n + ".jpg";
