@@ -88,22 +88,22 @@ bool TGallery::SortImages(int mode, bool ascending) {
     pictures.push_back(picture);
   }
 
-  // A picture's key cannot change while the list is sorted, so each is computed (and turned into
-  // a collation key) once; the file date key would otherwise ask the file system for every
-  // comparison, and collating long path keys afresh dominates the quadratic sort.
-  QCollator collator{QLocale()};
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-  std::vector<QCollatorSortKey> keys;
+  // A picture's key cannot change while the list is sorted, so each is computed once; the file
+  // date key would otherwise ask the file system for every comparison. (Collation keys would be
+  // quicker still, but in the C locale Qt builds them case-sensitively.)
+  std::vector<QString> keys;
   keys.reserve(pictures.size());
   for (const TImageNode* picture : pictures) {
-    keys.push_back(collator.sortKey(QString::fromStdString(picture->SortKey(mode))));
+    keys.push_back(QString::fromStdString(picture->SortKey(mode)));
   }
 
+  QCollator collator{QLocale()};
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
   bool changed = false;
   const std::size_t n = pictures.size();
   for (std::size_t i = 0; i + 1 < n; ++i) {
     for (std::size_t j = i + 1; j < n; ++j) {
-      int result = keys[i].compare(keys[j]);
+      int result = collator.compare(keys[i], keys[j]);
       if (!ascending) result = -result;
       if (result > 0) {
         std::swap(pictures[i], pictures[j]);

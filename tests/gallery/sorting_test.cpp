@@ -45,6 +45,14 @@ TEST_F(SortingTest, ExchangeSortTreatsCaseAsEqual) {
   EXPECT_EQ(g.Count, 3);
 }
 
+TEST_F(SortingTest, CaseIsIgnoredInTheCLocaleToo) {
+  QLocale::setDefault(QLocale::c());
+  TGallery& g = NewGallery();
+  for (const char* c : {"B", "b", "a"}) g.AddImage()->caption = c;
+  g.SortImages(smCaption, true);
+  EXPECT_EQ(Captions(g), "a b B ");
+}
+
 TEST_F(SortingTest, LocaleAwareComparison) {
   TGallery& g = NewGallery();
   for (const char* c : {"Zebra", "Äpfel", "apfel", "Birne"}) g.AddImage()->caption = c;
