@@ -55,8 +55,9 @@ Rückgabewerte:
      werden
   2  eine Prüfung hat abgelehnt oder eine Frage wurde mit "nein" beantwortet
      (nichts erzeugt)
-  3  abgebrochen (Strg+C)
-  4  falscher Aufruf, oder eine Datei fehlt oder ist nicht lesbar
+  3  abgebrochen (Strg+C oder SIGTERM)
+  4  falscher Aufruf, eine Datei fehlt oder ist nicht lesbar, oder (--new) die
+     Galerie-Datei gibt es schon
 )";
 
 int Usage(std::string_view problem) {
