@@ -229,8 +229,15 @@ IniFileContent LoadIniFile(const std::string& file_name) {
     content.readable = false;
     return content;
   }
-  // Read at most one byte past the limit, so a file that grew meanwhile cannot exhaust memory.
-  const QByteArray bytes = file.read(kMaxIniFileSize + 1);
+  // Read in pieces up to one byte past the limit: a single read(limit) would reserve the whole
+  // limit on every settings access, and a file that grew meanwhile must not exhaust memory.
+  QByteArray bytes;
+  char chunk[16384];
+  while (bytes.size() <= kMaxIniFileSize) {
+    const qint64 got = file.read(chunk, sizeof chunk);
+    if (got <= 0) break;
+    bytes.append(chunk, static_cast<qsizetype>(got));
+  }
   if (bytes.size() > kMaxIniFileSize || file.error() != QFileDevice::NoError) {
     content.readable = false;
     return content;
