@@ -166,4 +166,20 @@ std::string HtmlAttributeValue(std::string_view text) {
   return out;
 }
 
+std::string HtmlPlainText(std::string_view text) {
+  std::string marked;
+  marked.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&': marked += "&amp;"; break;
+      case '<': marked += "&lt;"; break;
+      case '>': marked += "&gt;"; break;
+      case '"': marked += "&quot;"; break;
+      default: marked += c;
+    }
+  }
+  // What is left for HtmlEscape is the non-ASCII part; the references just made are kept by it.
+  return HtmlEscape(marked);
+}
+
 }  // namespace lumivo

@@ -148,10 +148,14 @@ std::int32_t JpegQuality(const TImageNode& picture) {
 std::string MetadataValue(const TImageNode& picture, const TPlaceholder& placeholder) {
   const TAttrList& params = placeholder.Params;
   const std::string default_text = params.AttrValue("default");
-  if (!picture.Metadata) return HtmlEscape(default_text);
-  return HtmlEscape(picture.Metadata->MetadataText(placeholder.Name, IntParam(params, "tagid", -1),
-                                                   default_text, IntParam(params, "index", -1),
-                                                   params.AttrValue("format")));
+  const int tag = IntParam(params, "tagid", -1);
+  // The default is the author's text and may hold markup; a value read from the file may not.
+  if (!picture.Metadata || !picture.Metadata->FindAttribute(placeholder.Name, tag)) {
+    return HtmlEscape(default_text);
+  }
+  return HtmlPlainText(picture.Metadata->MetadataText(placeholder.Name, tag, default_text,
+                                                      IntParam(params, "index", -1),
+                                                      params.AttrValue("format")));
 }
 
 }  // namespace

@@ -88,5 +88,12 @@ TEST(HtmlAttributeValue, NeverLeavesADoubleQuote) {
             "<b class=&quot;x&quot;>Tom &amp; &quot;Jerry&quot;</b>");
 }
 
+TEST(HtmlPlainText, NothingBecomesMarkup) {
+  EXPECT_EQ(HtmlPlainText("<Digimax i50 MP3, Samsung #1 MP3>"),
+            "&lt;Digimax i50 MP3, Samsung #1 MP3&gt;");
+  EXPECT_EQ(HtmlPlainText("a&amp;b \"c\" Gr\xC3\xB6\xC3\x9F" "e"),
+            "a&amp;amp;b &quot;c&quot; Gr&ouml;&szlig;e");
+}
+
 }  // namespace
 }  // namespace lumivo

@@ -226,6 +226,9 @@ class MetadataPlaceholders : public PicturePlaceholders {
     auto make = std::make_unique<TImageAttributeString>("EXIF-MAKE", 0x010F, 1, nullptr);
     make->SetValue(0, "Tom & Jerry Optik");
     info->AddAttribute(std::move(make));
+    auto model = std::make_unique<TImageAttributeString>("EXIF-MODEL", 0x0110, 1, nullptr);
+    model->SetValue(0, "<script>alert(1)</script>");
+    info->AddAttribute(std::move(model));
     auto fnumber = std::make_unique<TImageAttributeNumber>("EXIF-FNUMBER", 0x829D, 1, nullptr);
     fnumber->SetAsFloat(0, 2.8);
     info->AddAttribute(std::move(fnumber));
@@ -244,8 +247,9 @@ TEST_F(MetadataPlaceholders, NamesFormatsIndexesTagsAndDefaults) {
       {"##EXIF-MAKE tagid=\"271\" default=\"?\"##", "Tom &amp; Jerry Optik"},
       {"##EXIF-MAKE tagid=\"272\" default=\"?\"##", "?"},
       {"##EXIF-MAKE tagid=\"x\" default=\"?\"##", "Tom &amp; Jerry Optik"},
-      {"##EXIF-MODEL default=\"<unbekannt>\"##", "<unbekannt>"},
-      {"##EXIF-MODEL default=\"Gr\xC3\xB6\xC3\x9F" "e\"##", "Gr&ouml;&szlig;e"},
+      {"##EXIF-ARTIST default=\"<unbekannt>\"##", "<unbekannt>"},
+      {"##EXIF-ARTIST default=\"Gr\xC3\xB6\xC3\x9F" "e\"##", "Gr&ouml;&szlig;e"},
+      {"##EXIF-MODEL##", "&lt;script&gt;alert(1)&lt;/script&gt;"},
       {"##EXIF-FNUMBER format=\"0.0\"##", "2,8"},
       {"##EXIF-FNUMBER format=\"0.0\" decsep=\".\"##", "2.8"},
       {"##EXIF-FNUMBER format=\"0.0\" decsep=\".\"## ##EXIF-FNUMBER format=\"0.0\"##", "2.8 2,8"},
