@@ -293,6 +293,13 @@ bool TGallery::Read(TXmlParser& parser) {
         }
         break;
       }
+      case xpEmptyTag:
+        // "<lumivo/>" is an empty gallery; any other first element means this is no gallery file.
+        if (!root_seen) {
+          if (parser.PartName() != "lumivo") return false;
+          root_seen = true;
+        }
+        break;
       case xpEndTag:
         parser.SetCollapseWhitespace(true);
         break;

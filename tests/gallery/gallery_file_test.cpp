@@ -483,6 +483,7 @@ TEST_F(GalleryTest, RefusedFilesReadNothing) {
       "<?XML version=\"1.0\"?><lumivo/>",  // case matters
       "<?xml version=\"1.0\"?><gallery><head><gallery-name>n</gallery-name></head></gallery>",
       "<?xml version=\"1.0\"?><image><caption>c</caption></image>",
+      "<?xml version=\"1.0\"?><anderes/>",  // an empty element is a first element too
       "",
   };
   for (const std::string& text : cases) {
