@@ -13,6 +13,7 @@
 
 #include "foundation/foundation_init.h"
 #include "foundation/settings_store.h"
+#include "bench/camera_like_picture.h"
 #include "gallery/gallery.h"
 #include "generator/build_run.h"
 #include "imaging/file_copy.h"
@@ -25,33 +26,6 @@ constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 constexpr int kPictures = 6;
 
-// Sky, grass, soft texture and sensor grain: compresses like a photograph, not like a test card.
-Bitmap CameraLikePicture() {
-  Bitmap b = Bitmap::Uninitialized(kWidth, kHeight);
-  std::uint32_t noise = 12345;
-  for (int y = 0; y < kHeight; ++y) {
-    std::uint8_t* p = b.row(y);
-    const double fy = static_cast<double>(y) / kHeight;
-    for (int x = 0; x < kWidth; ++x, p += 3) {
-      double r = 90 + 110 * fy, g = 140 + 60 * fy, bl = 230 - 120 * fy;
-      if (fy > 0.7) {
-        const double grass = std::sin(x * 0.9 + std::sin(y * 0.3) * 3) * 30;
-        r = 60 + grass, g = 120 + grass, bl = 40;
-      }
-      const double texture = 10 * std::sin(x * 0.05) * std::cos(y * 0.07);
-      noise = noise * 1664525u + 1013904223u;
-      const double grain = static_cast<int>(noise >> 28) - 8;
-      const auto clamp = [](double v) {
-        return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
-      };
-      p[0] = clamp(r + texture + grain);
-      p[1] = clamp(g + texture + grain);
-      p[2] = clamp(bl + texture + grain);
-    }
-  }
-  return b;
-}
-
 // The sources and the gallery, made once for all benchmarks.
 struct Fixture {
   Fixture() {
@@ -61,7 +35,7 @@ struct Fixture {
     std::filesystem::create_directories(web + "thumbs");
     std::filesystem::create_directories(web + "bilder");
     const std::string first = root + "/kamera-1.jpg";
-    WriteJpegFile(CameraLikePicture(), first, 92);
+    WriteJpegFile(CameraLikePicture(kWidth, kHeight), first, 92);
     const std::string templates = std::string(LUMIVO_SOURCE_DIR) + "/data/templates/";
     gallery.gallery_name = "Benchmark";
     gallery.html_template_index = templates + "template_index_pages.htm";
