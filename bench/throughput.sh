@@ -1,0 +1,451 @@
+#!/usr/bin/env bash
+# bash bench/throughput.sh [CORPUS_DIR]
+#
+# How fast does lumivo-cli build a gallery from big camera JPEGs, next to general tools doing the
+# same work per photo on the same files (vipsthumbnail, GraphicsMagick, sharp)? Prints one table
+# with wall and CPU time per photo and peak memory, the goals it is checked against, whether one
+# and two picture workers write the same bytes, and the PSNR of the reduced-scale decode against
+# the full decode.
+#
+# CORPUS_DIR (default build/bench-corpus) is made with ../shared/bench/make-corpus.sh when it
+# holds no *.jpg. REPEAT (default 3) timed runs per contestant, the median counts.
+# Progress goes to standard error, the table to standard output. Exit status 1 only when something
+# could not run at all (build, install, a contestant that fails); a missed goal is just printed.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$ROOT"
+
+REPEAT=${REPEAT:-3}
+CORPUS=${1:-build/bench-corpus}
+BUILD_DIR=$ROOT/build-throughput
+WORK=$BUILD_DIR/run
+NPM_DIR=${XDG_CACHE_HOME:-$HOME/.cache}/lumivo-throughput-npm
+PEER_FILES=$ROOT/bench/throughput
+
+say() { echo "throughput: $*" >&2; }
+die() {
+  echo "throughput: $*" >&2
+  exit 1
+}
+
+[[ $REPEAT =~ ^[1-9][0-9]*$ ]] || die "REPEAT must be a positive whole number, not \"$REPEAT\""
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# ---------------------------------------------------------------------------------------------
+# Corpus
+
+shopt -s nullglob
+corpus_photos() { PHOTOS=("$CORPUS"/*.jpg); }
+mkdir -p "$CORPUS" || die "cannot create the corpus folder $CORPUS"
+CORPUS=$(cd "$CORPUS" && pwd)
+corpus_photos
+if [ ${#PHOTOS[@]} -eq 0 ]; then
+  maker=$ROOT/../shared/bench/make-corpus.sh
+  [ -f "$maker" ] || die "$CORPUS holds no *.jpg and $maker, which makes the corpus, is missing"
+  say "making the corpus in $CORPUS (about 2 minutes, needs root for apt-get)"
+  bash "$maker" "$CORPUS" >&2 || die "making the corpus failed"
+  corpus_photos
+  [ ${#PHOTOS[@]} -gt 0 ] || die "making the corpus left no *.jpg in $CORPUS"
+fi
+N=${#PHOTOS[@]}
+say "corpus: $N photos in $CORPUS"
+
+# ---------------------------------------------------------------------------------------------
+# Tools: lumivo-cli in Release, the peers
+
+bash scripts/setup.sh || die "scripts/setup.sh failed"
+
+peer_packages=(libvips-tools graphicsmagick time)
+missing=()
+for p in "${peer_packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  say "installing ${missing[*]}"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq >&2 || die "apt-get update failed"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null || die "could not install ${missing[*]}"
+fi
+
+say "building lumivo-cli (Release) in $BUILD_DIR"
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null ||
+  die "configuring $BUILD_DIR failed"
+cmake --build "$BUILD_DIR" --target lumivo-cli -j2 >"$BUILD_DIR/lumivo-cli-build.log" 2>&1 || {
+  tail -n 30 "$BUILD_DIR/lumivo-cli-build.log" >&2
+  die "building lumivo-cli failed (log: $BUILD_DIR/lumivo-cli-build.log)"
+}
+CLI=$BUILD_DIR/src/cli/lumivo-cli
+
+# sharp lives outside the repository; the lock file pins what gets installed, and a kept install
+# whose lock file still matches is used as it is.
+HAVE_SHARP=0
+SHARP_VERSION=
+install_sharp() {
+  if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+    say "node or npm is missing: going on without sharp"
+    return
+  fi
+  mkdir -p "$NPM_DIR"
+  if ! cmp -s "$PEER_FILES/package-lock.json" "$NPM_DIR/package-lock.json" ||
+    [ ! -d "$NPM_DIR/node_modules/sharp" ]; then
+    say "installing sharp into $NPM_DIR"
+    cp "$PEER_FILES/package.json" "$PEER_FILES/package-lock.json" "$NPM_DIR/"
+    if ! (cd "$NPM_DIR" && npm ci --no-audit --no-fund --loglevel=error >&2); then
+      rm -f "$NPM_DIR/package-lock.json"
+      say "sharp did not install: going on without it"
+      return
+    fi
+  fi
+  if SHARP_VERSION=$(NODE_PATH=$NPM_DIR/node_modules node -e \
+    "process.stdout.write(require('sharp').versions.sharp + ' (libvips ' + require('sharp').versions.vips + ')')" 2>&1); then
+    HAVE_SHARP=1
+  else
+    say "sharp does not load ($SHARP_VERSION): going on without it"
+  fi
+}
+install_sharp
+
+# ---------------------------------------------------------------------------------------------
+# Measuring
+
+LOAD_START=$(cut -d ' ' -f 1-3 /proc/loadavg)
+rm -rf "$WORK"
+mkdir -p "$WORK/logs" "$WORK/times" "$WORK/lists"
+TIME_OUT=$WORK/time.out
+
+# measure LABEL COMMAND...: one timed run; appends "wall_ms cpu_ms peak_kb" to $WORK/times/LABEL.
+measure() {
+  local label=$1 status=0 t0 t1 user sys peak
+  shift
+  t0=$(date +%s%N)
+  /usr/bin/time -f '%U %S %M' -o "$TIME_OUT" "$@" </dev/null >>"$WORK/logs/$label.log" 2>&1 || status=$?
+  t1=$(date +%s%N)
+  if [ $status -ne 0 ]; then
+    tail -n 20 "$WORK/logs/$label.log" >&2
+    die "$label failed with exit status $status (log: $WORK/logs/$label.log)"
+  fi
+  read -r user sys peak < <(tail -n 1 "$TIME_OUT")
+  awk -v w=$(((t1 - t0) / 1000)) -v u="$user" -v s="$sys" -v m="$peak" \
+    'BEGIN { printf "%.1f %.0f %d\n", w / 1000, (u + s) * 1000, m }' >>"$WORK/times/$label"
+}
+
+# median LABEL COLUMN: the median of one column over the repeats of LABEL.
+median() {
+  sort -g -k "$2,$2" "$WORK/times/$1" | awk -v c="$2" '
+    { v[NR] = $c }
+    END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# ---------------------------------------------------------------------------------------------
+# Lumivo
+
+GDF=$WORK/gallery.gdf
+OUT=$WORK/lumivo-out
+# Own settings files, so the user's settings are never read or changed.
+write_ini() { printf '[Build]\nPicture Workers=%s\nShrink On Load=%s\n' "$2" "$3" >"$WORK/$1.ini"; }
+write_ini workers1 1 1
+write_ini workers2 2 1
+write_ini fulldecode 1 0
+
+LUMIVO_INI=$WORK/workers1.ini "$CLI" --new "$GDF" "$CORPUS" "$OUT" </dev/null >"$WORK/logs/new.log" 2>&1 ||
+  die "lumivo-cli --new failed (log: $WORK/logs/new.log)"
+
+gdf_value() { sed -n "s:.*<$1>\(.*\)</$1>.*:\1:p" "$GDF" | head -n 1; }
+NOTES=()
+in_gallery=$(grep -c '<image ' "$GDF" || true)
+[ "$in_gallery" -eq "$N" ] ||
+  die "lumivo took $in_gallery pictures from $CORPUS, the peers would get its $N *.jpg: keep only *.jpg files in the corpus folder, no subfolders"
+for expect in img-max-width=700 img-max-height=550 thumb-width=150 thumb-height=150 jpeg-quality=80 keepimagesize=0; do
+  actual=$(gdf_value "${expect%%=*}")
+  [ "$actual" = "${expect#*=}" ] || NOTES+=("lumivo's default ${expect%%=*} is $actual, not ${expect#*=}: lumivo does other work than the peers")
+done
+thumbs_quality=$(gdf_value thumbs-jpeg-quality)
+[ "$thumbs_quality" = -1 ] || [ "$thumbs_quality" = 80 ] ||
+  NOTES+=("lumivo's default thumbs-jpeg-quality is $thumbs_quality, not 80 (or -1, the same as jpeg-quality)")
+[ -z "$(gdf_value sharpen-thumbnails)" ] ||
+  NOTES+=("lumivo also sharpens its thumbnails (on in a new gallery); the peers do not")
+
+lumivo() { measure "$1" env LUMIVO_INI="$WORK/$2.ini" "$CLI" --yes "$GDF" "$3"; }
+
+say "lumivo: untimed warm-up /B (puts the corpus into the page cache for everybody)"
+lumivo warmup workers1 /B
+rm -f "$WORK/times/warmup"
+
+for i in $(seq "$REPEAT"); do
+  say "lumivo /B, 1 worker, run $i of $REPEAT"
+  lumivo lumivo_w1 workers1 /B
+done
+cp -a "$OUT" "$WORK/lumivo-out-1worker"
+for i in $(seq "$REPEAT"); do
+  say "lumivo /B, 2 workers, run $i of $REPEAT"
+  lumivo lumivo_w2 workers2 /B
+done
+if diff -r "$WORK/lumivo-out-1worker" "$OUT" >"$WORK/logs/diff-1-2-workers.txt" 2>&1; then
+  SAME_OUTPUT="identical"
+else
+  SAME_OUTPUT="DIFFERENT: $(grep -c '' "$WORK/logs/diff-1-2-workers.txt") lines of diff -r, in $WORK/logs/diff-1-2-workers.txt"
+fi
+
+touch "$WORK/before-complete"
+for i in $(seq "$REPEAT"); do
+  say "lumivo /M (nothing to redo), run $i of $REPEAT"
+  lumivo lumivo_m workers2 /M
+done
+rewritten=$(find "$OUT" -name '*.jpg' -newer "$WORK/before-complete" | wc -l)
+[ "$rewritten" -eq 0 ] || NOTES+=("lumivo /M rewrote $rewritten pictures or thumbnails although nothing had changed")
+
+for i in $(seq "$REPEAT"); do
+  say "lumivo /B, 1 worker, full decode, run $i of $REPEAT"
+  lumivo lumivo_full fulldecode /B
+done
+cp -a "$OUT" "$WORK/lumivo-out-fulldecode"
+
+# ---------------------------------------------------------------------------------------------
+# Peers: per photo a 700 x 550 and a 150 x 150 JPEG at quality 80, fitted inside, EXIF
+# orientation applied, metadata left out (as in lumivo's pictures). Each photo in flight gets
+# one thread, as lumivo's workers do.
+
+export VIPS_CONCURRENCY=1 OMP_NUM_THREADS=1 NODE_PATH=$NPM_DIR/node_modules
+
+# split_lists P: deals the photos into P lists of about equal bytes (biggest first, each to the
+# lightest list), so that P processes, each started once, finish together. Prints the list files.
+split_lists() {
+  local p=$1 f
+  rm -f "$WORK/lists/$p."*
+  for f in "${PHOTOS[@]}"; do printf '%s\t%s\n' "$(stat -c %s "$f")" "$f"; done | sort -rn |
+    awk -F '\t' -v p="$p" -v pre="$WORK/lists/$p." '
+      { best = 1
+        for (i = 2; i <= p; i++) if (load[i] < load[best]) best = i
+        load[best] += $1
+        sub(/^[^\t]*\t/, "")
+        print > (pre best) }'
+  for ((i = 1; i <= p; i++)); do [ -f "$WORK/lists/$p.$i" ] && echo "$WORK/lists/$p.$i"; done
+}
+
+# gm batch reads one command per line; a path is escaped for its Unix argument rules.
+gm_escape() {
+  local s=${1//\\/\\\\}
+  s=${s// /\\ }
+  s=${s//\'/\\\'}
+  printf '%s' "${s//\"/\\\"}"
+}
+write_gm_batch() {
+  local list=$1 out=$2 f stem
+  while IFS= read -r f; do
+    stem=$out/$(basename "$f" .jpg)
+    printf 'convert -size 1400x1100 %s -auto-orient -resize 700x550 +profile "*" -quality 80 -write %s -resize 150x150 %s\n' \
+      "$(gm_escape "$f")" "$(gm_escape "${stem}_700.jpg")" "$(gm_escape "${stem}_150.jpg")"
+  done <"$list" >"$list.gm"
+}
+
+vips_list() {
+  xargs -d '\n' -a "$1" vipsthumbnail --size 700x550 -o "$2/%s_700.jpg[Q=80,strip]"
+  xargs -d '\n' -a "$1" vipsthumbnail --size 150x150 -o "$2/%s_150.jpg[Q=80,strip]"
+}
+gm_list() { gm batch -escape unix -stop-on-error on "$1.gm"; }
+# run_lists FUNCTION OUT LIST...: one process per list, all at once; fails when one failed.
+run_lists() {
+  local fn=$1 out=$2 pid status=0 pids=()
+  shift 2
+  for list in "$@"; do
+    "$fn" "$list" "$out" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+  return $status
+}
+export -f vips_list gm_list run_lists
+
+peer_run() { # peer_run PEER P OUT
+  case $1 in
+  vips) measure "vips_$2" bash -c 'run_lists vips_list "$@"' _ "$3" "${LISTS[@]}" ;;
+  gm) measure "gm_$2" bash -c 'run_lists gm_list "$@"' _ "$3" "${LISTS[@]}" ;;
+  sharp) measure "sharp_$2" node "$PEER_FILES/sharp_peer.js" "$2" "$3" "${PHOTOS[@]}" ;;
+  esac
+}
+
+PEERS=(vips gm)
+[ $HAVE_SHARP -eq 0 ] || PEERS+=(sharp)
+for p in 1 2; do
+  mapfile -t LISTS < <(split_lists $p)
+  for l in "${LISTS[@]}"; do write_gm_batch "$l" "$WORK/peer-gm-$p"; done
+  for peer in "${PEERS[@]}"; do
+    out=$WORK/peer-$peer-$p
+    rm -rf "$out" && mkdir -p "$out"
+    # Untimed: loads the peer's program and libraries from disk.
+    head -n 1 "${LISTS[0]}" >"$WORK/lists/warmup"
+    write_gm_batch "$WORK/lists/warmup" "$out"
+    case $peer in
+    vips) vips_list "$WORK/lists/warmup" "$out" ;;
+    gm) gm_list "$WORK/lists/warmup" ;;
+    sharp) node "$PEER_FILES/sharp_peer.js" 1 "$out" "$(head -n 1 "${LISTS[0]}")" ;;
+    esac >/dev/null 2>&1 || true
+    for i in $(seq "$REPEAT"); do
+      say "$peer, $p in flight, run $i of $REPEAT"
+      rm -rf "$out" && mkdir -p "$out"
+      peer_run "$peer" "$p" "$out"
+    done
+    made=$(find "$out" -name '*.jpg' | wc -l)
+    [ "$made" -eq $((2 * N)) ] || NOTES+=("$peer with $p in flight wrote $made JPEGs instead of $((2 * N))")
+  done
+done
+
+# ---------------------------------------------------------------------------------------------
+# Checks on the pictures themselves
+
+# Per photo: lumivo's picture and thumbnail file names, from the records of the last build.
+awk '
+  function unxml(s) { gsub(/&lt;/, "<", s); gsub(/&gt;/, ">", s); gsub(/&quot;/, "\"", s); gsub(/&apos;/, "'"'"'", s); gsub(/&amp;/, "\\&", s); return s }
+  /<filename[ >]/ { sub(/^[^>]*>/, ""); sub(/<\/filename>.*/, ""); f = unxml($0) }
+  /<dest-thumb-filename>/ { sub(/^[^>]*>/, ""); sub(/<.*/, ""); t = unxml($0) }
+  /<dest-img-filename>/ { sub(/^[^>]*>/, ""); sub(/<.*/, ""); i = unxml($0) }
+  /<\/image>/ { n = split(f, parts, "/"); stem = parts[n]; sub(/\.[^.]*$/, "", stem); print stem "\t" i "\t" t }
+' "$GDF" >"$WORK/lumivo-files.tsv"
+
+size_of() { gm identify -format '%w %h' "$1" 2>/dev/null || echo "unreadable"; }
+
+# PSNR of the reduced-scale decode (1 worker) against the full decode, pictures and thumbnails.
+psnr_of() { # psnr_of COLUMN: prints "min mean compared identical unusable"
+  local col=$1 stem img thumb name a b value
+  while IFS=$'\t' read -r stem img thumb; do
+    if [ "$col" = 2 ]; then name=$img; else name=$thumb; fi
+    a=$WORK/lumivo-out-1worker/$name
+    b=$WORK/lumivo-out-fulldecode/$name
+    if [ ! -f "$a" ] || [ ! -f "$b" ] || [ "$(size_of "$a")" != "$(size_of "$b")" ]; then
+      echo "unusable"
+      continue
+    fi
+    value=$(gm compare -metric PSNR "$a" "$b" 2>/dev/null | awk '/Total:/ { print $2 }')
+    echo "${value:-unusable}"
+  done <"$WORK/lumivo-files.tsv" | awk '
+    $1 == "unusable" { bad++; next }
+    $1 == "inf" { same++; n++; next }
+    { n++; finite++; sum += $1; if (min == "" || $1 < min) min = $1 }
+    END {
+      if (min == "") min = (same > 0 ? "inf" : "-")
+      mean = finite > 0 ? sprintf("%.2f", sum / finite) : (same > 0 ? "inf" : "-")
+      printf "%s %s %d %d %d\n", min, mean, n, same, bad }'
+}
+say "PSNR of the reduced-scale decode against the full decode"
+read -r PSNR_IMG_MIN PSNR_IMG_MEAN PSNR_IMG_N PSNR_IMG_SAME PSNR_IMG_BAD < <(psnr_of 2)
+read -r PSNR_TH_MIN PSNR_TH_MEAN PSNR_TH_N PSNR_TH_SAME PSNR_TH_BAD < <(psnr_of 3)
+
+# The peers did the same work: their outputs have lumivo's sizes (give or take a rounding pixel).
+for peer in "${PEERS[@]}"; do
+  off=0
+  while IFS=$'\t' read -r stem img thumb; do
+    for pair in "$img:700" "$thumb:150"; do
+      read -r lw lh <<<"$(size_of "$OUT/${pair%%:*}")"
+      read -r pw ph <<<"$(size_of "$WORK/peer-$peer-1/${stem}_${pair##*:}.jpg")"
+      awk -v a="$lw" -v b="$lh" -v c="$pw" -v d="$ph" \
+        'BEGIN { exit !(a ~ /^[0-9]+$/ && c ~ /^[0-9]+$/ && (a-c)^2 <= 1 && (b-d)^2 <= 1) }' || off=$((off + 1))
+    done
+  done <"$WORK/lumivo-files.tsv"
+  [ "$off" -eq 0 ] || NOTES+=("$peer: $off of its $((2 * N)) JPEGs differ in size from lumivo's by more than a pixel")
+done
+
+# ---------------------------------------------------------------------------------------------
+# The table
+
+per_photo() { awk -v v="$1" -v n="$N" 'BEGIN { printf "%.1f", v / n }'; }
+wall() { per_photo "$(median "$1" 1)"; }
+cpu() { per_photo "$(median "$1" 2)"; }
+peak() { awk -v v="$(median "$1" 3)" 'BEGIN { printf "%.0f", v / 1024 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+verdict() { awk "BEGIN { print (($1) ? \"PASS\" : \"FAIL\") }"; }
+
+W1=$(wall lumivo_w1)
+W2=$(wall lumivo_w2)
+WM=$(wall lumivo_m)
+RSS2=$(peak lumivo_w2)
+[ "$(verdict "$W2 < 0.8 * $W1")" = PASS ] ||
+  NOTES+=("2 workers are not clearly faster than 1: is \"Picture Workers\" honoured, or was the machine busy?")
+[ "$PSNR_IMG_SAME" -lt "$N" ] ||
+  NOTES+=("the reduced-scale decode wrote the same pictures as the full decode: is \"Shrink On Load\" honoured?")
+
+cpu_model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
+commit=$(git rev-parse --short HEAD 2>/dev/null || echo unknown)
+if [ -n "$(git status --porcelain -- src 2>/dev/null)" ]; then commit="$commit (with uncommitted changes in src/)"; fi
+
+echo
+echo "Lumivo build throughput, $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo "machine: $(env -u OMP_NUM_THREADS nproc) cores, ${cpu_model:-unknown CPU}"
+echo "load:    $LOAD_START at the start, $(cut -d ' ' -f 1-3 /proc/loadavg) at the end (1, 5, 15 minutes)"
+echo "commit:  $commit"
+echo "corpus:  $N photos, $(du -sh "$CORPUS" | cut -f 1) in $CORPUS; median of $REPEAT runs each"
+echo "peers:   $(vips --version), GraphicsMagick $(gm version | head -n 1 | cut -d ' ' -f 2)${SHARP_VERSION:+, sharp $SHARP_VERSION}"
+echo
+fmt='%-30s %-10s %-16s %-15s %-11s %s\n'
+# shellcheck disable=SC2059
+printf "$fmt" contestant "in flight" "ms/photo wall" "ms/photo CPU" "peak MB" "lumivo faster by"
+# shellcheck disable=SC2059
+{
+  printf "$fmt" "lumivo /B (1 worker)" 1 "$W1" "$(cpu lumivo_w1)" "$(peak lumivo_w1)" ""
+  printf "$fmt" "lumivo /B (2 workers)" 2 "$W2" "$(cpu lumivo_w2)" "$RSS2" ""
+  printf "$fmt" "lumivo /M (nothing to redo)" - "$WM" "$(cpu lumivo_m)" "$(peak lumivo_m)" ""
+  printf "$fmt" "lumivo /B full decode" 1 "$(wall lumivo_full)" "$(cpu lumivo_full)" "$(peak lumivo_full)" ""
+  for peer in vips gm sharp; do
+    case $peer in
+    vips) name=vipsthumbnail ;;
+    gm) name="gm -size" ;;
+    sharp) name=sharp ;;
+    esac
+    if [ ! -f "$WORK/times/${peer}_1" ]; then
+      printf "$fmt" "$name" "-" "(not installed)" "" "" ""
+      continue
+    fi
+    printf "$fmt" "$name" "1 / 2" "$(wall "${peer}_1") / $(wall "${peer}_2")" \
+      "$(cpu "${peer}_1") / $(cpu "${peer}_2")" "$(peak "${peer}_1") / $(peak "${peer}_2")" \
+      "$(ratio "$(wall "${peer}_1")" "$W1") / $(ratio "$(wall "${peer}_2")" "$W2")"
+  done
+}
+echo
+echo "ms/photo: median wall (or user+system CPU) time of a run divided by $N; peak MB: largest"
+echo "resident set of one process (with 2 in flight the peers run 2 processes, except sharp);"
+echo "lumivo faster by: peer wall / lumivo wall, 1 in flight against 1 worker, 2 against 2 workers."
+echo
+echo "1 worker and 2 workers write the same files: $SAME_OUTPUT"
+echo "PSNR, reduced-scale decode against full decode (lumivo /B 1 worker against /B full decode):"
+echo "  pictures:   min $PSNR_IMG_MIN dB, mean $PSNR_IMG_MEAN dB over $PSNR_IMG_N ($PSNR_IMG_SAME identical, $PSNR_IMG_BAD not comparable)"
+echo "  thumbnails: min $PSNR_TH_MIN dB, mean $PSNR_TH_MEAN dB over $PSNR_TH_N ($PSNR_TH_SAME identical, $PSNR_TH_BAD not comparable)"
+echo
+
+goal() { printf '%-66s %-10s %s\n' "$1" "$2" "$3"; }
+ratio_goal() { # ratio_goal PEER NAME AT_LEAST
+  if [ -f "$WORK/times/$1_2" ]; then
+    local r
+    r=$(ratio "$(wall "$1_2")" "$W2")
+    goal "lumivo 2 workers >= $3x faster than $2 (2 in flight)" "${r}x" "$(verdict "$r >= $3")"
+  else
+    goal "lumivo 2 workers >= $3x faster than $2 (2 in flight)" "-" "not measured ($2 not installed)"
+  fi
+}
+psnr_goal() { # psnr_goal WHAT MIN BAD
+  if [ "$3" -gt 0 ] || [ "$2" = - ]; then
+    goal "PSNR $1 (reduced against full decode) min >= 40 dB" "$2" "FAIL ($3 not comparable)"
+  else
+    local result=PASS
+    [ "$2" = inf ] || result=$(verdict "$2 >= 40")
+    goal "PSNR $1 (reduced against full decode) min >= 40 dB" "$2 dB" "$result"
+  fi
+}
+goal "goal" "measured" "result"
+goal "lumivo /B 1 worker <= 75 ms/photo" "$W1" "$(verdict "$W1 <= 75")"
+goal "lumivo /B 2 workers <= 40 ms/photo" "$W2" "$(verdict "$W2 <= 40")"
+ratio_goal sharp sharp 1.7
+ratio_goal vips vipsthumbnail 3.5
+goal "lumivo /M (nothing to redo) <= 3 ms/photo" "$WM" "$(verdict "$WM <= 3")"
+goal "lumivo /B 2 workers peak RSS <= 400 MB" "$RSS2 MB" "$(verdict "$RSS2 <= 400")"
+psnr_goal pictures "$PSNR_IMG_MIN" "$PSNR_IMG_BAD"
+psnr_goal thumbnails "$PSNR_TH_MIN" "$PSNR_TH_BAD"
+
+if [ ${#NOTES[@]} -gt 0 ]; then
+  echo
+  for n in "${NOTES[@]}"; do echo "note: $n"; done
+fi
+echo
+echo "outputs and logs: $WORK"
