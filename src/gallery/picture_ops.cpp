@@ -7,7 +7,10 @@
 #include "gallery/image_node.h"
 #include "imaging/mini_thumbnail.h"
 #include "imaging/picture_decoder.h"
+#include "imaging/imaging_settings.h"
 #include "imaging/render.h"
+#include "imaging/sharpen.h"
+#include "imaging/source_picture.h"
 #include "metadata/exif_orientation.h"
 
 namespace lumivo {
@@ -46,9 +49,18 @@ void TImageNode::MakeMiniThumbnail() {
   if (MiniThumbnail || Gallery == nullptr || !Gallery->handle_gridthumbs) return;
   if (!FileExists(filename)) return;
   try {
-    auto bitmap = std::make_unique<Bitmap>();
-    RenderScaled(nullptr, *bitmap, true, kMiniThumbnailSize, kMiniThumbnailSize);
-    if (!bitmap->empty()) MiniThumbnail = std::move(bitmap);
+    HourglassCursor hourglass;
+    SourcePicture source;
+    if (!source.Open(filename, rotate)) return;
+    const Size original = source.original();
+    original_width = original.width;
+    original_height = original.height;
+    const Size size =
+        ScaledSize(original.width, original.height, kMiniThumbnailSize, kMiniThumbnailSize);
+    const Size targets[] = {size};
+    source.Decode(targets, ShrinkOnLoadSetting());
+    Bitmap mini = source.Scaled(size);
+    MiniThumbnail = std::make_unique<Bitmap>(size == original ? std::move(mini) : Sharpen(mini));
   } catch (const std::exception&) {
     // A picture that cannot be read simply shows no mini-thumbnail in the list.
   }

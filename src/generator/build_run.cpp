@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/file_helpers.h"
 #include "gallery/gallery.h"
 #include "generator/maker.h"
+#include "generator/picture_step.h"
 #include "generator/picture_writer.h"
+#include "imaging/imaging_settings.h"
 #include "generator/text_files.h"
 #include "metadata/image_info.h"
 
@@ -61,6 +64,8 @@ std::string WithGeneratorComment(std::string text) {
 bool MakeGallery(TGallery& gallery, TBuildMode mode, const TProgressEvent& on_progress) {
   if (gallery.dest_dir.empty() || gallery.dest_dir.back() != '/') gallery.dest_dir += '/';
   TMaker run(gallery, mode, on_progress);
+  run.PictureWorkers = PictureWorkersSetting();
+  run.ShrinkOnLoad = ShrinkOnLoadSetting();
   run.Run();
   return run.Changed;
 }
@@ -122,18 +127,34 @@ void TMaker::ReadMetadata() {
 void TMaker::WritePictures() {
   if (Mode == TBuildMode::bmHtmlOnly) return;
   const TSourceFiles sources(Gallery);
+  struct Work {
+    TImageNode* picture;
+    int index;  // in the picture list
+    TPictureJob job;
+  };
+  std::vector<Work> work;
   int index = 0;
   for (TImageNode* picture : Gallery.Images()) {
     const int current = index++;
     if (!picture->ImgNeedsBuild && !picture->ThumbNeedsBuild) continue;
-    const TPictureResult result = WritePictureFiles(MakePictureJob(Gallery, *picture, sources),
-                                                    [&](const std::string& file_name) {
-                                                      Report(kActionCreate, file_name, current);
-                                                      return !Cancelled;
-                                                    });
-    CommitPictureResult(*picture, current, result);
-    if (result.stopped) return;
+    work.push_back({picture, current, MakePictureJob(Gallery, *picture, sources)});
+    work.back().job.shrink_on_load = ShrinkOnLoad;
   }
+  RunPictureStep(
+      static_cast<int>(work.size()), PictureWorkers,
+      [&](int i, SourcePicture& source) {
+        return PreparePictureFiles(work[static_cast<std::size_t>(i)].job, source);
+      },
+      [&](int i, const TPreparedPicture& prepared) {
+        const Work& item = work[static_cast<std::size_t>(i)];
+        const TPictureResult result =
+            CommitPictureFiles(item.job, prepared, [&](const std::string& file_name) {
+              Report(kActionCreate, file_name, item.index);
+              return !Cancelled;
+            });
+        CommitPictureResult(*item.picture, item.index, result);
+        return !result.stopped;
+      });
 }
 
 void TMaker::CommitPictureResult(TImageNode& picture, int index, const TPictureResult& result) {

@@ -58,6 +58,10 @@ inline constexpr std::string_view kGeneratorComment = "<!-- Erstellt mit Lumivo 
 // No generated file replaces a source picture: such a thumbnail or picture is reported as an
 // error and skipped.
 //
+// Thumbnails and gallery pictures are made by PictureWorkersSetting() threads, with
+// ShrinkOnLoadSetting(); files, records and reports come out in list order, the same for any
+// number of threads.
+//
 // Throws ETextFileError (text_files.h) when a template cannot be read or a page cannot be
 // written completely or would replace a source picture: the run ends there; files written
 // until then stay.

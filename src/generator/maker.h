@@ -49,6 +49,11 @@ class TMaker {
   // included). Once a value would exceed it, the placeholder and the rest of the text stay as
   // written, like an unclosed "##".
   std::size_t MaxReplacementBytes = kMaxReplacementBytes;
+  // Threads making thumbnails and gallery pictures (see RunPictureStep); the output is the same
+  // for any number.
+  int PictureWorkers = 1;
+  // See ShrinkOnLoadSetting.
+  bool ShrinkOnLoad = true;
 
   // Replaces every placeholder of `text` by its value: picture placeholders and metadata names
   // when `picture` is given (it must belong to Gallery), gallery and page placeholders always.

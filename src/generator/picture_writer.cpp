@@ -10,8 +10,9 @@
 #include "gallery/gallery.h"
 #include "imaging/file_copy.h"
 #include "imaging/jpeg_codec.h"
-#include "imaging/picture_decoder.h"
 #include "imaging/render.h"
+#include "imaging/resample.h"
+#include "imaging/sharpen.h"
 
 namespace lumivo {
 namespace {
@@ -119,46 +120,132 @@ bool CopiesSource(const TPictureJob& job, int width, int height) {
          (w > 0 && h > 0 && width <= w && height <= h);
 }
 
-TThumbnailResult WriteThumbnail(const TPictureJob& job, const Bitmap& bitmap) {
+namespace {
+
+bool Reduces(Size target, Size original) { return target != original; }
+
+TEncodedPicture FailedPicture(const std::exception& error) {
+  TEncodedPicture failed;
+  failed.error = error.what();
+  return failed;
+}
+
+// Encodes `plain`, sharpened first when it is a reduction and sharpening is asked for.
+TEncodedPicture Encode(const Bitmap& plain, bool reduced, bool sharpen, int quality) {
+  TEncodedPicture encoded;
+  try {
+    encoded.jpeg = EncodeJpeg(reduced && sharpen ? Sharpen(plain, 5, 4) : plain, quality);
+    encoded.width = plain.width();
+    encoded.height = plain.height();
+  } catch (const std::exception& error) {
+    return FailedPicture(error);
+  }
+  return encoded;
+}
+
+TImageAction ChooseImageAction(const TPictureJob& job, Size original) {
+  if (!job.make_image) return TImageAction::kNone;
+  if (IsSameFile(job.source, job.image_path)) return TImageAction::kKeep;
+  if (job.image_is_source) return TImageAction::kRefuse;
+  if (CopiesSource(job, original.width, original.height)) return TImageAction::kCopy;
+  return TImageAction::kEncoded;
+}
+
+void MakeCopies(const TPictureJob& job, SourcePicture& source, TPreparedPicture& prepared) {
+  const Size original = source.original();
+  const bool make_image = prepared.image_action == TImageAction::kEncoded;
+  const bool make_thumbnail = job.make_thumbnail && !job.thumb_is_source;
+  const Size image_size =
+      ScaledSize(original.width, original.height, job.image_box.width, job.image_box.height);
+  const Size thumb_size =
+      ScaledSize(original.width, original.height, job.thumb_box.width, job.thumb_box.height);
+  // A reduced gallery picture at least twice the thumbnail's size holds all the detail the
+  // thumbnail can show, and scaling it costs a fraction of scaling the source.
+  const bool thumb_from_image = job.shrink_on_load && make_image && make_thumbnail &&
+                                Reduces(image_size, original) &&
+                                image_size.width >= 2 * thumb_size.width &&
+                                image_size.height >= 2 * thumb_size.height;
+  std::vector<Size> targets;
+  if (make_image) targets.push_back(image_size);
+  if (make_thumbnail && !thumb_from_image) targets.push_back(thumb_size);
+  source.Decode(targets, job.shrink_on_load);
+
+  std::optional<Bitmap> plain_image;
+  if (make_image) {
+    try {
+      plain_image = source.Scaled(image_size);
+      prepared.image = Encode(*plain_image, Reduces(image_size, original), job.sharpen_image,
+                              job.image_quality == -1 ? 100 : job.image_quality);
+    } catch (const std::exception& error) {
+      prepared.image = FailedPicture(error);
+      plain_image.reset();
+    }
+  }
+  if (make_thumbnail) {
+    try {
+      const Bitmap plain_thumb =
+          thumb_from_image && plain_image
+              ? ResampleLanczos3(*plain_image, thumb_size.width, thumb_size.height)
+              : source.Scaled(thumb_size);
+      prepared.thumbnail = Encode(plain_thumb, Reduces(thumb_size, original),
+                                  job.sharpen_thumbnail, job.thumb_quality);
+    } catch (const std::exception& error) {
+      prepared.thumbnail = FailedPicture(error);
+    }
+  }
+}
+
+TThumbnailResult WriteThumbnail(const TPictureJob& job, const TPreparedPicture& prepared) {
   TThumbnailResult result;
   if (job.thumb_is_source) {
     result.error = TSourceFiles::Refusal(job.thumb_path);
     return result;
   }
+  const TEncodedPicture& thumb = *prepared.thumbnail;
+  if (!thumb.error.empty()) {
+    result.error = thumb.error;
+    return result;
+  }
   try {
-    const Bitmap thumb =
-        RenderScaled(bitmap, job.sharpen_thumbnail, job.thumb_box.height, job.thumb_box.width);
-    WriteJpegFile(thumb, job.thumb_path, job.thumb_quality);
-    result.width = thumb.width();
-    result.height = thumb.height();
+    WriteJpegBytes(thumb.jpeg, job.thumb_path);
+    result.width = thumb.width;
+    result.height = thumb.height;
   } catch (const std::exception& error) {
     result.error = error.what();
   }
   return result;
 }
 
-TImageResult WritePicture(const TPictureJob& job, const Bitmap& bitmap) {
+TImageResult WritePicture(const TPictureJob& job, const TPreparedPicture& prepared) {
   TImageResult result;
   try {
-    if (IsSameFile(job.source, job.image_path)) {
-      result.file_name = FileNamePart(TrueCasePath(job.image_path));
-      result.width = bitmap.width();
-      result.height = bitmap.height();
-    } else if (job.image_is_source) {
-      result.error = TSourceFiles::Refusal(job.image_path);
-      return result;
-    } else if (CopiesSource(job, bitmap.width(), bitmap.height())) {
-      CopyFileOver(job.source, job.image_path);
-      result.file_name = job.image_name;
-      result.width = bitmap.width();
-      result.height = bitmap.height();
-    } else {
-      const Bitmap scaled =
-          RenderScaled(bitmap, job.sharpen_image, job.image_box.height, job.image_box.width);
-      WriteJpegFile(scaled, job.image_path, job.image_quality == -1 ? 100 : job.image_quality);
-      result.file_name = job.image_name;
-      result.width = scaled.width();
-      result.height = scaled.height();
+    switch (prepared.image_action) {
+      case TImageAction::kNone:
+        return result;
+      case TImageAction::kKeep:
+        result.file_name = FileNamePart(TrueCasePath(job.image_path));
+        result.width = prepared.original_width;
+        result.height = prepared.original_height;
+        break;
+      case TImageAction::kRefuse:
+        result.error = TSourceFiles::Refusal(job.image_path);
+        return result;
+      case TImageAction::kCopy:
+        CopyFileOver(job.source, job.image_path);
+        result.file_name = job.image_name;
+        result.width = prepared.original_width;
+        result.height = prepared.original_height;
+        break;
+      case TImageAction::kEncoded:
+        if (!prepared.image->error.empty()) {
+          result.error = prepared.image->error;
+          return result;
+        }
+        WriteJpegBytes(prepared.image->jpeg, job.image_path);
+        result.file_name = job.image_name;
+        result.width = prepared.image->width;
+        result.height = prepared.image->height;
+        break;
     }
     result.file_size = FileSize64(job.image_path);
   } catch (const std::exception& error) {
@@ -168,36 +255,58 @@ TImageResult WritePicture(const TPictureJob& job, const Bitmap& bitmap) {
   return result;
 }
 
-TPictureResult WritePictureFiles(const TPictureJob& job, const TAnnounceFile& announce) {
-  TPictureResult result;
-  std::optional<Bitmap> bitmap;
+}  // namespace
+
+TPreparedPicture PreparePictureFiles(const TPictureJob& job, SourcePicture& source) {
+  TPreparedPicture prepared;
   try {
-    bitmap = LoadPicture(job.source, job.rotate);
+    if (!source.Open(job.source, job.rotate)) {
+      prepared.read_failed = true;
+      return prepared;
+    }
+    const Size original = source.original();
+    prepared.original_width = original.width;
+    prepared.original_height = original.height;
+    prepared.image_action = ChooseImageAction(job, original);
+    MakeCopies(job, source, prepared);
   } catch (const std::exception&) {
-    bitmap.reset();
+    // Open and Decode raise for the source only: a picture that cannot be read.
+    prepared = TPreparedPicture();
+    prepared.read_failed = true;
   }
-  if (!bitmap) {
+  return prepared;
+}
+
+TPictureResult CommitPictureFiles(const TPictureJob& job, const TPreparedPicture& prepared,
+                                  const TAnnounceFile& announce) {
+  TPictureResult result;
+  if (prepared.read_failed) {
     result.read_failed = true;
     return result;
   }
-  result.original_width = bitmap->width();
-  result.original_height = bitmap->height();
+  result.original_width = prepared.original_width;
+  result.original_height = prepared.original_height;
   auto go_on = [&](const std::string& file_name) { return !announce || announce(file_name); };
   if (job.make_thumbnail) {
     if (!go_on(job.thumb_name)) {
       result.stopped = true;
       return result;
     }
-    result.thumbnail = WriteThumbnail(job, *bitmap);
+    result.thumbnail = WriteThumbnail(job, prepared);
   }
   if (job.make_image) {
     if (!go_on(job.image_name)) {
       result.stopped = true;
       return result;
     }
-    result.image = WritePicture(job, *bitmap);
+    result.image = WritePicture(job, prepared);
   }
   return result;
+}
+
+TPictureResult WritePictureFiles(const TPictureJob& job, const TAnnounceFile& announce) {
+  SourcePicture source;
+  return CommitPictureFiles(job, PreparePictureFiles(job, source), announce);
 }
 
 }  // namespace lumivo

@@ -6,9 +6,10 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "foundation/geometry.h"
-#include "imaging/bitmap.h"
+#include "imaging/source_picture.h"
 
 namespace lumivo {
 
@@ -51,6 +52,8 @@ struct TPictureJob {
   bool sharpen_image = false;
   bool only_copy = false;        // the gallery's jpeg-onlycopy
   bool image_is_source = false;  // image_path is a source file (this picture's or another's)
+
+  bool shrink_on_load = true;  // see ShrinkOnLoadSetting
 };
 
 // The size box of the gallery picture: nothing (0 x 0) for `unchanged`, or `likeheader` with
@@ -102,25 +105,53 @@ struct TPictureResult {
   bool stopped = false;
 };
 
+// One encoded JPEG waiting to be written, or why it could not be made.
+struct TEncodedPicture {
+  std::vector<std::uint8_t> jpeg;
+  int width = 0;
+  int height = 0;
+  std::string error;
+};
+
+// What becomes of the gallery picture.
+enum class TImageAction : std::uint8_t {
+  kNone,     // not asked for
+  kKeep,     // the source file itself is the gallery picture: left alone
+  kRefuse,   // image_path is another picture's source file
+  kCopy,     // CopiesSource: the source file is copied
+  kEncoded,  // the encoded picture is written
+};
+
+// The thumbnail and gallery picture of one job made in memory, nothing written yet. Making
+// them is the costly part of a build and touches no file but the source, so it can run on any
+// thread; writing them (CommitPictureFiles) is quick and happens in list order.
+struct TPreparedPicture {
+  bool read_failed = false;
+  int original_width = 0;
+  int original_height = 0;
+  std::optional<TEncodedPicture> thumbnail;  // set when make_thumbnail and not refused
+  TImageAction image_action = TImageAction::kNone;
+  std::optional<TEncodedPicture> image;  // set for TImageAction::kEncoded
+};
+
+// Loads the job's source picture into `source` (whose memory is reused) and makes the thumbnail
+// and the gallery picture the job asks for, each scaled into its box (sharpened when reduced and
+// asked for) and encoded. With job.shrink_on_load a big JPEG is decoded only as finely as
+// twice the largest copy needs, and the thumbnail is scaled from the unsharpened gallery
+// picture when that is at least twice its size. Never throws.
+TPreparedPicture PreparePictureFiles(const TPictureJob& job, SourcePicture& source);
+
 // Called with the file name before the thumbnail and before the gallery picture are written;
 // returns false to stop before that file.
 using TAnnounceFile = std::function<bool(const std::string& file_name)>;
 
-// Loads the source picture (turned by job.rotate) and writes, as the job asks, first the
-// thumbnail, then the gallery picture, each announced first. Never throws for a file or
-// picture problem: the result says what happened. Writes only job.thumb_path and
-// job.image_path, never the source.
+// Writes what PreparePictureFiles made, as the job asks: first the thumbnail, then the gallery
+// picture, each announced first. Never throws for a file problem: the result says what happened.
+// Writes only job.thumb_path and job.image_path, never a source picture.
+TPictureResult CommitPictureFiles(const TPictureJob& job, const TPreparedPicture& prepared,
+                                  const TAnnounceFile& announce);
+
+// PreparePictureFiles and CommitPictureFiles in one go, on the calling thread.
 TPictureResult WritePictureFiles(const TPictureJob& job, const TAnnounceFile& announce);
-
-// The thumbnail of the loaded picture `bitmap`: scaled into thumb_box (sharpened when reduced
-// and asked for), encoded at thumb_quality, written over thumb_path; refused when that is a
-// source file.
-TThumbnailResult WriteThumbnail(const TPictureJob& job, const Bitmap& bitmap);
-
-// The gallery picture of the loaded picture `bitmap` at image_path: left alone when it is the
-// source file itself (the records then describe it), refused when it is another picture's
-// source file, a copy of the source when CopiesSource, otherwise scaled into image_box
-// (sharpened when reduced and asked for) and encoded at image_quality (-1 counts as 100).
-TImageResult WritePicture(const TPictureJob& job, const Bitmap& bitmap);
 
 }  // namespace lumivo

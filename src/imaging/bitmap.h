@@ -35,6 +35,13 @@ class Bitmap {
   // pixel at once (decoders, resamplers). Same limits and exceptions as the constructor.
   static Bitmap Uninitialized(int width, int height);
 
+  // Makes this a width x height bitmap whose pixels are not initialised, keeping the pixel
+  // memory it already holds when that is large enough. Fresh memory costs a page fault per
+  // 4 KiB on first touch, which for a camera picture takes longer than decoding it; a thread
+  // that handles picture after picture therefore reshapes the same bitmaps. Same limits and
+  // exceptions as the constructor; on an exception the bitmap is unchanged.
+  void Reshape(int width, int height);
+
   Bitmap(const Bitmap& other);
   Bitmap& operator=(const Bitmap& other);
   Bitmap(Bitmap&& other) noexcept;
@@ -77,9 +84,14 @@ class Bitmap {
   friend bool operator==(const Bitmap& a, const Bitmap& b) noexcept;
 
  private:
+  struct FreePixels {
+    void operator()(std::uint8_t* pixels) const noexcept;
+  };
+
   int width_ = 0;
   int height_ = 0;
-  std::unique_ptr<std::uint8_t[]> pixels_;
+  std::size_t capacity_ = 0;  // bytes of pixel memory held, at least size_bytes()
+  std::unique_ptr<std::uint8_t[], FreePixels> pixels_;
 };
 
 }  // namespace lumivo

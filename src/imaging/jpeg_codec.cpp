@@ -127,6 +127,13 @@ bool ReadPixels(Decoder* d, std::uint8_t* pixels, std::size_t row_bytes) {
   return true;
 }
 
+struct DecoderRelease {
+  Decoder& d;
+  ~DecoderRelease() {
+    if (d.created) jpeg_destroy_decompress(&d.cinfo);
+  }
+};
+
 struct Encoder {
   jpeg_compress_struct cinfo;
   Trap trap;
@@ -176,7 +183,10 @@ std::vector<std::uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality) {
 }
 
 void WriteJpegFile(const Bitmap& bitmap, const std::string& path, int quality) {
-  const std::vector<std::uint8_t> bytes = EncodeJpeg(bitmap, quality);
+  WriteJpegBytes(EncodeJpeg(bitmap, quality), path);
+}
+
+void WriteJpegBytes(std::span<const std::uint8_t> bytes, const std::string& path) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (out)
     out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -189,24 +199,44 @@ void WriteJpegFile(const Bitmap& bitmap, const std::string& path, int quality) {
 }
 
 Bitmap DecodeJpeg(std::span<const std::uint8_t> data, const DecodeOptions& options) {
+  Bitmap bitmap;
+  DecodeJpeg(data, 1, bitmap, options);
+  return bitmap;
+}
+
+Size JpegStoredSize(std::span<const std::uint8_t> data) {
   if (data.empty()) throw ImagingError("JPEG-Daten fehlerhaft: keine Daten");
   Decoder d{};
-  struct Release {
-    Decoder& d;
-    ~Release() {
-      if (d.created) jpeg_destroy_decompress(&d.cinfo);
-    }
-  } release{d};
+  const DecoderRelease release{d};
+  if (!ReadHeader(&d, data.data(), data.size())) {
+    throw ImagingError(std::string("JPEG-Daten fehlerhaft: ") + d.trap.message);
+  }
+  return {static_cast<int>(d.cinfo.image_width), static_cast<int>(d.cinfo.image_height)};
+}
+
+Size JpegScaledSize(Size stored, int denominator) {
+  return {(stored.width + denominator - 1) / denominator,
+          (stored.height + denominator - 1) / denominator};
+}
+
+void DecodeJpeg(std::span<const std::uint8_t> data, int denominator, Bitmap& into,
+                const DecodeOptions& options) {
+  if (data.empty()) throw ImagingError("JPEG-Daten fehlerhaft: keine Daten");
+  Decoder d{};
+  const DecoderRelease release{d};
   if (!ReadHeader(&d, data.data(), data.size())) {
     throw ImagingError(std::string("JPEG-Daten fehlerhaft: ") + d.trap.message);
   }
   CheckDecodedSize(d.cinfo.image_width, d.cinfo.image_height, options);
-  Bitmap bitmap = Bitmap::Uninitialized(static_cast<int>(d.cinfo.image_width),
-                                        static_cast<int>(d.cinfo.image_height));
-  if (!ReadPixels(&d, bitmap.data(), bitmap.row_bytes())) {
+  d.cinfo.scale_num = 1;
+  d.cinfo.scale_denom = static_cast<unsigned>(denominator);
+  const Size size = JpegScaledSize(
+      {static_cast<int>(d.cinfo.image_width), static_cast<int>(d.cinfo.image_height)},
+      denominator);
+  into.Reshape(size.width, size.height);
+  if (!ReadPixels(&d, into.data(), into.row_bytes())) {
     throw ImagingError(std::string("JPEG-Daten fehlerhaft: ") + d.trap.message);
   }
-  return bitmap;
 }
 
 }  // namespace lumivo

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/geometry.h"
 #include "imaging/bitmap.h"
 #include "imaging/decode_options.h"
 #include "imaging/imaging_error.h"
@@ -23,6 +24,9 @@ std::vector<std::uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality);
 // file cannot be written; a partly written file may then remain.
 void WriteJpegFile(const Bitmap& bitmap, const std::string& path, int quality);
 
+// Encoded JPEG data written to `path`, replacing an existing file. Same errors as WriteJpegFile.
+void WriteJpegBytes(std::span<const std::uint8_t> bytes, const std::string& path);
+
 // Decodes a JPEG held in memory into 8-bit RGB: greyscale, YCbCr, RGB, CMYK and YCCK (also
 // the inverted CMYK that Photoshop writes) are converted; the EXIF orientation is NOT applied.
 // Throws ImagingError for anything that is not a complete, decodable JPEG: a truncated file
@@ -31,5 +35,24 @@ void WriteJpegFile(const Bitmap& bitmap, const std::string& path, int quality);
 // are refused, as no encoder writes them and they would take unbounded time. The library
 // never prints to the terminal.
 Bitmap DecodeJpeg(std::span<const std::uint8_t> data, const DecodeOptions& options = {});
+
+// The DCT scaling the decoder can apply: 1 (full size), 2, 4 or 8.
+inline constexpr int kJpegScaleDenominators[] = {8, 4, 2, 1};
+
+// The width and height a JPEG's header gives, read without decoding any pixel. Throws
+// ImagingError when the data holds no readable JPEG header.
+Size JpegStoredSize(std::span<const std::uint8_t> data);
+
+// The size DecodeJpeg gives a stored width x height picture decoded at 1/denominator: each
+// side divided by the denominator and rounded up.
+Size JpegScaledSize(Size stored, int denominator);
+
+// DecodeJpeg at 1/denominator (one of kJpegScaleDenominators) into `into`, which is reshaped to
+// JpegScaledSize and keeps its pixel memory when large enough. The reduction happens inside the
+// inverse DCT, so a picture decoded at 1/8 costs a fraction of the full decode and its memory.
+// options.max_pixels applies to the stored size, so a picture is refused or accepted the same
+// way at every scale. Same errors as DecodeJpeg; on an error `into` holds no useful picture.
+void DecodeJpeg(std::span<const std::uint8_t> data, int denominator, Bitmap& into,
+                const DecodeOptions& options = {});
 
 }  // namespace lumivo

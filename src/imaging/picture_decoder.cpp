@@ -37,7 +37,22 @@ bool IsTiffData(std::span<const std::uint8_t> data) {
          StartsWith(data, std::string_view("MM\0*", 4));
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
+// Runs `work`, giving every error it raises the file's name, as the user needs to know which
+// picture failed.
+template <typename Work>
+auto NamingFile(const std::string& path, Work work) -> decltype(work()) {
+  try {
+    return work();
+  } catch (const ImagingError& e) {
+    throw ImagingError("Bilddatei \"" + path + "\" kann nicht gelesen werden: " + e.what());
+  } catch (const std::length_error&) {
+    throw ImagingError("Bilddatei \"" + path + "\" kann nicht gelesen werden: Bild zu groß");
+  } catch (const std::bad_alloc&) {
+    throw ImagingError("Bilddatei \"" + path + "\" kann nicht gelesen werden: zu wenig Speicher");
+  }
+}
+
+void ReadBytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
   if (ec || !fs::exists(status)) throw ImagingError("Datei nicht gefunden");
@@ -47,12 +62,11 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
   if (ec) throw ImagingError("Dateigröße nicht lesbar (" + ec.message() + ")");
   if (size == 0) throw ImagingError("die Datei ist leer");
   if (size > kMaxFileBytes) throw ImagingError("die Datei ist zu groß");
-  std::vector<std::uint8_t> data(size);
+  bytes.resize(size);
   std::ifstream in(path, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size))) {
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
     throw ImagingError(std::string("Datei nicht lesbar (") + std::strerror(errno) + ")");
   }
-  return data;
 }
 
 Bitmap DecodeTiffData(std::span<const std::uint8_t> data, const DecodeOptions& options) {
@@ -60,46 +74,76 @@ Bitmap DecodeTiffData(std::span<const std::uint8_t> data, const DecodeOptions& o
   return bitmap ? std::move(*bitmap) : DecodeWithMagick(data, "TIFF", options);
 }
 
-Bitmap DecodeByExtension(const std::string& extension, std::span<const std::uint8_t> data,
-                         const DecodeOptions& options) {
-  if (extension == "png") return DecodePng(data, options);
-  if (extension == "tif" || extension == "tiff") return DecodeTiffData(data, options);
-  // A fax file is either a TIFF (class F) or raw Group 3 data without any header.
-  if (extension == "fax")
-    return IsTiffData(data) ? DecodeTiffData(data, options)
-                            : DecodeWithMagick(data, "FAX", options);
-  // ".rle" is a run-length compressed Windows bitmap; a ".dib" may lack the file header.
-  if (extension == "bmp" || extension == "rle") return DecodeWithMagick(data, "BMP", options);
-  if (extension == "dib")
-    return DecodeWithMagick(data, StartsWith(data, "BM") ? "BMP" : "DIB", options);
-  if (extension == "ico") return DecodeWithMagick(data, "ICO", options);
-  if (extension == "wmf") return DecodeWithMagick(data, "WMF", options);
-  if (extension == "psd" || extension == "pdd") return DecodeWithMagick(data, "PSD", options);
-  if (extension == "pcd") return DecodeWithMagick(data, "PCD", options);
-  if (extension == "eps") return DecodeWithMagick(data, "EPS", options);
-  if (extension == "emf") {
-    throw ImagingError(
-        "EMF-Dateien (erweiterte Windows-Metadateien) können hier nicht gelesen werden");
+using Decoder = Bitmap (*)(std::span<const std::uint8_t> data, const DecodeOptions& options);
+
+struct ExtensionDecoder {
+  std::string_view extension;  // lower case
+  Decoder decode;
+};
+
+// Every extension not listed here is read as JPEG.
+constexpr ExtensionDecoder kNonJpegDecoders[] = {
+    {"png", [](auto data, const auto& options) { return DecodePng(data, options); }},
+    {"tif", DecodeTiffData},
+    {"tiff", DecodeTiffData},
+    // A fax file is either a TIFF (class F) or raw Group 3 data without any header.
+    {"fax",
+     [](auto data, const auto& options) {
+       return IsTiffData(data) ? DecodeTiffData(data, options)
+                               : DecodeWithMagick(data, "FAX", options);
+     }},
+    // ".rle" is a run-length compressed Windows bitmap; a ".dib" may lack the file header.
+    {"bmp", [](auto data, const auto& options) { return DecodeWithMagick(data, "BMP", options); }},
+    {"rle", [](auto data, const auto& options) { return DecodeWithMagick(data, "BMP", options); }},
+    {"dib",
+     [](auto data, const auto& options) {
+       return DecodeWithMagick(data, StartsWith(data, "BM") ? "BMP" : "DIB", options);
+     }},
+    {"ico", [](auto data, const auto& options) { return DecodeWithMagick(data, "ICO", options); }},
+    {"wmf", [](auto data, const auto& options) { return DecodeWithMagick(data, "WMF", options); }},
+    {"psd", [](auto data, const auto& options) { return DecodeWithMagick(data, "PSD", options); }},
+    {"pdd", [](auto data, const auto& options) { return DecodeWithMagick(data, "PSD", options); }},
+    {"pcd", [](auto data, const auto& options) { return DecodeWithMagick(data, "PCD", options); }},
+    {"eps", [](auto data, const auto& options) { return DecodeWithMagick(data, "EPS", options); }},
+    {"emf",
+     [](auto, const auto&) -> Bitmap {
+       throw ImagingError(
+           "EMF-Dateien (erweiterte Windows-Metadateien) können hier nicht gelesen werden");
+     }},
+    {"psp",
+     [](auto, const auto&) -> Bitmap {
+       throw ImagingError("Paintshop-Pro-Dateien können hier nicht gelesen werden");
+     }},
+};
+
+const ExtensionDecoder* FindNonJpegDecoder(const std::string& path) {
+  const std::string extension = Lower(FileExtension(path));
+  for (const ExtensionDecoder& entry : kNonJpegDecoders) {
+    if (entry.extension == extension) return &entry;
   }
-  if (extension == "psp") {
-    throw ImagingError("Paintshop-Pro-Dateien können hier nicht gelesen werden");
-  }
-  return DecodeJpeg(data, options);
+  return nullptr;
 }
 
 }  // namespace
 
+void ReadPictureBytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  NamingFile(path, [&] { ReadBytes(path, bytes); });
+}
+
+bool DecodesAsJpeg(const std::string& path) { return FindNonJpegDecoder(path) == nullptr; }
+
+Bitmap DecodePictureBytes(const std::string& path, std::span<const std::uint8_t> data,
+                          const DecodeOptions& options) {
+  const ExtensionDecoder* decoder = FindNonJpegDecoder(path);
+  return NamingFile(path, [&] {
+    return decoder != nullptr ? decoder->decode(data, options) : DecodeJpeg(data, options);
+  });
+}
+
 Bitmap DecodePictureFile(const std::string& path, const DecodeOptions& options) {
-  try {
-    const std::vector<std::uint8_t> data = ReadWholeFile(path);
-    return DecodeByExtension(Lower(FileExtension(path)), data, options);
-  } catch (const ImagingError& e) {
-    throw ImagingError("Bilddatei \"" + path + "\" kann nicht gelesen werden: " + e.what());
-  } catch (const std::length_error&) {
-    throw ImagingError("Bilddatei \"" + path + "\" kann nicht gelesen werden: Bild zu groß");
-  } catch (const std::bad_alloc&) {
-    throw ImagingError("Bilddatei \"" + path + "\" kann nicht gelesen werden: zu wenig Speicher");
-  }
+  std::vector<std::uint8_t> data;
+  ReadPictureBytes(path, data);
+  return DecodePictureBytes(path, data, options);
 }
 
 std::optional<Bitmap> LoadPicture(const std::string& path, int rotate,

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "imaging/bitmap.h"
 #include "imaging/decode_options.h"
@@ -22,6 +25,19 @@ namespace lumivo {
 // system's ImageMagick security policy forbids running it), and EMF and PSP files, for which
 // no decoder exists here.
 Bitmap DecodePictureFile(const std::string& path, const DecodeOptions& options = {});
+
+// The bytes of the picture file `path`, read whole into `bytes` (resized; its memory is kept
+// when large enough, so a caller reading picture after picture reuses it). Throws ImagingError
+// naming the file for the file problems DecodePictureFile names.
+void ReadPictureBytes(const std::string& path, std::vector<std::uint8_t>& bytes);
+
+// Whether DecodePictureFile reads `path` with the JPEG decoder (decided by its extension).
+bool DecodesAsJpeg(const std::string& path);
+
+// DecodePictureFile for the bytes `data` of the file `path` (whose extension chooses the
+// decoder). Same errors.
+Bitmap DecodePictureBytes(const std::string& path, std::span<const std::uint8_t> data,
+                          const DecodeOptions& options = {});
 
 // The source picture of a gallery entry as the program works with it: nullopt when `path`
 // does not exist; otherwise DecodePictureFile (whose errors pass through), then turned

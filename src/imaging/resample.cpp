@@ -84,9 +84,9 @@ std::uint8_t ToByte(std::int32_t acc) {
 // Each output row is a weighted sum of whole source rows: a plain loop over contiguous bytes,
 // which the compiler turns into vector code. It does the bulk of the work, so it runs first,
 // on the full width.
-Bitmap ResampleRows(const Bitmap& src, int height) {
+void ResampleRows(const Bitmap& src, int height, Bitmap& dst) {
   const Contributions c = ComputeContributions(src.height(), height);
-  Bitmap dst = Bitmap::Uninitialized(src.width(), height);
+  dst.Reshape(src.width(), height);
   const std::size_t n = src.row_bytes();
   std::vector<std::int32_t> acc(n);
   for (int j = 0; j < height; ++j) {
@@ -100,7 +100,6 @@ Bitmap ResampleRows(const Bitmap& src, int height) {
     std::uint8_t* d = dst.row(j);
     for (std::size_t i = 0; i < n; ++i) d[i] = ToByte(a[i]);
   }
-  return dst;
 }
 
 Bitmap ResampleColumns(const Bitmap& src, int width) {
@@ -131,14 +130,19 @@ Bitmap ResampleColumns(const Bitmap& src, int width) {
 }  // namespace
 
 Bitmap ResampleLanczos3(const Bitmap& source, int width, int height) {
+  Bitmap scratch;
+  return ResampleLanczos3(source, width, height, scratch);
+}
+
+Bitmap ResampleLanczos3(const Bitmap& source, int width, int height, Bitmap& scratch) {
   if (source.empty()) return Bitmap();
   width = std::max(width, 1);
   height = std::max(height, 1);
   if (width == source.width() && height == source.height()) return source;
   if (height == source.height()) return ResampleColumns(source, width);
-  Bitmap rows = ResampleRows(source, height);
-  if (width == source.width()) return rows;
-  return ResampleColumns(rows, width);
+  ResampleRows(source, height, scratch);
+  if (width == source.width()) return scratch;
+  return ResampleColumns(scratch, width);
 }
 
 }  // namespace lumivo

@@ -11,4 +11,8 @@ namespace lumivo {
 // colour up to the edge. An empty source gives an empty bitmap.
 Bitmap ResampleLanczos3(const Bitmap& source, int width, int height);
 
+// The same, with the intermediate picture of the two passes kept in `scratch` (reshaped), whose
+// memory a caller resampling picture after picture reuses.
+Bitmap ResampleLanczos3(const Bitmap& source, int width, int height, Bitmap& scratch);
+
 }  // namespace lumivo

@@ -134,8 +134,8 @@ TEST_F(BuildChecksTest, HtmlOnlyNeedsBuildRecords) {
 
 TEST_F(BuildChecksTest, MissingFoldersAreCreatedWithTheirParentsOnlyOnYes) {
   gallery_->dest_dir = root_ + "deep/er/web";
-  gallery_->thumbs_dest_dir = "thumbs/";
-  gallery_->img_dest_dir = "bilder/";
+  gallery_->thumbs_dest_dir = root_ + "deep/er/web/thumbs/";
+  gallery_->img_dest_dir = root_ + "deep/er/web/bilder/";
   const std::string dest = gallery_->dest_dir;
 
   for (ButtonCode refusal : {ButtonCode::No, ButtonCode::Cancel}) {

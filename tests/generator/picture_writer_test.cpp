@@ -12,6 +12,7 @@
 #include "foundation/foundation_init.h"
 #include "foundation/settings_store.h"
 #include "gallery/gallery.h"
+#include "imaging/bmp_codec.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/render.h"
 
@@ -163,13 +164,15 @@ TEST_F(PictureWriterTest, RecompressedPictureIsReducedSharpenedOnlyWhenReduced) 
   const Case cases[] = {
       {"gross.jpeg", 300, 200, true, 70, 46}, {"hoch.jpeg", 200, 300, false, 36, 55},
       {"klein.jpeg", 60, 40, true, 60, 40},   {"breit.jpeg", 100, 50, false, 70, 35},
-      {"duenn.png", 1000, 1, false, 70, 1},
+      {"duenn.jpeg", 1000, 1, false, 70, 1},
   };
+  job.make_image = true;
+  job.shrink_on_load = false;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Bitmap loaded = Source(c.name, c.w, c.h);
     job.sharpen_image = c.sharpen;
-    const TImageResult result = WritePicture(job, loaded);
+    const TImageResult result = *WritePictureFiles(job, {}).image;
     EXPECT_EQ(result.error, "");
     EXPECT_EQ(result.file_name, "bild.jpg");
     EXPECT_EQ(result.width, c.expected_w);
@@ -180,8 +183,9 @@ TEST_F(PictureWriterTest, RecompressedPictureIsReducedSharpenedOnlyWhenReduced) 
 }
 
 TEST_F(PictureWriterTest, JpgThatFitsIsCopiedByteForByte) {
-  const Bitmap loaded = Source("foto.jpg", 64, 48);
-  const TImageResult result = WritePicture(job, loaded);
+  Source("foto.jpg", 64, 48);
+  job.make_image = true;
+  const TImageResult result = *WritePictureFiles(job, {}).image;
   EXPECT_EQ(result.error, "");
   EXPECT_EQ(ReadBytes(job.image_path), ReadBytes(job.source));
   EXPECT_EQ(result.width, 64);
@@ -190,21 +194,27 @@ TEST_F(PictureWriterTest, JpgThatFitsIsCopiedByteForByte) {
 }
 
 TEST_F(PictureWriterTest, OnlyCopyOfAnotherFormatIsRecompressedAtFullQuality) {
-  const Bitmap loaded = Source("foto.png", 64, 48);
+  const Bitmap loaded = Gradient(64, 48);
+  job.source = root_ + "foto.bmp";
+  const std::vector<std::uint8_t> bmp = EncodeBmp(loaded);
+  std::ofstream(job.source, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
+  job.make_image = true;
   job.image_quality = -1;
-  const TImageResult result = WritePicture(job, loaded);
+  const TImageResult result = *WritePictureFiles(job, {}).image;
   EXPECT_EQ(result.error, "");
   EXPECT_EQ(ReadBytes(job.image_path), EncodeJpeg(loaded, 100));
 }
 
 TEST_F(PictureWriterTest, SourceInPlaceOfThePictureIsLeftAlone) {
-  const Bitmap loaded = Source("bild.jpg", 300, 200);
+  Source("bild.jpg", 300, 200);
   job.source = root_ + "./bild.jpg";
+  job.make_image = true;
   const auto old_time = fs::file_time_type::clock::now() - std::chrono::hours(48);
   fs::last_write_time(job.image_path, old_time);
   const auto bytes = ReadBytes(job.image_path);
 
-  const TImageResult result = WritePicture(job, loaded);
+  const TImageResult result = *WritePictureFiles(job, {}).image;
 
   EXPECT_EQ(result.error, "");
   EXPECT_EQ(ReadBytes(job.image_path), bytes);
@@ -217,8 +227,10 @@ TEST_F(PictureWriterTest, SourceInPlaceOfThePictureIsLeftAlone) {
 
 TEST_F(PictureWriterTest, ThumbnailUsesItsBoxQualityAndSharpening) {
   const Bitmap loaded = Source("foto.jpg", 300, 200);
+  job.make_thumbnail = true;
   job.sharpen_thumbnail = true;
-  const TThumbnailResult result = WriteThumbnail(job, loaded);
+  job.shrink_on_load = false;
+  const TThumbnailResult result = *WritePictureFiles(job, {}).thumbnail;
   EXPECT_EQ(result.error, "");
   EXPECT_EQ(result.width, 15);
   EXPECT_EQ(result.height, 10);
@@ -226,17 +238,19 @@ TEST_F(PictureWriterTest, ThumbnailUsesItsBoxQualityAndSharpening) {
 }
 
 TEST_F(PictureWriterTest, WriteFailuresComeBackAsMessages) {
-  const Bitmap loaded = Source("foto.jpg", 64, 48);
+  Source("foto.jpg", 64, 48);
+  job.make_thumbnail = true;
+  job.make_image = true;
   job.thumb_path = root_ + "fehlt/tn.jpg";
   job.image_path = root_ + "fehlt/bild.jpg";
-  const TThumbnailResult thumb = WriteThumbnail(job, loaded);
-  EXPECT_NE(thumb.error.find("fehlt/tn.jpg"), std::string::npos) << thumb.error;
-  EXPECT_EQ(thumb.width, 0);
-  const TImageResult copied = WritePicture(job, loaded);
-  EXPECT_NE(copied.error.find("fehlt/bild.jpg"), std::string::npos) << copied.error;
+  const TPictureResult copied = WritePictureFiles(job, {});
+  EXPECT_NE(copied.thumbnail->error.find("fehlt/tn.jpg"), std::string::npos)
+      << copied.thumbnail->error;
+  EXPECT_EQ(copied.thumbnail->width, 0);
+  EXPECT_NE(copied.image->error.find("fehlt/bild.jpg"), std::string::npos) << copied.image->error;
   job.image_quality = 50;
   job.image_box = {10, 10};
-  const TImageResult recompressed = WritePicture(job, loaded);
+  const TImageResult recompressed = *WritePictureFiles(job, {}).image;
   EXPECT_NE(recompressed.error, "");
   EXPECT_EQ(recompressed.width, 0);
 }

@@ -1,0 +1,104 @@
+#include "imaging/source_picture.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
+
+#include "imaging/imaging_error.h"
+#include "imaging/jpeg_codec.h"
+#include "imaging/picture_decoder.h"
+#include "imaging/resample.h"
+#include "imaging/rotate.h"
+
+namespace lumivo {
+
+namespace {
+
+int NormalisedDegrees(int rotate) { return ((rotate % 360) + 360) % 360; }
+
+Size Turned(Size size, int degrees) {
+  return degrees == 90 || degrees == 270 ? Size{size.height, size.width} : size;
+}
+
+[[noreturn]] void ThrowNamingFile(const std::string& path, const std::string& what) {
+  throw ImagingError("Bilddatei \"" + path + "\" kann nicht gelesen werden: " + what);
+}
+
+}  // namespace
+
+SourcePicture::SourcePicture(DecodeOptions options) : options_(options) {}
+
+bool SourcePicture::Open(const std::string& path, int rotate) {
+  path_ = path;
+  stored_ = original_ = {};
+  decode_pending_ = false;
+  scale_ = 1;
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return false;
+  ReadPictureBytes(path, bytes_);
+  const int degrees = rotate > 0 ? NormalisedDegrees(rotate) : 0;
+  if (DecodesAsJpeg(path) && degrees % 90 == 0) {
+    try {
+      stored_ = JpegStoredSize(bytes_);
+    } catch (const ImagingError& e) {
+      ThrowNamingFile(path, e.what());
+    }
+    turn_after_scaling_ = degrees;
+    original_ = Turned(stored_, degrees);
+    decode_pending_ = true;
+    return true;
+  }
+  decoded_ = DecodePictureBytes(path, bytes_, options_);
+  if (rotate > 0) {
+    try {
+      decoded_ = Rotate(decoded_, rotate);
+    } catch (const std::length_error&) {
+      throw ImagingError("Bilddatei \"" + path + "\": gedreht zu groß");
+    }
+  }
+  turn_after_scaling_ = 0;
+  stored_ = original_ = {decoded_.width(), decoded_.height()};
+  return true;
+}
+
+void SourcePicture::Decode(std::span<const Size> targets, bool shrink_on_load) {
+  if (!decode_pending_) return;
+  decode_pending_ = false;
+  int chosen = 1;
+  for (const int denominator : kJpegScaleDenominators) {
+    if (!shrink_on_load || denominator == 1) break;
+    const Size decoded = Turned(JpegScaledSize(stored_, denominator), turn_after_scaling_);
+    bool enough = true;
+    for (const Size& target : targets) {
+      const bool whole = target == original_;
+      if (whole || decoded.width < 2 * target.width || decoded.height < 2 * target.height) {
+        enough = false;
+        break;
+      }
+    }
+    if (enough) {
+      chosen = denominator;
+      break;
+    }
+  }
+  try {
+    DecodeJpeg(bytes_, chosen, decoded_, options_);
+  } catch (const ImagingError& e) {
+    ThrowNamingFile(path_, e.what());
+  } catch (const std::bad_alloc&) {
+    ThrowNamingFile(path_, "zu wenig Speicher");
+  }
+  scale_ = chosen;
+}
+
+Bitmap SourcePicture::Scaled(Size target) {
+  const Size before_turning = Turned(target, turn_after_scaling_);
+  Bitmap scaled = before_turning.width == decoded_.width() &&
+                          before_turning.height == decoded_.height()
+                      ? decoded_
+                      : ResampleLanczos3(decoded_, before_turning.width, before_turning.height,
+                                         rows_);
+  return turn_after_scaling_ == 0 ? scaled : Rotate(scaled, turn_after_scaling_);
+}
+
+}  // namespace lumivo

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "foundation/geometry.h"
+#include "imaging/bitmap.h"
+#include "imaging/decode_options.h"
+
+namespace lumivo {
+
+// A source picture loaded to make reduced copies of it (gallery picture, thumbnail,
+// mini-thumbnail). A big JPEG is decoded only as finely as the copies need, using the DCT
+// scaling of the JPEG decoder, and turned after scaling, which together take a small fraction of
+// decoding and turning the whole picture. The object keeps its memory from one picture to the
+// next, so one object per thread handles a whole gallery without touching fresh memory.
+//
+// Use: Open, then Decode with every size that will be asked for, then Scaled for each of them.
+class SourcePicture {
+ public:
+  explicit SourcePicture(DecodeOptions options = {});
+
+  // Opens the picture file `path`, to be turned counter-clockwise by `rotate` degrees as
+  // LoadPicture turns it. Returns false, with nothing loaded, when the file does not exist.
+  // Throws ImagingError naming the file when it cannot be read or is no readable picture. A
+  // JPEG turned by a multiple of 90 degrees is only read and its header checked here; any other
+  // picture is decoded and turned whole.
+  bool Open(const std::string& path, int rotate);
+
+  // The size of the whole picture turned: what LoadPicture gives.
+  Size original() const { return original_; }
+
+  // Decodes the opened picture for copies of the sizes `targets` (turned, none larger than
+  // original()): at the coarsest JPEG scale that leaves the decoded picture at least twice as
+  // large as every target in both directions, so that Lanczos-3 still has the detail it needs;
+  // a target equal to original() needs the whole picture. With no targets at all the coarsest
+  // scale is used: every scale decodes all of the file's data, so a damaged file is found all
+  // the same. `shrink_on_load` false decodes the whole picture in any case (the slower
+  // reference path). Throws ImagingError naming the file when the data cannot be decoded.
+  void Decode(std::span<const Size> targets, bool shrink_on_load = true);
+
+  // The scale the pixels were decoded at: 1, 2, 4 or 8 (1 for everything but JPEG).
+  int scale() const { return scale_; }
+
+  // The picture as a `target`-sized copy (turned orientation; each side at least 1), not
+  // sharpened: resampled with Lanczos-3 from the decoded pixels and then turned; original()
+  // gives the whole picture as decoded. Call after Decode with `target` among its targets.
+  Bitmap Scaled(Size target);
+
+ private:
+  DecodeOptions options_;
+  std::string path_;
+  std::vector<std::uint8_t> bytes_;
+  Bitmap decoded_;  // the stored orientation, turned only when turn_after_scaling_ is 0
+  Bitmap rows_;     // scratch memory of the resampler
+  Size stored_;
+  Size original_;
+  int turn_after_scaling_ = 0;  // degrees, a multiple of 90
+  bool decode_pending_ = false;
+  int scale_ = 1;
+};
+
+}  // namespace lumivo
