@@ -171,39 +171,6 @@ thumbs_quality=$(gdf_value thumbs-jpeg-quality)
 
 lumivo() { measure "$1" env LUMIVO_INI="$WORK/$2.ini" "$CLI" --yes "$GDF" "$3"; }
 
-say "lumivo: untimed warm-up /B (puts the corpus into the page cache for everybody)"
-lumivo warmup workers1 /B
-rm -f "$WORK/times/warmup"
-
-for i in $(seq "$REPEAT"); do
-  say "lumivo /B, 1 worker, run $i of $REPEAT"
-  lumivo lumivo_w1 workers1 /B
-done
-cp -a "$OUT" "$WORK/lumivo-out-1worker"
-for i in $(seq "$REPEAT"); do
-  say "lumivo /B, 2 workers, run $i of $REPEAT"
-  lumivo lumivo_w2 workers2 /B
-done
-if diff -r "$WORK/lumivo-out-1worker" "$OUT" >"$WORK/logs/diff-1-2-workers.txt" 2>&1; then
-  SAME_OUTPUT="identical"
-else
-  SAME_OUTPUT="DIFFERENT: $(grep -c '' "$WORK/logs/diff-1-2-workers.txt") lines of diff -r, in $WORK/logs/diff-1-2-workers.txt"
-fi
-
-touch "$WORK/before-complete"
-for i in $(seq "$REPEAT"); do
-  say "lumivo /M (nothing to redo), run $i of $REPEAT"
-  lumivo lumivo_m workers2 /M
-done
-rewritten=$(find "$OUT" -name '*.jpg' -newer "$WORK/before-complete" | wc -l)
-[ "$rewritten" -eq 0 ] || NOTES+=("lumivo /M rewrote $rewritten pictures or thumbnails although nothing had changed")
-
-for i in $(seq "$REPEAT"); do
-  say "lumivo /B, 1 worker, full decode, run $i of $REPEAT"
-  lumivo lumivo_full fulldecode /B
-done
-cp -a "$OUT" "$WORK/lumivo-out-fulldecode"
-
 # ---------------------------------------------------------------------------------------------
 # Peers: per photo a 700 x 550 and a 150 x 150 JPEG at quality 80, fitted inside, EXIF
 # orientation applied, metadata left out (as in lumivo's pictures). Each photo in flight gets
@@ -261,9 +228,10 @@ run_lists() {
 export -f vips_list gm_list run_lists
 
 peer_run() { # peer_run PEER P OUT
+  local -n lists=LISTS_$2
   case $1 in
-  vips) measure "vips_$2" bash -c 'run_lists vips_list "$@"' _ "$3" "${LISTS[@]}" ;;
-  gm) measure "gm_$2" bash -c 'run_lists gm_list "$@"' _ "$3" "${LISTS[@]}" ;;
+  vips) measure "vips_$2" bash -c 'run_lists vips_list "$@"' _ "$3" "${lists[@]}" ;;
+  gm) measure "gm_$2" bash -c 'run_lists gm_list "$@"' _ "$3" "${lists[@]}" ;;
   sharp) measure "sharp_$2" node "$PEER_FILES/sharp_peer.js" "$2" "$3" "${PHOTOS[@]}" ;;
   esac
 }
@@ -271,28 +239,57 @@ peer_run() { # peer_run PEER P OUT
 PEERS=(vips gm)
 [ $HAVE_SHARP -eq 0 ] || PEERS+=(sharp)
 for p in 1 2; do
-  mapfile -t LISTS < <(split_lists $p)
-  for l in "${LISTS[@]}"; do write_gm_batch "$l" "$WORK/peer-gm-$p"; done
-  for peer in "${PEERS[@]}"; do
-    out=$WORK/peer-$peer-$p
-    rm -rf "$out" && mkdir -p "$out"
-    # Untimed: loads the peer's program and libraries from disk.
-    head -n 1 "${LISTS[0]}" >"$WORK/lists/warmup"
-    write_gm_batch "$WORK/lists/warmup" "$out"
-    case $peer in
-    vips) vips_list "$WORK/lists/warmup" "$out" ;;
-    gm) gm_list "$WORK/lists/warmup" ;;
-    sharp) node "$PEER_FILES/sharp_peer.js" 1 "$out" "$(head -n 1 "${LISTS[0]}")" ;;
-    esac >/dev/null 2>&1 || true
-    for i in $(seq "$REPEAT"); do
-      say "$peer, $p in flight, run $i of $REPEAT"
+  mapfile -t "LISTS_$p" < <(split_lists $p)
+  declare -n lists=LISTS_$p
+  for l in "${lists[@]}"; do write_gm_batch "$l" "$WORK/peer-gm-$p"; done
+  unset -n lists
+done
+
+say "untimed warm-up: lumivo /B (puts the corpus into the page cache for everybody), each peer on one photo"
+lumivo warmup workers1 /B
+rm -f "$WORK/times/warmup"
+head -n 1 "${LISTS_1[0]}" >"$WORK/lists/warmup"
+write_gm_batch "$WORK/lists/warmup" "$WORK/warmup"
+mkdir -p "$WORK/warmup"
+for peer in "${PEERS[@]}"; do
+  case $peer in
+  vips) vips_list "$WORK/lists/warmup" "$WORK/warmup" ;;
+  gm) gm_list "$WORK/lists/warmup" ;;
+  sharp) node "$PEER_FILES/sharp_peer.js" 1 "$WORK/warmup" "$(head -n 1 "${LISTS_1[0]}")" ;;
+  esac >/dev/null 2>&1 || true
+done
+
+# The contestants take turns, round after round, so that a machine that gets busier or quieter
+# meanwhile (other builds on it) shifts every contestant's figures alike.
+SAME_OUTPUT="identical"
+rewritten=0
+for round in $(seq "$REPEAT"); do
+  say "round $round of $REPEAT: lumivo /B 1 worker, /B 2 workers, /M, /B full decode"
+  lumivo lumivo_w1 workers1 /B
+  rm -rf "$WORK/lumivo-out-1worker" && cp -a "$OUT" "$WORK/lumivo-out-1worker"
+  lumivo lumivo_w2 workers2 /B
+  if ! diff -r "$WORK/lumivo-out-1worker" "$OUT" >"$WORK/logs/diff-1-2-workers.txt" 2>&1; then
+    SAME_OUTPUT="DIFFERENT in round $round: $(grep -c '' "$WORK/logs/diff-1-2-workers.txt") lines of diff -r, in $WORK/logs/diff-1-2-workers.txt"
+  fi
+  touch "$WORK/before-complete"
+  lumivo lumivo_m workers2 /M
+  rewritten=$((rewritten + $(find "$OUT" -name '*.jpg' -newer "$WORK/before-complete" | wc -l)))
+  lumivo lumivo_full fulldecode /B
+  rm -rf "$WORK/lumivo-out-fulldecode" && cp -a "$OUT" "$WORK/lumivo-out-fulldecode"
+
+  say "round $round of $REPEAT: ${PEERS[*]} with 1 and with 2 photos in flight"
+  for p in 1 2; do
+    for peer in "${PEERS[@]}"; do
+      out=$WORK/peer-$peer-$p
       rm -rf "$out" && mkdir -p "$out"
       peer_run "$peer" "$p" "$out"
+      made=$(find "$out" -name '*.jpg' | wc -l)
+      [ "$round" -gt 1 ] || [ "$made" -eq $((2 * N)) ] ||
+        NOTES+=("$peer with $p in flight wrote $made JPEGs instead of $((2 * N))")
     done
-    made=$(find "$out" -name '*.jpg' | wc -l)
-    [ "$made" -eq $((2 * N)) ] || NOTES+=("$peer with $p in flight wrote $made JPEGs instead of $((2 * N))")
   done
 done
+[ "$rewritten" -eq 0 ] || NOTES+=("lumivo /M rewrote $rewritten pictures or thumbnails although nothing had changed")
 
 # ---------------------------------------------------------------------------------------------
 # Checks on the pictures themselves
@@ -443,6 +440,8 @@ goal "lumivo /B 2 workers peak RSS <= 400 MB" "$RSS2 MB" "$(verdict "$RSS2 <= 40
 psnr_goal pictures "$PSNR_IMG_MIN" "$PSNR_IMG_BAD"
 psnr_goal thumbnails "$PSNR_TH_MIN" "$PSNR_TH_BAD"
 
+[ "$(verdict "${LOAD_START%% *} < 0.5")" = PASS ] ||
+  NOTES+=("the machine was busy at the start (load ${LOAD_START%% *}): the figures are noisy, rerun on a quiet machine to quote them")
 if [ ${#NOTES[@]} -gt 0 ]; then
   echo
   for n in "${NOTES[@]}"; do echo "note: $n"; done
