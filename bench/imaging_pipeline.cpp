@@ -63,6 +63,29 @@ void BM_Decode(benchmark::State& state) {
   state.counters["jpeg_MB"] = jpeg.size() / 1e6;
 }
 
+// The decoder's DCT scaling: 1/2, 1/4, 1/8, into memory reused from one run to the next as a
+// build does.
+void BM_DecodeScaled(benchmark::State& state) {
+  const auto& jpeg = CameraJpeg();
+  Bitmap decoded;
+  for (auto _ : state) {
+    DecodeJpeg(jpeg, static_cast<int>(state.range(0)), decoded);
+    benchmark::DoNotOptimize(decoded.data());
+  }
+}
+
+// The gallery picture as a build makes it from a half-scale decode (3000 x 2000 to 700 x 466),
+// and the thumbnail from that picture.
+void BM_ResampleFromHalfScale(benchmark::State& state) {
+  Bitmap half;
+  DecodeJpeg(CameraJpeg(), 2, half);
+  Bitmap scratch;
+  for (auto _ : state) {
+    const Bitmap picture = ResampleLanczos3(half, 700, 466, scratch);
+    benchmark::DoNotOptimize(ResampleLanczos3(picture, 150, 100));
+  }
+}
+
 void BM_Resample(benchmark::State& state) {
   const Size size = ScaledSize(kWidth, kHeight, static_cast<int>(state.range(0)),
                                static_cast<int>(state.range(1)));
@@ -98,6 +121,8 @@ void BM_WholePicture(benchmark::State& state) {
 
 BENCHMARK(BM_WholePicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeScaled)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResampleFromHalfScale)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Resample)->Args({700, 550})->Args({150, 150})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sharpen)->Args({700, 550})->Args({150, 150})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Encode)->Args({700, 550})->Args({150, 150})->Unit(benchmark::kMillisecond);

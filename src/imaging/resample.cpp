@@ -81,10 +81,15 @@ std::uint8_t ToByte(std::int32_t acc) {
   return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
 }
 
+// The inner loops multiply 32-bit integers, which plain x86-64 (SSE2) has no vector instruction
+// for; an AVX2 copy, chosen at run time where the processor has it, runs them several times
+// faster.
+#define LUMIVO_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+
 // Each output row is a weighted sum of whole source rows: a plain loop over contiguous bytes,
 // which the compiler turns into vector code. It does the bulk of the work, so it runs first,
 // on the full width.
-void ResampleRows(const Bitmap& src, int height, Bitmap& dst) {
+LUMIVO_VECTOR_CLONES void ResampleRows(const Bitmap& src, int height, Bitmap& dst) {
   const Contributions c = ComputeContributions(src.height(), height);
   dst.Reshape(src.width(), height);
   const std::size_t n = src.row_bytes();
@@ -92,17 +97,28 @@ void ResampleRows(const Bitmap& src, int height, Bitmap& dst) {
   for (int j = 0; j < height; ++j) {
     std::fill(acc.begin(), acc.end(), 0);
     std::int32_t* a = acc.data();
-    for (int k = 0; k < c.count[j]; ++k) {
-      const std::int32_t weight = c.weights[c.offset[j] + k];
+    const std::int32_t* w = c.weights.data() + c.offset[j];
+    int k = 0;
+    // Four source rows per pass over the sums: a quarter of the memory traffic for them.
+    for (; k + 4 <= c.count[j]; k += 4) {
+      const std::uint8_t* s0 = src.row(c.first[j] + k);
+      const std::uint8_t* s1 = src.row(c.first[j] + k + 1);
+      const std::uint8_t* s2 = src.row(c.first[j] + k + 2);
+      const std::uint8_t* s3 = src.row(c.first[j] + k + 3);
+      for (std::size_t i = 0; i < n; ++i) {
+        a[i] += w[k] * s0[i] + w[k + 1] * s1[i] + w[k + 2] * s2[i] + w[k + 3] * s3[i];
+      }
+    }
+    for (; k < c.count[j]; ++k) {
       const std::uint8_t* s = src.row(c.first[j] + k);
-      for (std::size_t i = 0; i < n; ++i) a[i] += weight * s[i];
+      for (std::size_t i = 0; i < n; ++i) a[i] += w[k] * s[i];
     }
     std::uint8_t* d = dst.row(j);
     for (std::size_t i = 0; i < n; ++i) d[i] = ToByte(a[i]);
   }
 }
 
-Bitmap ResampleColumns(const Bitmap& src, int width) {
+LUMIVO_VECTOR_CLONES Bitmap ResampleColumns(const Bitmap& src, int width) {
   const Contributions c = ComputeContributions(src.width(), width);
   Bitmap dst = Bitmap::Uninitialized(width, src.height());
   for (int y = 0; y < src.height(); ++y) {

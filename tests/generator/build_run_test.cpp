@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "generator/maker.h"
 #include "generator/text_files.h"
 #include "imaging/jpeg_codec.h"
+#include "support/picture_quality.h"
 
 namespace lumivo {
 namespace {
@@ -61,6 +63,10 @@ Bitmap TestPicture(int w, int h, unsigned seed) {
   return b;
 }
 
+Bitmap DecodeJpegText(const std::string& bytes) {
+  return DecodeJpeg(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
 // The regular files below `dir` with their bytes.
 std::map<std::string, std::string> FilesBelow(const std::string& dir) {
   std::map<std::string, std::string> files;
@@ -68,6 +74,16 @@ std::map<std::string, std::string> FilesBelow(const std::string& dir) {
     if (entry.is_regular_file()) files[entry.path().string()] = ReadAll(entry.path().string());
   }
   return files;
+}
+
+// Every case once with the pictures made on one thread and once on three.
+template <typename Case, std::size_t N>
+std::vector<std::pair<const Case*, int>> CasesTimesWorkers(const Case (&cases)[N]) {
+  std::vector<std::pair<const Case*, int>> runs;
+  for (const Case& c : cases) {
+    for (const int workers : {1, 3}) runs.emplace_back(&c, workers);
+  }
+  return runs;
 }
 
 // A gallery in a temporary folder: sources in "quellen/", output in "web/" with the
@@ -359,12 +375,13 @@ TEST_F(BuildRunTest, CancelStopsAtTheAnnouncedFile) {
        {"index.htm", index2, a->dest_page_filename},
        ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const auto& [c, workers] : CasesTimesWorkers(cases)) {
+    SCOPED_TRACE(std::string(c->name) + ", workers " + std::to_string(workers));
     fs::remove_all(web_);
     for (const std::string& d : {web_, web_ + "thumbs", web_ + "bilder"}) fs::create_directories(d);
 
-    Build(TBuildMode::bmFull, c.cancel_at);
+    Profile().PutInt("Build\rPicture Workers", workers);
+    Build(TBuildMode::bmFull, c->cancel_at);
 
     int jpegs = 0;
     std::vector<std::string> pages;
@@ -376,12 +393,77 @@ TEST_F(BuildRunTest, CancelStopsAtTheAnnouncedFile) {
       }
     }
     std::sort(pages.begin(), pages.end());
-    std::vector<std::string> expected_pages = c.pages;
+    std::vector<std::string> expected_pages = c->pages;
     std::sort(expected_pages.begin(), expected_pages.end());
-    EXPECT_EQ(jpegs, c.jpegs);
+    EXPECT_EQ(jpegs, c->jpegs);
     EXPECT_EQ(pages, expected_pages);
     EXPECT_EQ(reports.back().action + " " + reports.back().file,
-              c.last_report.empty() ? c.cancel_at : c.last_report);
+              c->last_report.empty() ? c->cancel_at : c->last_report);
+  }
+}
+
+// Whatever the number of threads making the pictures, the files, their order of reports and the
+// records are those of a run on one thread; and the reduced-scale decoding of big JPEGs stays
+// within 40 dB of decoding them whole.
+TEST_F(BuildRunTest, PicturesComeOutTheSameForAnyNumberOfWorkers) {
+  gallery.img_max_width = 200;
+  gallery.img_max_height = 150;
+  for (int i = 0; i < 7; ++i) AddSource("foto" + std::to_string(i) + ".jpg", 900 - 40 * i, 640);
+  gallery.ImageAt(2)->rotate = 90;
+  gallery.ImageAt(4)->rotate = 180;
+  AddPicture(sources_ + "fehlt.jpg");
+  gallery.ImageAt(5)->img_jpeg_type = TImgJpegType::onlycopy;  // copied, decoded for the thumbnail
+
+  struct Run {
+    std::map<std::string, std::string> files;
+    std::vector<ReportLine> reports;
+    std::vector<std::string> records;
+  };
+  auto build = [&](int workers, bool shrink) {
+    Profile().PutInt("Build\rPicture Workers", workers);
+    Profile().PutBool("Build\rShrink On Load", shrink);
+    fs::remove_all(web_);
+    for (const std::string& d : {web_, web_ + "thumbs", web_ + "bilder"}) fs::create_directories(d);
+    for (TImageNode* p : gallery.Images()) p->original_width = p->original_height = 0;
+    Build(TBuildMode::bmFull);
+    Run run{FilesBelow(web_), reports, {}};
+    for (const TImageNode* p : gallery.Images()) {
+      run.records.push_back(std::to_string(p->original_width) + "x" +
+                            std::to_string(p->original_height) + " " +
+                            std::to_string(p->last_image_width) + "x" +
+                            std::to_string(p->last_image_height) + " " +
+                            std::to_string(p->last_image_filesize) + " " +
+                            std::to_string(p->last_thumb_width) + "x" +
+                            std::to_string(p->last_thumb_height));
+    }
+    return run;
+  };
+  const Run one = build(1, true);
+  for (const int workers : {2, 5}) {
+    const Run many = build(workers, true);
+    EXPECT_EQ(many.reports, one.reports) << workers;
+    EXPECT_EQ(many.records, one.records) << workers;
+    EXPECT_TRUE(many.files == one.files) << workers << " workers wrote other files";
+  }
+  EXPECT_EQ(one.records[2], "640x820 117x150 " +
+                                std::to_string(one.files.at(Image(gallery.ImageAt(2))).size()) +
+                                " 31x40");
+
+  // The exact path decodes every picture whole: same sizes and records but for the byte sizes,
+  // pixels within 40 dB.
+  const Run whole = build(2, false);
+  EXPECT_EQ(whole.reports, one.reports);
+  EXPECT_FALSE(whole.files == one.files) << "the faster path was not taken";
+  for (const TImageNode* p : gallery.Images()) {
+    if (p->filename.ends_with("fehlt.jpg")) continue;
+    for (const std::string& file : {Image(p), Thumb(p)}) {
+      SCOPED_TRACE(file);
+      const Bitmap exact = DecodeJpegText(whole.files.at(file));
+      const Bitmap fast = DecodeJpegText(one.files.at(file));
+      ASSERT_EQ(fast.width(), exact.width());
+      ASSERT_EQ(fast.height(), exact.height());
+      EXPECT_GE(testing::PsnrDb(fast, exact), 40.0);
+    }
   }
 }
 

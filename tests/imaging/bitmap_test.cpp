@@ -31,5 +31,23 @@ TEST(Bitmap, RefusesNegativeAndOversizedDimensions) {
   EXPECT_THROW(Bitmap::Uninitialized(kMaxBitmapPixels / 1000 + 1, 1000), std::length_error);
 }
 
+TEST(Bitmap, ReshapeKeepsMemoryThatIsLargeEnough) {
+  Bitmap b = Bitmap::Uninitialized(4000, 3000);
+  const std::uint8_t* memory = b.data();
+  b.Reshape(700, 466);
+  EXPECT_EQ(b.width(), 700);
+  EXPECT_EQ(b.height(), 466);
+  EXPECT_EQ(b.data(), memory);
+  b.Reshape(3000, 4000);
+  EXPECT_EQ(b.data(), memory);
+  EXPECT_THROW(b.Reshape(-1, 5), std::length_error);
+  EXPECT_EQ(b.width(), 3000);
+  b.Reshape(4001, 3000);
+  EXPECT_EQ(b.row_bytes() * 3000, b.size_bytes());
+  b.row(2999)[4001 * 3 - 1] = 7;  // the new memory reaches the last byte (ASan would say)
+  const Bitmap copy = b;
+  EXPECT_EQ(copy, b);
+}
+
 }  // namespace
 }  // namespace lumivo

@@ -1,0 +1,151 @@
+#include "imaging/source_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "imaging/bmp_codec.h"
+#include "imaging/jpeg_codec.h"
+#include "imaging/picture_decoder.h"
+#include "imaging/render.h"
+#include "imaging/resample.h"
+#include "imaging/rotate.h"
+#include "imaging/test_support.h"
+#include "support/picture_quality.h"
+
+namespace lumivo {
+namespace {
+
+using testing::TempDir;
+
+// What a reduced copy looks like when made the exact way: the whole picture decoded, turned,
+// then scaled.
+Bitmap ExactCopy(const std::string& path, int rotate, Size target) {
+  const Bitmap whole = *LoadPicture(path, rotate);
+  return ResampleLanczos3(whole, target.width, target.height);
+}
+
+TEST(SourcePictureTest, CameraPicturesScaledFromAReducedDecodeLookTheSame) {
+  const std::string dir = std::string(LUMIVO_SOURCE_DIR) + "/../shared/testdata/exif-samples/jpg/";
+  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no sample pictures at " << dir;
+  struct Case {
+    const char* file;
+    int picture_scale;         // for the 700 x 550 box
+    int turned_picture_scale;  // the same, turned by 90 or 270 degrees
+    int thumbnail_scale;       // for the 150 x 150 box, turned or not
+  };
+  const Case cases[] = {
+      {"hdr/iphone_hdr_NO.jpg", 2, 2, 8},        // 3264 x 2448, 4:2:0
+      {"mobile/HMD_Nokia_8.3_5G.jpg", 2, 4, 8},  // 4608 x 1976: upright only 550 high
+      {"tests/42_IndexError.jpg", 2, 2, 8},      // 4032 x 3024, 4:2:2
+      {"hdr/canon_hdr_NO.jpg", 1, 1, 4},         // 2048 x 1536: too small to halve for 700
+  };
+  SourcePicture source;
+  for (const Case& c : cases) {
+    for (const int rotate : {0, 90, 270}) {
+      const std::string path = dir + c.file;
+      SCOPED_TRACE(std::string(c.file) + " turned " + std::to_string(rotate));
+      const Size stored = JpegStoredSize(testing::ReadBytes(path));
+      const int picture_scale = rotate == 0 ? c.picture_scale : c.turned_picture_scale;
+      for (const auto& [box, scale] : {std::pair{Size{700, 550}, picture_scale},
+                                       std::pair{Size{150, 150}, c.thumbnail_scale}}) {
+        ASSERT_TRUE(source.Open(path, rotate));
+        const Size original = source.original();
+        EXPECT_EQ(original, (rotate == 0 ? stored : Size{stored.height, stored.width}));
+        const Size target = ScaledSize(original.width, original.height, box.width, box.height);
+        const Size targets[] = {target};
+        source.Decode(targets);
+        EXPECT_EQ(source.scale(), scale);
+        const Bitmap fast = source.Scaled(target);
+        const Bitmap exact = ExactCopy(path, rotate, target);
+        ASSERT_EQ(fast.width(), exact.width());
+        ASSERT_EQ(fast.height(), exact.height());
+        EXPECT_GE(testing::PsnrDb(fast, exact), 40.0) << box.width;
+      }
+    }
+  }
+}
+
+TEST(SourcePictureTest, DecodesAsCoarselyAsTheLargestCopyAllows) {
+  TempDir dir;
+  const std::string path = dir.File("bild.jpg");
+  WriteJpegFile(testing::Noise(1600, 1200), path, 90);
+  struct Case {
+    std::vector<Size> targets;
+    bool shrink_on_load;
+    int scale;
+  };
+  const Case cases[] = {
+      {{{700, 525}}, true, 1},              // half would be 800 x 600: less than twice
+      {{{400, 300}}, true, 2},              // exactly twice
+      {{{150, 112}}, true, 4},              // an eighth (200 x 150) is too small
+      {{{150, 112}, {400, 300}}, true, 2},  // the largest copy decides
+      {{{1600, 1200}}, true, 1},            // the whole picture
+      {{}, true, 8},                        // nothing to make: the cheapest full check
+      {{{150, 112}}, false, 1},
+  };
+  SourcePicture source;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(source.Open(path, 0));
+    source.Decode(c.targets, c.shrink_on_load);
+    EXPECT_EQ(source.scale(), c.scale) << c.targets.size();
+    for (const Size& target : c.targets) {
+      const Bitmap copy = source.Scaled(target);
+      EXPECT_EQ(copy.width(), target.width);
+      EXPECT_EQ(copy.height(), target.height);
+    }
+  }
+  ASSERT_TRUE(source.Open(path, 0));
+  const Size whole[] = {{1600, 1200}};
+  source.Decode(whole);
+  EXPECT_EQ(source.Scaled(whole[0]), DecodePictureFile(path));
+}
+
+TEST(SourcePictureTest, OtherFormatsAndOddAnglesAreLoadedWhole) {
+  TempDir dir;
+  const Bitmap picture = testing::Noise(90, 60);
+  const std::string bmp = dir.File("bild.bmp");
+  testing::WriteBytes(bmp, EncodeBmp(picture));
+  const std::string jpeg = dir.File("bild.jpg");
+  WriteJpegFile(picture, jpeg, 90);
+  SourcePicture source;
+
+  ASSERT_TRUE(source.Open(bmp, 90));
+  EXPECT_EQ(source.original(), (Size{60, 90}));
+  source.Decode({});
+  EXPECT_EQ(source.scale(), 1);
+  EXPECT_EQ(source.Scaled({60, 90}), Rotate(picture, 90));
+
+  ASSERT_TRUE(source.Open(jpeg, 30));
+  const Bitmap turned = *LoadPicture(jpeg, 30);
+  EXPECT_EQ(source.original(), (Size{turned.width(), turned.height()}));
+  source.Decode({});
+  EXPECT_EQ(source.Scaled(source.original()), turned);
+}
+
+TEST(SourcePictureTest, DamageIsFoundAtEveryScale) {
+  TempDir dir;
+  const std::string path = dir.File("kaputt.jpg");
+  std::vector<std::uint8_t> bytes = EncodeJpeg(testing::Noise(800, 600), 90);
+  bytes.resize(bytes.size() / 2);
+  testing::WriteBytes(path, bytes);
+  SourcePicture source;
+  EXPECT_FALSE(source.Open(dir.File("fehlt.jpg"), 0));
+  for (const bool whole : {false, true}) {
+    ASSERT_TRUE(source.Open(path, 0));
+    const std::vector<Size> targets = whole ? std::vector<Size>{{800, 600}} : std::vector<Size>{};
+    try {
+      source.Decode(targets);
+      ADD_FAILURE() << "a truncated JPEG was decoded";
+    } catch (const ImagingError& e) {
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+  }
+  testing::WriteBytes(path, {'k', 'e', 'i', 'n'});
+  EXPECT_THROW(source.Open(path, 0), ImagingError);
+}
+
+}  // namespace
+}  // namespace lumivo
