@@ -306,30 +306,30 @@ awk '
 size_of() { gm identify -format '%w %h' "$1" 2>/dev/null || echo "unreadable"; }
 
 # PSNR of the reduced-scale decode (1 worker) against the full decode, pictures and thumbnails.
-psnr_of() { # psnr_of COLUMN: prints "min mean compared identical unusable"
+psnr_of() { # psnr_of COLUMN LOG: prints "min mean compared identical unusable worst-photo"
   local col=$1 stem img thumb name a b value
   while IFS=$'\t' read -r stem img thumb; do
     if [ "$col" = 2 ]; then name=$img; else name=$thumb; fi
     a=$WORK/lumivo-out-1worker/$name
     b=$WORK/lumivo-out-fulldecode/$name
     if [ ! -f "$a" ] || [ ! -f "$b" ] || [ "$(size_of "$a")" != "$(size_of "$b")" ]; then
-      echo "unusable"
-      continue
+      value=unusable
+    else
+      value=$(gm compare -metric PSNR "$a" "$b" 2>/dev/null | awk '/Total:/ { print $2 }')
     fi
-    value=$(gm compare -metric PSNR "$a" "$b" 2>/dev/null | awk '/Total:/ { print $2 }')
-    echo "${value:-unusable}"
-  done <"$WORK/lumivo-files.tsv" | awk '
+    printf '%s\t%s\n' "${value:-unusable}" "$stem"
+  done <"$WORK/lumivo-files.tsv" | tee "$2" | awk -F '\t' '
     $1 == "unusable" { bad++; next }
     $1 == "inf" { same++; n++; next }
-    { n++; finite++; sum += $1; if (min == "" || $1 < min) min = $1 }
+    { n++; finite++; sum += $1; if (min == "" || $1 < min) { min = $1; worst = $2 } }
     END {
       if (min == "") min = (same > 0 ? "inf" : "-")
       mean = finite > 0 ? sprintf("%.2f", sum / finite) : (same > 0 ? "inf" : "-")
-      printf "%s %s %d %d %d\n", min, mean, n, same, bad }'
+      printf "%s %s %d %d %d %s\n", min, mean, n, same, bad, (worst == "" ? "-" : worst) }'
 }
 say "PSNR of the reduced-scale decode against the full decode"
-read -r PSNR_IMG_MIN PSNR_IMG_MEAN PSNR_IMG_N PSNR_IMG_SAME PSNR_IMG_BAD < <(psnr_of 2)
-read -r PSNR_TH_MIN PSNR_TH_MEAN PSNR_TH_N PSNR_TH_SAME PSNR_TH_BAD < <(psnr_of 3)
+read -r PSNR_IMG_MIN PSNR_IMG_MEAN PSNR_IMG_N PSNR_IMG_SAME PSNR_IMG_BAD PSNR_IMG_WORST < <(psnr_of 2 "$WORK/logs/psnr-pictures.tsv")
+read -r PSNR_TH_MIN PSNR_TH_MEAN PSNR_TH_N PSNR_TH_SAME PSNR_TH_BAD PSNR_TH_WORST < <(psnr_of 3 "$WORK/logs/psnr-thumbnails.tsv")
 
 # The peers did the same work: their outputs have lumivo's sizes (give or take a rounding pixel).
 for peer in "${PEERS[@]}"; do
@@ -407,8 +407,9 @@ echo "lumivo faster by: peer wall / lumivo wall, 1 in flight against 1 worker, 2
 echo
 echo "1 worker and 2 workers write the same files: $SAME_OUTPUT"
 echo "PSNR, reduced-scale decode against full decode (lumivo /B 1 worker against /B full decode):"
-echo "  pictures:   min $PSNR_IMG_MIN dB, mean $PSNR_IMG_MEAN dB over $PSNR_IMG_N ($PSNR_IMG_SAME identical, $PSNR_IMG_BAD not comparable)"
-echo "  thumbnails: min $PSNR_TH_MIN dB, mean $PSNR_TH_MEAN dB over $PSNR_TH_N ($PSNR_TH_SAME identical, $PSNR_TH_BAD not comparable)"
+echo "  pictures:   min $PSNR_IMG_MIN dB ($PSNR_IMG_WORST), mean $PSNR_IMG_MEAN dB over $PSNR_IMG_N ($PSNR_IMG_SAME identical, $PSNR_IMG_BAD not comparable)"
+echo "  each photo's value: $WORK/logs/psnr-pictures.tsv, psnr-thumbnails.tsv"
+echo "  thumbnails: min $PSNR_TH_MIN dB ($PSNR_TH_WORST), mean $PSNR_TH_MEAN dB over $PSNR_TH_N ($PSNR_TH_SAME identical, $PSNR_TH_BAD not comparable)"
 echo
 
 goal() { printf '%-66s %-10s %s\n' "$1" "$2" "$3"; }
