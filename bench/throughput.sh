@@ -408,8 +408,8 @@ echo
 echo "1 worker and 2 workers write the same files: $SAME_OUTPUT"
 echo "PSNR, reduced-scale decode against full decode (lumivo /B 1 worker against /B full decode):"
 echo "  pictures:   min $PSNR_IMG_MIN dB ($PSNR_IMG_WORST), mean $PSNR_IMG_MEAN dB over $PSNR_IMG_N ($PSNR_IMG_SAME identical, $PSNR_IMG_BAD not comparable)"
-echo "  each photo's value: $WORK/logs/psnr-pictures.tsv, psnr-thumbnails.tsv"
 echo "  thumbnails: min $PSNR_TH_MIN dB ($PSNR_TH_WORST), mean $PSNR_TH_MEAN dB over $PSNR_TH_N ($PSNR_TH_SAME identical, $PSNR_TH_BAD not comparable)"
+echo "  each photo's value: $WORK/logs/psnr-pictures.tsv, psnr-thumbnails.tsv"
 echo
 
 goal() { printf '%-66s %-10s %s\n' "$1" "$2" "$3"; }
@@ -448,4 +448,4 @@ if [ ${#NOTES[@]} -gt 0 ]; then
   for n in "${NOTES[@]}"; do echo "note: $n"; done
 fi
 echo
-echo "outputs and logs: $WORK"
+echo "outputs and logs: $WORK (every run's wall ms, CPU ms and peak kB in times/)"
