@@ -1,5 +1,6 @@
-// Decoding JPEG data from memory (the preview path, and every JPEG file) must give a bitmap
-// or an ImagingError for any input: no crash, no hang, no unbounded allocation.
+// Decoding JPEG data from memory (the preview path, and every JPEG file, whole or at a reduced
+// DCT scale) must give a bitmap or an ImagingError for any input: no crash, no hang, no
+// unbounded allocation. The input's length picks the scale, so every seed meets all four.
 #include <cstddef>
 #include <cstdint>
 
@@ -8,9 +9,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   lumivo::DecodeOptions options;
   options.max_pixels = 4'000'000;  // keeps each run fast; the real limit is tested elsewhere
+  const int denominator = lumivo::kJpegScaleDenominators[size % 4];
   try {
-    const lumivo::Bitmap bitmap = lumivo::DecodeJpeg({data, size}, options);
-    if (bitmap.empty()) __builtin_trap();
+    lumivo::Bitmap bitmap;
+    lumivo::DecodeJpeg({data, size}, denominator, bitmap, options);
+    const lumivo::Size stored = lumivo::JpegStoredSize({data, size});
+    if (bitmap.empty() || lumivo::JpegScaledSize(stored, denominator) !=
+                              lumivo::Size{bitmap.width(), bitmap.height()}) {
+      __builtin_trap();
+    }
   } catch (const lumivo::ImagingError&) {
   }
   return 0;
