@@ -261,6 +261,11 @@ done
 
 # The contestants take turns, round after round, so that a machine that gets busier or quieter
 # meanwhile (other builds on it) shifts every contestant's figures alike.
+# Busy time of the whole machine, in clock ticks: what other programs used during the rounds is
+# that minus the contestants' own CPU time.
+machine_busy_ticks() { awk '/^cpu / { print $2 + $3 + $4 + $7 + $8 + $9 }' /proc/stat; }
+BUSY_START=$(machine_busy_ticks)
+ROUNDS_START=$(date +%s%N)
 SAME_OUTPUT="identical"
 rewritten=0
 for round in $(seq "$REPEAT"); do
@@ -289,6 +294,9 @@ for round in $(seq "$REPEAT"); do
     done
   done
 done
+OTHERS=$(cat "$WORK/times/"* | awk -v busy=$(($(machine_busy_ticks) - BUSY_START)) -v hz="$(getconf CLK_TCK)" \
+  -v wall=$((($(date +%s%N) - ROUNDS_START) / 1000000)) \
+  '{ ours += $2 } END { v = (busy * 1000 / hz - ours) / wall; printf "%.2f", (v < 0 ? 0 : v) }')
 [ "$rewritten" -eq 0 ] || NOTES+=("lumivo /M rewrote $rewritten pictures or thumbnails although nothing had changed")
 
 # ---------------------------------------------------------------------------------------------
@@ -371,7 +379,8 @@ if [ -n "$(git status --porcelain -- src 2>/dev/null)" ]; then commit="$commit (
 echo
 echo "Lumivo build throughput, $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "machine: $(env -u OMP_NUM_THREADS nproc) cores, ${cpu_model:-unknown CPU}"
-echo "load:    $LOAD_START at the start, $(cut -d ' ' -f 1-3 /proc/loadavg) at the end (1, 5, 15 minutes)"
+echo "load:    $LOAD_START at the start, $(cut -d ' ' -f 1-3 /proc/loadavg) at the end (1, 5, 15 minutes);"
+echo "         other programs kept $OTHERS cores busy on average during the timed runs"
 echo "commit:  $commit"
 echo "corpus:  $N photos, $(du -sh "$CORPUS" | cut -f 1) in $CORPUS; median of $REPEAT runs each"
 echo "peers:   $(vips --version), GraphicsMagick $(gm version | head -n 1 | cut -d ' ' -f 2)${SHARP_VERSION:+, sharp $SHARP_VERSION}"
@@ -441,8 +450,8 @@ goal "lumivo /B 2 workers peak RSS <= 400 MB" "$RSS2 MB" "$(verdict "$RSS2 <= 40
 psnr_goal pictures "$PSNR_IMG_MIN" "$PSNR_IMG_BAD"
 psnr_goal thumbnails "$PSNR_TH_MIN" "$PSNR_TH_BAD"
 
-[ "$(verdict "${LOAD_START%% *} < 0.5")" = PASS ] ||
-  NOTES+=("the machine was busy at the start (load ${LOAD_START%% *}): the figures are noisy, rerun on a quiet machine to quote them")
+[ "$(verdict "$OTHERS < 0.2")" = PASS ] ||
+  NOTES+=("other programs kept $OTHERS cores busy during the runs: the figures are noisy, rerun on a quiet machine to quote them")
 if [ ${#NOTES[@]} -gt 0 ]; then
   echo
   for n in "${NOTES[@]}"; do echo "note: $n"; done
