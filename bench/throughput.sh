@@ -7,17 +7,20 @@
 # and two picture workers write the same bytes, and the PSNR of the reduced-scale decode against
 # the full decode.
 #
-# CORPUS_DIR (default build/bench-corpus) is made with ../shared/bench/make-corpus.sh when it
-# holds no *.jpg. REPEAT (default 3) timed runs per contestant, the median counts.
+# CORPUS_DIR (default build/bench-corpus in the project) is made with
+# ../shared/bench/make-corpus.sh when it holds no *.jpg. REPEAT (default 3) timed runs per
+# contestant, taking turns; the median counts.
 # Progress goes to standard error, the table to standard output. Exit status 1 only when something
 # could not run at all (build, install, a contestant that fails); a missed goal is just printed.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# A corpus named on the command line is where the caller means, the default is in the project.
+CORPUS=${1:-$ROOT/build/bench-corpus}
+[[ $CORPUS == /* ]] || CORPUS=$PWD/$CORPUS
 cd "$ROOT"
 
 REPEAT=${REPEAT:-3}
-CORPUS=${1:-build/bench-corpus}
 BUILD_DIR=$ROOT/build-throughput
 WORK=$BUILD_DIR/run
 NPM_DIR=${XDG_CACHE_HOME:-$HOME/.cache}/lumivo-throughput-npm
