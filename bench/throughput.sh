@@ -178,8 +178,23 @@ lumivo() { measure "$1" env LUMIVO_INI="$WORK/$2.ini" "$CLI" --yes "$GDF" "$3"; 
 # Peers: per photo a 700 x 550 and a 150 x 150 JPEG at quality 80, fitted inside, EXIF
 # orientation applied, metadata left out (as in lumivo's pictures). Each photo in flight gets
 # one thread, as lumivo's workers do.
+#   vips       vipsthumbnail, started twice per photo (once per size), xargs -P
+#   vipsbatch  vipsthumbnail, started once per size for each process's share of the photos: the
+#              same tool without its start-up cost per photo, the stricter reference
+#   gm         gm convert per photo, -size lets libjpeg decode at a reduced scale; one command
+#              writes the picture and makes the thumbnail from it
+#   sharp      one node process, sharp.concurrency(1), that many photos in flight
 
 export VIPS_CONCURRENCY=1 OMP_NUM_THREADS=1 NODE_PATH=$NPM_DIR/node_modules
+
+printf '%s\n' "${PHOTOS[@]}" >"$WORK/lists/all"
+# shellcheck disable=SC2016 # the scripts are for sh -c, which gets OUT as $0 and a photo as $1
+VIPS_PHOTO='vipsthumbnail "$1" --size 700x550 -o "$0/%s_700.jpg[Q=80,strip]" &&
+  vipsthumbnail "$1" --size 150x150 -o "$0/%s_150.jpg[Q=80,strip]"'
+# shellcheck disable=SC2016
+GM_PHOTO='stem=${1##*/} && stem=$0/${stem%.jpg} &&
+  gm convert -size 1400x1100 "$1" -auto-orient -resize 700x550 +profile "*" -quality 80 \
+    -write "${stem}_700.jpg" -resize 150x150 "${stem}_150.jpg"'
 
 # split_lists P: deals the photos into P lists of about equal bytes (biggest first, each to the
 # lightest list), so that P processes, each started once, finish together. Prints the list files.
@@ -195,72 +210,46 @@ split_lists() {
         print > (pre best) }'
   for ((i = 1; i <= p; i++)); do [ -f "$WORK/lists/$p.$i" ] && echo "$WORK/lists/$p.$i"; done
 }
-
-# gm batch reads one command per line; a path is escaped for its Unix argument rules.
-gm_escape() {
-  local s=${1//\\/\\\\}
-  s=${s// /\\ }
-  s=${s//\'/\\\'}
-  printf '%s' "${s//\"/\\\"}"
-}
-write_gm_batch() {
-  local list=$1 out=$2 f stem
-  while IFS= read -r f; do
-    stem=$out/$(basename "$f" .jpg)
-    printf 'convert -size 1400x1100 %s -auto-orient -resize 700x550 +profile "*" -quality 80 -write %s -resize 150x150 %s\n' \
-      "$(gm_escape "$f")" "$(gm_escape "${stem}_700.jpg")" "$(gm_escape "${stem}_150.jpg")"
-  done <"$list" >"$list.gm"
-}
+for p in 1 2; do mapfile -t "LISTS_$p" < <(split_lists $p); done
 
 vips_list() {
   xargs -d '\n' -a "$1" vipsthumbnail --size 700x550 -o "$2/%s_700.jpg[Q=80,strip]"
   xargs -d '\n' -a "$1" vipsthumbnail --size 150x150 -o "$2/%s_150.jpg[Q=80,strip]"
 }
-gm_list() { gm batch -escape unix -stop-on-error on "$1.gm"; }
-# run_lists FUNCTION OUT LIST...: one process per list, all at once; fails when one failed.
+# run_lists OUT LIST...: one vips_list process per list, all at once; fails when one failed.
 run_lists() {
-  local fn=$1 out=$2 pid status=0 pids=()
-  shift 2
+  local out=$1 pid status=0 pids=()
+  shift
   for list in "$@"; do
-    "$fn" "$list" "$out" &
+    vips_list "$list" "$out" &
     pids+=($!)
   done
   for pid in "${pids[@]}"; do wait "$pid" || status=1; done
   return $status
 }
-export -f vips_list gm_list run_lists
+export -f vips_list run_lists
 
-peer_run() { # peer_run PEER P OUT
+peer_run() { # peer_run PEER P OUT [PHOTO-LIST]
   local -n lists=LISTS_$2
+  local all=${4:-$WORK/lists/all}
   case $1 in
-  vips) measure "vips_$2" bash -c 'run_lists vips_list "$@"' _ "$3" "${lists[@]}" ;;
-  gm) measure "gm_$2" bash -c 'run_lists gm_list "$@"' _ "$3" "${lists[@]}" ;;
-  sharp) measure "sharp_$2" node "$PEER_FILES/sharp_peer.js" "$2" "$3" "${PHOTOS[@]}" ;;
+  vips) measure "$1_$2" xargs -d '\n' -a "$all" -n 1 -P "$2" sh -c "$VIPS_PHOTO" "$3" ;;
+  vipsbatch) measure "$1_$2" bash -c 'run_lists "$@"' _ "$3" "${lists[@]}" ;;
+  gm) measure "$1_$2" xargs -d '\n' -a "$all" -n 1 -P "$2" sh -c "$GM_PHOTO" "$3" ;;
+  sharp) measure "$1_$2" node "$PEER_FILES/sharp_peer.js" "$2" "$3" "${PHOTOS[@]}" ;;
   esac
 }
 
-PEERS=(vips gm)
+PEERS=(vips vipsbatch gm)
 [ $HAVE_SHARP -eq 0 ] || PEERS+=(sharp)
-for p in 1 2; do
-  mapfile -t "LISTS_$p" < <(split_lists $p)
-  declare -n lists=LISTS_$p
-  for l in "${lists[@]}"; do write_gm_batch "$l" "$WORK/peer-gm-$p"; done
-  unset -n lists
-done
 
 say "untimed warm-up: lumivo /B (puts the corpus into the page cache for everybody), each peer on one photo"
 lumivo warmup workers1 /B
-rm -f "$WORK/times/warmup"
-head -n 1 "${LISTS_1[0]}" >"$WORK/lists/warmup"
-write_gm_batch "$WORK/lists/warmup" "$WORK/warmup"
+head -n 1 "$WORK/lists/all" >"$WORK/lists/warmup"
 mkdir -p "$WORK/warmup"
-for peer in "${PEERS[@]}"; do
-  case $peer in
-  vips) vips_list "$WORK/lists/warmup" "$WORK/warmup" ;;
-  gm) gm_list "$WORK/lists/warmup" ;;
-  sharp) node "$PEER_FILES/sharp_peer.js" 1 "$WORK/warmup" "$(head -n 1 "${LISTS_1[0]}")" ;;
-  esac >/dev/null 2>&1 || true
-done
+for peer in vips gm; do peer_run "$peer" 1 "$WORK/warmup" "$WORK/lists/warmup"; done
+[ $HAVE_SHARP -eq 0 ] || node "$PEER_FILES/sharp_peer.js" 1 "$WORK/warmup" "${PHOTOS[0]}" >/dev/null 2>&1 || true
+rm -f "$WORK/times/"*
 
 # The contestants take turns, round after round, so that a machine that gets busier or quieter
 # meanwhile (other builds on it) shifts every contestant's figures alike.
@@ -397,9 +386,10 @@ printf "$fmt" contestant "in flight" "ms/photo wall" "ms/photo CPU" "peak MB" "l
   printf "$fmt" "lumivo /B (2 workers)" 2 "$W2" "$(cpu lumivo_w2)" "$RSS2" ""
   printf "$fmt" "lumivo /M (nothing to redo)" - "$WM" "$(cpu lumivo_m)" "$(peak lumivo_m)" ""
   printf "$fmt" "lumivo /B full decode" 1 "$(wall lumivo_full)" "$(cpu lumivo_full)" "$(peak lumivo_full)" ""
-  for peer in vips gm sharp; do
+  for peer in vips vipsbatch gm sharp; do
     case $peer in
     vips) name=vipsthumbnail ;;
+    vipsbatch) name="vipsthumbnail, batched" ;;
     gm) name="gm -size" ;;
     sharp) name=sharp ;;
     esac
@@ -416,6 +406,7 @@ echo
 echo "ms/photo: median wall (or user+system CPU) time of a run divided by $N; peak MB: largest"
 echo "resident set of one process (with 2 in flight the peers run 2 processes, except sharp);"
 echo "lumivo faster by: peer wall / lumivo wall, 1 in flight against 1 worker, 2 against 2 workers."
+echo "vipsthumbnail starts twice per photo; batched, once per size for all photos of a process."
 echo
 echo "1 worker and 2 workers write the same files: $SAME_OUTPUT"
 echo "PSNR, reduced-scale decode against full decode (lumivo /B 1 worker against /B full decode):"
