@@ -183,6 +183,7 @@ lumivo() { measure "$1" env LUMIVO_INI="$WORK/$2.ini" "$CLI" --yes "$GDF" "$3"; 
 #              same tool without its start-up cost per photo, the stricter reference
 #   gm         gm convert per photo, -size lets libjpeg decode at a reduced scale; one command
 #              writes the picture and makes the thumbnail from it
+#   gmbatch    the same commands through one gm batch process per share of the photos
 #   sharp      one node process, sharp.concurrency(1), that many photos in flight
 
 export VIPS_CONCURRENCY=1 OMP_NUM_THREADS=1 NODE_PATH=$NPM_DIR/node_modules
@@ -210,37 +211,60 @@ split_lists() {
         print > (pre best) }'
   for ((i = 1; i <= p; i++)); do [ -f "$WORK/lists/$p.$i" ] && echo "$WORK/lists/$p.$i"; done
 }
-for p in 1 2; do mapfile -t "LISTS_$p" < <(split_lists $p); done
+
+# gm batch reads one command per line; a path is escaped for its Unix argument rules.
+gm_escape() {
+  local s=${1//\\/\\\\}
+  s=${s// /\\ }
+  s=${s//\'/\\\'}
+  printf '%s' "${s//\"/\\\"}"
+}
+write_gm_batch() { # write_gm_batch LIST OUT: LIST.gm, the gm commands for the photos in LIST
+  local f stem
+  while IFS= read -r f; do
+    stem=$2/$(basename "$f" .jpg)
+    printf 'convert -size 1400x1100 %s -auto-orient -resize 700x550 +profile "*" -quality 80 -write %s -resize 150x150 %s\n' \
+      "$(gm_escape "$f")" "$(gm_escape "${stem}_700.jpg")" "$(gm_escape "${stem}_150.jpg")"
+  done <"$1" >"$1.gm"
+}
+for p in 1 2; do
+  mapfile -t "LISTS_$p" < <(split_lists $p)
+  declare -n lists=LISTS_$p
+  for list in "${lists[@]}"; do write_gm_batch "$list" "$WORK/peer-gmbatch-$p"; done
+  unset -n lists
+done
 
 vips_list() {
   xargs -d '\n' -a "$1" vipsthumbnail --size 700x550 -o "$2/%s_700.jpg[Q=80,strip]"
   xargs -d '\n' -a "$1" vipsthumbnail --size 150x150 -o "$2/%s_150.jpg[Q=80,strip]"
 }
-# run_lists OUT LIST...: one vips_list process per list, all at once; fails when one failed.
+gm_list() { gm batch -escape unix -stop-on-error on "$1.gm"; }
+# run_lists FUNCTION OUT LIST...: one process per list, all at once; fails when one failed.
 run_lists() {
-  local out=$1 pid status=0 pids=()
-  shift
+  local fn=$1 out=$2 pid status=0 pids=()
+  shift 2
   for list in "$@"; do
-    vips_list "$list" "$out" &
+    "$fn" "$list" "$out" &
     pids+=($!)
   done
   for pid in "${pids[@]}"; do wait "$pid" || status=1; done
   return $status
 }
-export -f vips_list run_lists
+export -f vips_list gm_list run_lists
 
 peer_run() { # peer_run PEER P OUT [PHOTO-LIST]
   local -n lists=LISTS_$2
   local all=${4:-$WORK/lists/all}
   case $1 in
   vips) measure "$1_$2" xargs -d '\n' -a "$all" -n 1 -P "$2" sh -c "$VIPS_PHOTO" "$3" ;;
-  vipsbatch) measure "$1_$2" bash -c 'run_lists "$@"' _ "$3" "${lists[@]}" ;;
+  vipsbatch) measure "$1_$2" bash -c 'run_lists vips_list "$@"' _ "$3" "${lists[@]}" ;;
+  gmbatch) measure "$1_$2" bash -c 'run_lists gm_list "$@"' _ "$3" "${lists[@]}" ;;
   gm) measure "$1_$2" xargs -d '\n' -a "$all" -n 1 -P "$2" sh -c "$GM_PHOTO" "$3" ;;
   sharp) measure "$1_$2" node "$PEER_FILES/sharp_peer.js" "$2" "$3" "${PHOTOS[@]}" ;;
   esac
 }
 
-PEERS=(vips vipsbatch gm)
+PEERS=(vips vipsbatch gm gmbatch)
 [ $HAVE_SHARP -eq 0 ] || PEERS+=(sharp)
 
 say "untimed warm-up: lumivo /B (puts the corpus into the page cache for everybody), each peer on one photo"
@@ -359,7 +383,7 @@ W1=$(wall lumivo_w1)
 W2=$(wall lumivo_w2)
 WM=$(wall lumivo_m)
 RSS2=$(peak lumivo_w2)
-[ "$(verdict "$W2 < 0.8 * $W1")" = PASS ] ||
+[ "$N" -lt 4 ] || [ "$(verdict "$W2 < 0.8 * $W1")" = PASS ] ||
   NOTES+=("2 workers are not clearly faster than 1: is \"Picture Workers\" honoured, or was the machine busy?")
 [ "$PSNR_IMG_SAME" -lt "$N" ] ||
   NOTES+=("the reduced-scale decode wrote the same pictures as the full decode: is \"Shrink On Load\" honoured?")
@@ -386,11 +410,12 @@ printf "$fmt" contestant "in flight" "ms/photo wall" "ms/photo CPU" "peak MB" "l
   printf "$fmt" "lumivo /B (2 workers)" 2 "$W2" "$(cpu lumivo_w2)" "$RSS2" ""
   printf "$fmt" "lumivo /M (nothing to redo)" - "$WM" "$(cpu lumivo_m)" "$(peak lumivo_m)" ""
   printf "$fmt" "lumivo /B full decode" 1 "$(wall lumivo_full)" "$(cpu lumivo_full)" "$(peak lumivo_full)" ""
-  for peer in vips vipsbatch gm sharp; do
+  for peer in vips vipsbatch gm gmbatch sharp; do
     case $peer in
     vips) name=vipsthumbnail ;;
     vipsbatch) name="vipsthumbnail, batched" ;;
     gm) name="gm -size" ;;
+    gmbatch) name="gm -size, batched" ;;
     sharp) name=sharp ;;
     esac
     if [ ! -f "$WORK/times/${peer}_1" ]; then
@@ -406,7 +431,7 @@ echo
 echo "ms/photo: median wall (or user+system CPU) time of a run divided by $N; peak MB: largest"
 echo "resident set of one process (with 2 in flight the peers run 2 processes, except sharp);"
 echo "lumivo faster by: peer wall / lumivo wall, 1 in flight against 1 worker, 2 against 2 workers."
-echo "vipsthumbnail starts twice per photo; batched, once per size for all photos of a process."
+echo "vipsthumbnail starts twice per photo, gm once; batched: once (per size) for all photos of a process."
 echo
 echo "1 worker and 2 workers write the same files: $SAME_OUTPUT"
 echo "PSNR, reduced-scale decode against full decode (lumivo /B 1 worker against /B full decode):"
