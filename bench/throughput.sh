@@ -275,13 +275,14 @@ for peer in vips gm; do peer_run "$peer" 1 "$WORK/warmup" "$WORK/lists/warmup"; 
 [ $HAVE_SHARP -eq 0 ] || node "$PEER_FILES/sharp_peer.js" 1 "$WORK/warmup" "${PHOTOS[0]}" >/dev/null 2>&1 || true
 rm -f "$WORK/times/"*
 
-# The contestants take turns, round after round, so that a machine that gets busier or quieter
-# meanwhile (other builds on it) shifts every contestant's figures alike.
 # Busy time of the whole machine, in clock ticks: what other programs used during the rounds is
 # that minus the contestants' own CPU time.
 machine_busy_ticks() { awk '/^cpu / { print $2 + $3 + $4 + $7 + $8 + $9 }' /proc/stat; }
 BUSY_START=$(machine_busy_ticks)
 ROUNDS_START=$(date +%s%N)
+
+# The contestants take turns, round after round, so that a machine that gets busier or quieter
+# meanwhile (other builds on it) shifts every contestant's figures alike.
 SAME_OUTPUT="identical"
 rewritten=0
 for round in $(seq "$REPEAT"); do
@@ -289,8 +290,9 @@ for round in $(seq "$REPEAT"); do
   lumivo lumivo_w1 workers1 /B
   rm -rf "$WORK/lumivo-out-1worker" && cp -a "$OUT" "$WORK/lumivo-out-1worker"
   lumivo lumivo_w2 workers2 /B
-  if ! diff -r "$WORK/lumivo-out-1worker" "$OUT" >"$WORK/logs/diff-1-2-workers.txt" 2>&1; then
-    SAME_OUTPUT="DIFFERENT in round $round: $(grep -c '' "$WORK/logs/diff-1-2-workers.txt") lines of diff -r, in $WORK/logs/diff-1-2-workers.txt"
+  diffs=$WORK/logs/diff-1-2-workers-round$round.txt
+  if ! diff -r "$WORK/lumivo-out-1worker" "$OUT" >"$diffs" 2>&1; then
+    SAME_OUTPUT="DIFFERENT in round $round: $(grep -c '' "$diffs") lines of diff -r, in $diffs"
   fi
   touch "$WORK/before-complete"
   lumivo lumivo_m workers2 /M
