@@ -74,10 +74,11 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${missing[@]}" >/dev/null || die "could not install ${missing[*]}"
 fi
 
-say "building lumivo-cli (Release) in $BUILD_DIR"
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null ||
+say "building lumivo-cli and bench_picture_quality (Release) in $BUILD_DIR"
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMIVO_BUILD_BENCH=ON >/dev/null ||
   die "configuring $BUILD_DIR failed"
-cmake --build "$BUILD_DIR" --target lumivo-cli -j2 >"$BUILD_DIR/lumivo-cli-build.log" 2>&1 || {
+cmake --build "$BUILD_DIR" --target lumivo-cli bench_picture_quality -j2 \
+  >"$BUILD_DIR/lumivo-cli-build.log" 2>&1 || {
   tail -n 30 "$BUILD_DIR/lumivo-cli-build.log" >&2
   die "building lumivo-cli failed (log: $BUILD_DIR/lumivo-cli-build.log)"
 }
@@ -353,7 +354,19 @@ psnr_of() { # psnr_of COLUMN LOG: prints "min mean compared identical unusable w
       mean = finite > 0 ? sprintf("%.2f", sum / finite) : (same > 0 ? "inf" : "-")
       printf "%s %s %d %d %d %s\n", min, mean, n, same, bad, (worst == "" ? "-" : worst) }'
 }
-say "PSNR of the reduced-scale decode against the full decode"
+# The quality goal is about the pictures lumivo makes, compared as pixels before encoding: two
+# JPEG encodings of nearly equal pictures differ by the encoder's rounding, which the figures of
+# the written files below include.
+say "PSNR of the reduced-scale decode against the full decode, as pixels"
+"$BUILD_DIR/bench/bench_picture_quality" "$GDF" >"$WORK/logs/picture-quality.txt" ||
+  die "bench_picture_quality failed (log: $WORK/logs/picture-quality.txt)"
+pixel_psnr() { # pixel_psnr pictures|thumbnails: prints "min mean worst-photo"
+  sed -n "s/^$1: min \([^ ]*\) dB (\(.*\)), mean \([^ ]*\) dB.*/\1 \3 \2/p" \
+    "$WORK/logs/picture-quality.txt"
+}
+read -r PIX_IMG_MIN PIX_IMG_MEAN PIX_IMG_WORST < <(pixel_psnr pictures)
+read -r PIX_TH_MIN PIX_TH_MEAN PIX_TH_WORST < <(pixel_psnr thumbnails)
+say "PSNR of the written files of the reduced-scale decode against those of the full decode"
 read -r PSNR_IMG_MIN PSNR_IMG_MEAN PSNR_IMG_N PSNR_IMG_SAME PSNR_IMG_BAD PSNR_IMG_WORST < <(psnr_of 2 "$WORK/logs/psnr-pictures.tsv")
 read -r PSNR_TH_MIN PSNR_TH_MEAN PSNR_TH_N PSNR_TH_SAME PSNR_TH_BAD PSNR_TH_WORST < <(psnr_of 3 "$WORK/logs/psnr-thumbnails.tsv")
 
@@ -436,7 +449,12 @@ echo "lumivo faster by: peer wall / lumivo wall, 1 in flight against 1 worker, 2
 echo "vipsthumbnail starts twice per photo, gm once; batched: once (per size) for all photos of a process."
 echo
 echo "1 worker and 2 workers write the same files: $SAME_OUTPUT"
-echo "PSNR, reduced-scale decode against full decode (lumivo /B 1 worker against /B full decode):"
+echo "PSNR, reduced-scale decode against full decode, pixels before encoding (bench_picture_quality):"
+echo "  pictures:   min $PIX_IMG_MIN dB ($PIX_IMG_WORST), mean $PIX_IMG_MEAN dB"
+echo "  thumbnails: min $PIX_TH_MIN dB ($PIX_TH_WORST), mean $PIX_TH_MEAN dB"
+echo "  each photo's value: $WORK/logs/picture-quality.txt"
+echo "PSNR of the written JPEG files (lumivo /B 1 worker against /B full decode; both encoded at"
+echo "the gallery's quality, so the encoder's rounding of two nearly equal pictures counts too):"
 echo "  pictures:   min $PSNR_IMG_MIN dB ($PSNR_IMG_WORST), mean $PSNR_IMG_MEAN dB over $PSNR_IMG_N ($PSNR_IMG_SAME identical, $PSNR_IMG_BAD not comparable)"
 echo "  thumbnails: min $PSNR_TH_MIN dB ($PSNR_TH_WORST), mean $PSNR_TH_MEAN dB over $PSNR_TH_N ($PSNR_TH_SAME identical, $PSNR_TH_BAD not comparable)"
 echo "  each photo's value: $WORK/logs/psnr-pictures.tsv, psnr-thumbnails.tsv"
@@ -452,13 +470,13 @@ ratio_goal() { # ratio_goal PEER NAME AT_LEAST
     goal "lumivo 2 workers >= $3x faster than $2 (2 in flight)" "-" "not measured ($2 not installed)"
   fi
 }
-psnr_goal() { # psnr_goal WHAT MIN BAD
-  if [ "$3" -gt 0 ] || [ "$2" = - ]; then
-    goal "PSNR $1 (reduced against full decode) min >= 40 dB" "$2" "FAIL ($3 not comparable)"
+psnr_goal() { # psnr_goal WHAT MIN
+  if [ -z "$2" ]; then
+    goal "PSNR $1 (reduced against full decode, pixels) min >= 40 dB" "-" "FAIL (not measured)"
   else
     local result=PASS
     [ "$2" = inf ] || result=$(verdict "$2 >= 40")
-    goal "PSNR $1 (reduced against full decode) min >= 40 dB" "$2 dB" "$result"
+    goal "PSNR $1 (reduced against full decode, pixels) min >= 40 dB" "$2 dB" "$result"
   fi
 }
 goal "goal" "measured" "result"
@@ -468,8 +486,8 @@ ratio_goal sharp sharp 1.7
 ratio_goal vips vipsthumbnail 3.5
 goal "lumivo /M (nothing to redo) <= 3 ms/photo" "$WM" "$(verdict "$WM <= 3")"
 goal "lumivo /B 2 workers peak RSS <= 400 MB" "$RSS2 MB" "$(verdict "$RSS2 <= 400")"
-psnr_goal pictures "$PSNR_IMG_MIN" "$PSNR_IMG_BAD"
-psnr_goal thumbnails "$PSNR_TH_MIN" "$PSNR_TH_BAD"
+psnr_goal pictures "$PIX_IMG_MIN"
+psnr_goal thumbnails "$PIX_TH_MIN"
 
 [ "$(verdict "$OTHERS < 0.2")" = PASS ] ||
   NOTES+=("other programs kept $OTHERS cores busy during the runs: the figures are noisy, rerun on a quiet machine to quote them")

@@ -9,6 +9,7 @@
 #include "foundation/file_helpers.h"
 #include "gallery/gallery.h"
 #include "imaging/file_copy.h"
+#include "imaging/imaging_error.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/render.h"
 #include "imaging/resample.h"
@@ -130,13 +131,17 @@ TEncodedPicture FailedPicture(const std::exception& error) {
   return failed;
 }
 
-// Encodes `plain`, sharpened first when it is a reduction and sharpening is asked for.
-TEncodedPicture Encode(const Bitmap& plain, bool reduced, bool sharpen, int quality) {
+TEncodedPicture Encode(const TRenderedCopy& copy, int quality) {
+  if (!copy.error.empty()) {
+    TEncodedPicture failed;
+    failed.error = copy.error;
+    return failed;
+  }
   TEncodedPicture encoded;
   try {
-    encoded.jpeg = EncodeJpeg(reduced && sharpen ? Sharpen(plain, 5, 4) : plain, quality);
-    encoded.width = plain.width();
-    encoded.height = plain.height();
+    encoded.jpeg = EncodeJpeg(copy.pixels, quality);
+    encoded.width = copy.pixels.width();
+    encoded.height = copy.pixels.height();
   } catch (const std::exception& error) {
     return FailedPicture(error);
   }
@@ -151,9 +156,29 @@ TImageAction ChooseImageAction(const TPictureJob& job, Size original) {
   return TImageAction::kEncoded;
 }
 
-void MakeCopies(const TPictureJob& job, SourcePicture& source, TPreparedPicture& prepared) {
-  const Size original = source.original();
-  const bool make_image = prepared.image_action == TImageAction::kEncoded;
+// `plain` sharpened when it is a reduction and sharpening is asked for.
+TRenderedCopy Finished(Bitmap plain, bool reduced, bool sharpen) {
+  TRenderedCopy copy;
+  copy.pixels = reduced && sharpen ? Sharpen(plain, 5, 4) : std::move(plain);
+  return copy;
+}
+
+TRenderedCopy FailedCopy(const std::exception& error) {
+  TRenderedCopy copy;
+  copy.error = error.what();
+  return copy;
+}
+
+}  // namespace
+
+TRenderedCopies RenderPictureCopies(const TPictureJob& job, SourcePicture& source) {
+  if (!source.Open(job.source, job.rotate)) {
+    throw ImagingError("Bilddatei \"" + job.source + "\" nicht gefunden");
+  }
+  TRenderedCopies copies;
+  const Size original = copies.original = source.original();
+  copies.image_action = ChooseImageAction(job, original);
+  const bool make_image = copies.image_action == TImageAction::kEncoded;
   const bool make_thumbnail = job.make_thumbnail && !job.thumb_is_source;
   const Size image_size =
       ScaledSize(original.width, original.height, job.image_box.width, job.image_box.height);
@@ -161,10 +186,9 @@ void MakeCopies(const TPictureJob& job, SourcePicture& source, TPreparedPicture&
       ScaledSize(original.width, original.height, job.thumb_box.width, job.thumb_box.height);
   // A reduced gallery picture at least twice the thumbnail's size holds all the detail the
   // thumbnail can show, and scaling it costs a fraction of scaling the source.
-  const bool thumb_from_image = job.shrink_on_load && make_image && make_thumbnail &&
-                                Reduces(image_size, original) &&
-                                image_size.width >= 2 * thumb_size.width &&
-                                image_size.height >= 2 * thumb_size.height;
+  const bool thumb_from_image =
+      job.shrink_on_load && make_image && make_thumbnail && Reduces(image_size, original) &&
+      image_size.width >= 2 * thumb_size.width && image_size.height >= 2 * thumb_size.height;
   std::vector<Size> targets;
   if (make_image) targets.push_back(image_size);
   if (make_thumbnail && !thumb_from_image) targets.push_back(thumb_size);
@@ -174,26 +198,27 @@ void MakeCopies(const TPictureJob& job, SourcePicture& source, TPreparedPicture&
   if (make_image) {
     try {
       plain_image = source.Scaled(image_size);
-      prepared.image = Encode(*plain_image, Reduces(image_size, original), job.sharpen_image,
-                              job.image_quality == -1 ? 100 : job.image_quality);
+      copies.image = Finished(*plain_image, Reduces(image_size, original), job.sharpen_image);
     } catch (const std::exception& error) {
-      prepared.image = FailedPicture(error);
+      copies.image = FailedCopy(error);
       plain_image.reset();
     }
   }
   if (make_thumbnail) {
     try {
-      const Bitmap plain_thumb =
-          thumb_from_image && plain_image
-              ? ResampleLanczos3(*plain_image, thumb_size.width, thumb_size.height)
-              : source.Scaled(thumb_size);
-      prepared.thumbnail = Encode(plain_thumb, Reduces(thumb_size, original),
-                                  job.sharpen_thumbnail, job.thumb_quality);
+      Bitmap plain_thumb = thumb_from_image && plain_image
+                               ? ResampleLanczos3(*plain_image, thumb_size.width, thumb_size.height)
+                               : source.Scaled(thumb_size);
+      copies.thumbnail =
+          Finished(std::move(plain_thumb), Reduces(thumb_size, original), job.sharpen_thumbnail);
     } catch (const std::exception& error) {
-      prepared.thumbnail = FailedPicture(error);
+      copies.thumbnail = FailedCopy(error);
     }
   }
+  return copies;
 }
+
+namespace {
 
 TThumbnailResult WriteThumbnail(const TPictureJob& job, const TPreparedPicture& prepared) {
   TThumbnailResult result;
@@ -260,17 +285,16 @@ TImageResult WritePicture(const TPictureJob& job, const TPreparedPicture& prepar
 TPreparedPicture PreparePictureFiles(const TPictureJob& job, SourcePicture& source) {
   TPreparedPicture prepared;
   try {
-    if (!source.Open(job.source, job.rotate)) {
-      prepared.read_failed = true;
-      return prepared;
-    }
-    const Size original = source.original();
-    prepared.original_width = original.width;
-    prepared.original_height = original.height;
-    prepared.image_action = ChooseImageAction(job, original);
-    MakeCopies(job, source, prepared);
+    const TRenderedCopies copies = RenderPictureCopies(job, source);
+    prepared.original_width = copies.original.width;
+    prepared.original_height = copies.original.height;
+    prepared.image_action = copies.image_action;
+    if (copies.image)
+      prepared.image = Encode(*copies.image, job.image_quality == -1 ? 100 : job.image_quality);
+    if (copies.thumbnail) prepared.thumbnail = Encode(*copies.thumbnail, job.thumb_quality);
   } catch (const std::exception&) {
-    // Open and Decode raise for the source only: a picture that cannot be read.
+    // Rendering raises for the source only (each copy keeps its own error): a picture that
+    // cannot be read.
     prepared = TPreparedPicture();
     prepared.read_failed = true;
   }

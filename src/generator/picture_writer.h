@@ -134,11 +134,30 @@ struct TPreparedPicture {
   std::optional<TEncodedPicture> image;  // set for TImageAction::kEncoded
 };
 
+// One copy of a source picture as pixels, or why it could not be made.
+struct TRenderedCopy {
+  Bitmap pixels;
+  std::string error;
+};
+
+// The thumbnail and gallery picture of one job as pixels, before encoding.
+struct TRenderedCopies {
+  Size original;  // the source picture, turned
+  TImageAction image_action = TImageAction::kNone;
+  std::optional<TRenderedCopy> image;      // set for TImageAction::kEncoded
+  std::optional<TRenderedCopy> thumbnail;  // set when make_thumbnail and not refused
+};
+
 // Loads the job's source picture into `source` (whose memory is reused) and makes the thumbnail
-// and the gallery picture the job asks for, each scaled into its box (sharpened when reduced and
-// asked for) and encoded. With job.shrink_on_load a big JPEG is decoded only as finely as
-// twice the largest copy needs, and the thumbnail is scaled from the unsharpened gallery
-// picture when that is at least twice its size. Never throws.
+// and the gallery picture the job asks for, each scaled into its box and sharpened when reduced
+// and asked for. With job.shrink_on_load a big JPEG is decoded only as finely as twice the
+// largest copy needs, and the thumbnail is scaled from the unsharpened gallery picture when
+// that is at least twice its size. Throws ImagingError when the source is missing or cannot be
+// read; an error making one copy is kept in that copy.
+TRenderedCopies RenderPictureCopies(const TPictureJob& job, SourcePicture& source);
+
+// RenderPictureCopies with both copies encoded as JPEG. Never throws: a source that cannot be
+// read gives read_failed.
 TPreparedPicture PreparePictureFiles(const TPictureJob& job, SourcePicture& source);
 
 // Called with the file name before the thumbnail and before the gallery picture are written;
