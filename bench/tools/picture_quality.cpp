@@ -16,21 +16,9 @@
 #include "foundation/foundation_init.h"
 #include "gallery/gallery.h"
 #include "generator/picture_writer.h"
+#include "support/picture_quality.h"
 
 namespace {
-
-using lumivo::Bitmap;
-
-double PsnrDb(const Bitmap& picture, const Bitmap& reference) {
-  if (picture.width() != reference.width() || picture.height() != reference.height()) return 0;
-  double squares = 0;
-  for (std::size_t i = 0; i < picture.size_bytes(); ++i) {
-    const int d = int{picture.data()[i]} - int{reference.data()[i]};
-    squares += d * d;
-  }
-  if (squares == 0) return std::numeric_limits<double>::infinity();
-  return 10 * std::log10(255.0 * 255.0 * static_cast<double>(picture.size_bytes()) / squares);
-}
 
 struct Summary {
   double min = std::numeric_limits<double>::infinity();
@@ -82,13 +70,14 @@ int main(int argc, char** argv) {
       const lumivo::TRenderedCopies fast = lumivo::RenderPictureCopies(job, source);
       std::printf("%-32s", name.c_str());
       if (exact.image && fast.image) {
-        const double psnr = PsnrDb(fast.image->pixels, exact.image->pixels);
+        const double psnr = lumivo::testing::PsnrDb(fast.image->pixels, exact.image->pixels);
         pictures.Add(psnr, name);
         std::printf("  picture %dx%d %6.2f dB", fast.image->pixels.width(),
                     fast.image->pixels.height(), psnr);
       }
       if (exact.thumbnail && fast.thumbnail) {
-        const double psnr = PsnrDb(fast.thumbnail->pixels, exact.thumbnail->pixels);
+        const double psnr =
+            lumivo::testing::PsnrDb(fast.thumbnail->pixels, exact.thumbnail->pixels);
         thumbnails.Add(psnr, name);
         std::printf("  thumbnail %dx%d %6.2f dB", fast.thumbnail->pixels.width(),
                     fast.thumbnail->pixels.height(), psnr);

@@ -125,25 +125,21 @@ namespace {
 
 bool Reduces(Size target, Size original) { return target != original; }
 
-TEncodedPicture FailedPicture(const std::exception& error) {
+TEncodedPicture FailedPicture(std::string error) {
   TEncodedPicture failed;
-  failed.error = error.what();
+  failed.error = std::move(error);
   return failed;
 }
 
 TEncodedPicture Encode(const TRenderedCopy& copy, int quality) {
-  if (!copy.error.empty()) {
-    TEncodedPicture failed;
-    failed.error = copy.error;
-    return failed;
-  }
+  if (!copy.error.empty()) return FailedPicture(copy.error);
   TEncodedPicture encoded;
   try {
     encoded.jpeg = EncodeJpeg(copy.pixels, quality);
     encoded.width = copy.pixels.width();
     encoded.height = copy.pixels.height();
   } catch (const std::exception& error) {
-    return FailedPicture(error);
+    return FailedPicture(error.what());
   }
   return encoded;
 }
@@ -194,11 +190,14 @@ TRenderedCopies RenderPictureCopies(const TPictureJob& job, SourcePicture& sourc
   if (make_thumbnail && !thumb_from_image) targets.push_back(thumb_size);
   source.Decode(targets, job.shrink_on_load);
 
+  // Kept unsharpened for the thumbnail only when that is made from it.
   std::optional<Bitmap> plain_image;
   if (make_image) {
     try {
-      plain_image = source.Scaled(image_size);
-      copies.image = Finished(*plain_image, Reduces(image_size, original), job.sharpen_image);
+      Bitmap plain = source.Scaled(image_size);
+      if (thumb_from_image) plain_image = plain;
+      copies.image =
+          Finished(std::move(plain), Reduces(image_size, original), job.sharpen_image);
     } catch (const std::exception& error) {
       copies.image = FailedCopy(error);
       plain_image.reset();
@@ -206,7 +205,7 @@ TRenderedCopies RenderPictureCopies(const TPictureJob& job, SourcePicture& sourc
   }
   if (make_thumbnail) {
     try {
-      Bitmap plain_thumb = thumb_from_image && plain_image
+      Bitmap plain_thumb = plain_image
                                ? ResampleLanczos3(*plain_image, thumb_size.width, thumb_size.height)
                                : source.Scaled(thumb_size);
       copies.thumbnail =

@@ -146,17 +146,29 @@ Bitmap DecodePictureFile(const std::string& path, const DecodeOptions& options) 
   return DecodePictureBytes(path, data, options);
 }
 
-std::optional<Bitmap> LoadPicture(const std::string& path, int rotate,
-                                  const DecodeOptions& options) {
-  std::error_code ec;
-  if (!fs::exists(path, ec)) return std::nullopt;
-  Bitmap bitmap = DecodePictureFile(path, options);
+Size JpegPictureSize(const std::string& path, std::span<const std::uint8_t> data) {
+  return NamingFile(path, [&] { return JpegStoredSize(data); });
+}
+
+void DecodeJpegPicture(const std::string& path, std::span<const std::uint8_t> data,
+                       int denominator, Bitmap& into, const DecodeOptions& options) {
+  NamingFile(path, [&] { DecodeJpeg(data, denominator, into, options); });
+}
+
+Bitmap TurnPicture(const std::string& path, Bitmap bitmap, int rotate) {
   if (rotate <= 0) return bitmap;
   try {
     return Rotate(bitmap, rotate);
   } catch (const std::length_error&) {
     throw ImagingError("Bilddatei \"" + path + "\": gedreht zu groß");
   }
+}
+
+std::optional<Bitmap> LoadPicture(const std::string& path, int rotate,
+                                  const DecodeOptions& options) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return std::nullopt;
+  return TurnPicture(path, DecodePictureFile(path, options), rotate);
 }
 
 }  // namespace lumivo

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/geometry.h"
 #include "imaging/bitmap.h"
 #include "imaging/decode_options.h"
 #include "imaging/imaging_error.h"
@@ -38,6 +39,17 @@ bool DecodesAsJpeg(const std::string& path);
 // decoder). Same errors.
 Bitmap DecodePictureBytes(const std::string& path, std::span<const std::uint8_t> data,
                           const DecodeOptions& options = {});
+
+// JpegStoredSize and the scaled DecodeJpeg (jpeg_codec.h) for the bytes `data` of the file
+// `path`, their errors naming the file as DecodePictureFile's do.
+Size JpegPictureSize(const std::string& path, std::span<const std::uint8_t> data);
+void DecodeJpegPicture(const std::string& path, std::span<const std::uint8_t> data,
+                       int denominator, Bitmap& into, const DecodeOptions& options = {});
+
+// `bitmap`, loaded from the file `path`, turned counter-clockwise by `rotate` degrees when
+// `rotate` is greater than 0 (see Rotate). Throws ImagingError naming the file when the turned
+// picture would be too large.
+Bitmap TurnPicture(const std::string& path, Bitmap bitmap, int rotate);
 
 // The source picture of a gallery entry as the program works with it: nullopt when `path`
 // does not exist; otherwise DecodePictureFile (whose errors pass through), then turned

@@ -1,10 +1,8 @@
 #include "imaging/source_picture.h"
 
 #include <filesystem>
-#include <stdexcept>
 #include <utility>
 
-#include "imaging/imaging_error.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/picture_decoder.h"
 #include "imaging/resample.h"
@@ -18,10 +16,6 @@ int NormalisedDegrees(int rotate) { return ((rotate % 360) + 360) % 360; }
 
 Size Turned(Size size, int degrees) {
   return degrees == 90 || degrees == 270 ? Size{size.height, size.width} : size;
-}
-
-[[noreturn]] void ThrowNamingFile(const std::string& path, const std::string& what) {
-  throw ImagingError("Bilddatei \"" + path + "\" kann nicht gelesen werden: " + what);
 }
 
 }  // namespace
@@ -38,24 +32,13 @@ bool SourcePicture::Open(const std::string& path, int rotate) {
   ReadPictureBytes(path, bytes_);
   const int degrees = rotate > 0 ? NormalisedDegrees(rotate) : 0;
   if (DecodesAsJpeg(path) && degrees % 90 == 0) {
-    try {
-      stored_ = JpegStoredSize(bytes_);
-    } catch (const ImagingError& e) {
-      ThrowNamingFile(path, e.what());
-    }
+    stored_ = JpegPictureSize(path, bytes_);
     turn_after_scaling_ = degrees;
     original_ = Turned(stored_, degrees);
     decode_pending_ = true;
     return true;
   }
-  decoded_ = DecodePictureBytes(path, bytes_, options_);
-  if (rotate > 0) {
-    try {
-      decoded_ = Rotate(decoded_, rotate);
-    } catch (const std::length_error&) {
-      throw ImagingError("Bilddatei \"" + path + "\": gedreht zu groß");
-    }
-  }
+  decoded_ = TurnPicture(path, DecodePictureBytes(path, bytes_, options_), rotate);
   turn_after_scaling_ = 0;
   stored_ = original_ = {decoded_.width(), decoded_.height()};
   return true;
@@ -81,13 +64,7 @@ void SourcePicture::Decode(std::span<const Size> targets, bool shrink_on_load) {
       break;
     }
   }
-  try {
-    DecodeJpeg(bytes_, chosen, decoded_, options_);
-  } catch (const ImagingError& e) {
-    ThrowNamingFile(path_, e.what());
-  } catch (const std::bad_alloc&) {
-    ThrowNamingFile(path_, "zu wenig Speicher");
-  }
+  DecodeJpegPicture(path_, bytes_, chosen, decoded_, options_);
   scale_ = chosen;
 }
 
