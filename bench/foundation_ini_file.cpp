@@ -34,7 +34,7 @@ BENCHMARK(BM_ParseTypicalSettings);
 void BM_ReadWithoutWriteBack(benchmark::State& state) {
   QTemporaryDir dir;
   const std::string path = dir.path().toStdString() + "/lumivo.ini";
-  lumivo::TProfile profile(path);
+  lumivo::SettingsStore profile(path);
   lumivo::SaveIniFile(path, lumivo::IniDocument::Parse(TypicalSettings()));
   for (auto _ : state) benchmark::DoNotOptimize(profile.ReadString("Section 5", "Key 10", ""));
 }
@@ -44,7 +44,7 @@ BENCHMARK(BM_ReadWithoutWriteBack);
 void BM_TypedReadWithWriteBack(benchmark::State& state) {
   QTemporaryDir dir;
   const std::string path = dir.path().toStdString() + "/lumivo.ini";
-  lumivo::TProfile profile(path);
+  lumivo::SettingsStore profile(path);
   lumivo::SaveIniFile(path, lumivo::IniDocument::Parse(TypicalSettings()));
   for (auto _ : state)
     benchmark::DoNotOptimize(profile.GetInt("Defaults\rDefault Thumb Width\r150"));

@@ -34,7 +34,7 @@ std::string GalleryDocument(int pictures, bool latin1) {
 
 void Scan(benchmark::State& state, bool latin1) {
   const std::string doc = GalleryDocument(int(state.range(0)), latin1);
-  lumivo::TXmlParser x;
+  lumivo::XmlParser x;
   x.LoadFromBuffer(doc);
   std::size_t parts = 0;
   for (auto _ : state) {

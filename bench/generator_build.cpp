@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "bench/camera_like_picture.h"
 #include "foundation/foundation_init.h"
 #include "foundation/settings_store.h"
-#include "bench/camera_like_picture.h"
 #include "gallery/gallery.h"
 #include "generator/build_run.h"
 #include "imaging/file_copy.h"
@@ -69,7 +69,7 @@ struct Fixture {
 
   TemporaryProfile profile;
   QTemporaryDir dir;
-  TGallery gallery;
+  Gallery gallery;
   std::uintmax_t source_bytes = 0;
 };
 
@@ -78,17 +78,17 @@ Fixture& Shared() {
   return fixture;
 }
 
-void RunBuild(benchmark::State& state, TBuildMode mode) {
+void RunBuild(benchmark::State& state, BuildMode mode) {
   Fixture& f = Shared();
-  MakeGallery(f.gallery, TBuildMode::bmFull, {});  // a finished build to start from
+  MakeGallery(f.gallery, BuildMode::Full, {});  // a finished build to start from
   for (auto _ : state) MakeGallery(f.gallery, mode, {});
   state.SetItemsProcessed(state.iterations() * kPictures);
   state.counters["pictures"] = kPictures;
   state.counters["source_MB"] = f.source_bytes / 1e6;
 }
 
-void BM_FullBuild(benchmark::State& state) { RunBuild(state, TBuildMode::bmFull); }
-void BM_CompleteBuild(benchmark::State& state) { RunBuild(state, TBuildMode::bmComplete); }
+void BM_FullBuild(benchmark::State& state) { RunBuild(state, BuildMode::Full); }
+void BM_CompleteBuild(benchmark::State& state) { RunBuild(state, BuildMode::Complete); }
 
 BENCHMARK(BM_FullBuild)->Unit(benchmark::kSecond)->Iterations(2);
 BENCHMARK(BM_CompleteBuild)->Unit(benchmark::kMillisecond);

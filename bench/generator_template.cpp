@@ -19,7 +19,8 @@ constexpr const char* kIndexTemplate =
 constexpr const char* kPageTemplate =
     "<!DOCTYPE html>\r\n<html lang=\"de\"><head><title>##CAPTION## - ##GALLERYNAME##</title>"
     "</head>\r\n<body><nav>##BACKLINK text=\"zur&uuml;ck\" none=\"&nbsp;\"## "
-    "<a href=\"##OVERVIEW##\">&Uuml;bersicht</a> ##NEXTLINK text=\"weiter\" class=\"nav\"##</nav>\r\n"
+    "<a href=\"##OVERVIEW##\">&Uuml;bersicht</a> ##NEXTLINK text=\"weiter\" "
+    "class=\"nav\"##</nav>\r\n"
     "##IMAGE##\r\n<h1>##CAPTION##</h1>\r\n<p>##DESCRIPTION##</p>\r\n<dl><dt>Belichtung</dt>"
     "<dd>##CALC-EXPOSURETIME default=\"-\"##</dd><dt>Blende</dt><dd>##CALC-FNUMBER default=\"-\"##"
     "</dd></dl>\r\n<p>Bild ##IMGINDEX## von ##IMGCOUNT##, ##IMGWIDTH## &times; ##IMGHEIGHT##, "
@@ -41,10 +42,12 @@ class Fixture {
     gallery.thumbs_dest_dir = "thumbs";
     gallery.thumbs_url_prefix = "thumbs";
     for (int i = 1; i <= pictures; ++i) {
-      lumivo::TImageNode* picture = gallery.AddImage();
+      lumivo::Picture* picture = gallery.AddImage();
       const std::string n = lumivo::ZeroPadded(i, 4);
       picture->caption = "Am Hafen von Gr\xC3\xB6mitz, Bild " + std::to_string(i);
-      picture->description = "Abendlicht\r\n\xE2\x80\x9C" "Boote\xE2\x80\x9D am Kai";
+      picture->description =
+          "Abendlicht\r\n\xE2\x80\x9C"
+          "Boote\xE2\x80\x9D am Kai";
       picture->BuildPageName = "page-" + n + ".htm";
       picture->last_image_filename = "picture-" + n + ".jpg";
       picture->last_thumb_filename = "thumbnail-" + n + ".jpg";
@@ -56,12 +59,12 @@ class Fixture {
   }
 
   lumivo::TemporaryProfile profile;
-  lumivo::TGallery gallery;
+  lumivo::Gallery gallery;
 };
 
 void BM_IndexPageWithAllThumbnails(benchmark::State& state) {
   Fixture fixture(int(state.range(0)));
-  lumivo::TMaker maker(fixture.gallery);
+  lumivo::BuildRun maker(fixture.gallery);
   maker.PageCount = 1;
   std::size_t bytes = 0;
   for (auto _ : state) {
@@ -77,9 +80,9 @@ BENCHMARK(BM_IndexPageWithAllThumbnails)->Arg(100)->Arg(2000);
 
 void BM_PicturePage(benchmark::State& state) {
   Fixture fixture(100);
-  lumivo::TMaker maker(fixture.gallery);
+  lumivo::BuildRun maker(fixture.gallery);
   maker.PageCount = 1;
-  lumivo::TImageNode* picture = fixture.gallery.ImageAt(50);
+  lumivo::Picture* picture = fixture.gallery.ImageAt(50);
   for (auto _ : state) {
     std::string text = kPageTemplate;
     maker.ExpandTemplate(text, picture, 0);
@@ -91,8 +94,8 @@ BENCHMARK(BM_PicturePage);
 // A caption that names itself twice doubles on every level until the depth bound ends it.
 void BM_SelfReferringCaption(benchmark::State& state) {
   Fixture fixture(1);
-  lumivo::TMaker maker(fixture.gallery);
-  lumivo::TImageNode* picture = fixture.gallery.ImageAt(0);
+  lumivo::BuildRun maker(fixture.gallery);
+  lumivo::Picture* picture = fixture.gallery.ImageAt(0);
   picture->caption = "##CAPTION####CAPTION##";
   for (auto _ : state) {
     std::string text = "<p>##CAPTION##</p>";

@@ -19,7 +19,7 @@ void BM_ReadFromFile(benchmark::State& state, const char* name) {
     state.SkipWithError("sample pictures not found");
     return;
   }
-  lumivo::TImageInfo info;
+  lumivo::ImageInfo info;
   for (auto _ : state) {
     info.ReadFromFile(path);
     benchmark::DoNotOptimize(info.AttributeCount());

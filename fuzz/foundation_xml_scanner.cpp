@@ -16,7 +16,7 @@ void Check(bool ok) {
   if (!ok) std::abort();
 }
 
-void Pass(lumivo::TXmlParser& x, bool toggle) {
+void Pass(lumivo::XmlParser& x, bool toggle) {
   x.Rewind();
   std::size_t parts = 0;
   while (x.NextPart()) {
@@ -28,7 +28,7 @@ void Pass(lumivo::TXmlParser& x, bool toggle) {
       Check(lumivo::IsValidUtf8(a->Name));
       Check(lumivo::IsValidUtf8(a->Value));
     }
-    if (toggle && x.PartKind() == lumivo::xpStartTag)
+    if (toggle && x.PartKind() == lumivo::XmlPartKind::StartTag)
       x.SetCollapseWhitespace(!x.CollapseWhitespace());
   }
   Check(!x.NextPart());
@@ -38,14 +38,14 @@ void Pass(lumivo::TXmlParser& x, bool toggle) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  lumivo::TXmlParser x;
+  lumivo::XmlParser x;
   // A smaller expansion bound reaches the same code and keeps the runs fast.
   x.SetMaxEntityExpansion(64 << 10);
   x.LoadFromBuffer(text);
   Pass(x, false);
   Pass(x, true);
 
-  lumivo::TAttrList attrs;
+  lumivo::AttributeList attrs;
   Check(attrs.ReadAttributes(text, 0) <= size);
   Check(lumivo::IsValidUtf8(lumivo::EncodeUtf8(text)));
   return 0;

@@ -27,14 +27,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  lumivo::TGallery gallery;
+  lumivo::Gallery gallery;
   try {
     if (!gallery.LoadFromBuffer(bytes)) return 0;
-  } catch (const lumivo::EInvalidPicture&) {
+  } catch (const lumivo::InvalidPictureError&) {
     return 0;
   }
   const std::string text = gallery.SaveToText();
-  lumivo::TGallery again;
+  lumivo::Gallery again;
   if (!again.LoadFromBuffer(text) || again.Count != gallery.Count) std::abort();
   return 0;
 }

@@ -36,10 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::size_t start = 0;
   while (start < text.size()) {
-    const lumivo::TPlaceholder found = lumivo::FindPlaceholder(text, start);
-    if (found.Pos == lumivo::TPlaceholder::npos || found.Length == 0) break;
+    const lumivo::Placeholder found = lumivo::FindPlaceholder(text, start);
+    if (found.Pos == lumivo::Placeholder::npos || found.Length == 0) break;
     Check(found.Pos >= start && found.Pos + found.Length <= text.size());
-    Check(text.substr(found.Pos, 2) == "##" && text.substr(found.Pos + found.Length - 2, 2) == "##");
+    Check(text.substr(found.Pos, 2) == "##" &&
+          text.substr(found.Pos + found.Length - 2, 2) == "##");
     for (const auto& param : found.Params) Check(!param->Name.empty());
     start = found.Pos + found.Length;
   }

@@ -31,17 +31,17 @@ std::vector<std::string> Fields(std::string_view input, std::size_t count) {
   return fields;
 }
 
-lumivo::TGallery& FuzzGallery() {
+lumivo::Gallery& FuzzGallery() {
   static lumivo::TemporaryProfile profile;
-  static lumivo::TGallery* gallery = [] {
+  static lumivo::Gallery* gallery = [] {
     lumivo::Profile().WriteDefaults = false;
-    auto* g = new lumivo::TGallery;
+    auto* g = new lumivo::Gallery;
     g->thumbs_per_page = 2;
     g->thumbs_horz = 2;
     g->thumbs_dest_dir = "thumbs";
     g->thumbs_url_prefix = "th";
     for (int i = 1; i <= 5; ++i) {
-      lumivo::TImageNode* picture = g->AddImage();
+      lumivo::Picture* picture = g->AddImage();
       picture->BuildPageName = "page-" + std::to_string(i) + ".htm";
       picture->last_thumb_filename = "t" + std::to_string(i) + ".jpg";
       picture->last_image_width = 100 * i;
@@ -57,14 +57,14 @@ lumivo::TGallery& FuzzGallery() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> fields =
       Fields(std::string_view(reinterpret_cast<const char*>(data), size), 4);
-  lumivo::TGallery& gallery = FuzzGallery();
-  lumivo::TImageNode* picture = gallery.ImageAt(1);
+  lumivo::Gallery& gallery = FuzzGallery();
+  lumivo::Picture* picture = gallery.ImageAt(1);
   picture->caption = fields[1];
   picture->description = fields[2];
   gallery.thumb_cell_html = fields[3];
   gallery.thumbtable_starttag = fields[1];
 
-  lumivo::TMaker maker(gallery);
+  lumivo::BuildRun maker(gallery);
   maker.PageCount = 3;
   // Small enough that runaway inputs end quickly, large enough for many nested tables.
   maker.MaxReplacementBytes = std::size_t(1) << 20;

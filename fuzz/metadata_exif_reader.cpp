@@ -8,15 +8,15 @@
 #include "metadata/image_info.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  lumivo::TExifReader reader;
+  lumivo::ExifReader reader;
   reader.ReadBuffer(data, size);
-  lumivo::TImageInfo info;
-  for (const lumivo::TExifTagEntry& entry : reader.Entries) {
+  lumivo::ImageInfo info;
+  for (const lumivo::ExifTagEntry& entry : reader.Entries) {
     try {
       const int component = lumivo::ExifComponentSize(entry.Type);
       int count = 1;
       if (entry.Type != lumivo::kExifAscii && entry.Type != lumivo::kExifUndefined &&
-          entry.Formatting == lumivo::TExifFormatting::kNone && component > 0) {
+          entry.Formatting == lumivo::ExifFormatting::kNone && component > 0) {
         count = static_cast<int>(entry.Raw.size() / component);
         if (count == 0) count = 1;
       }
@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& pair : reader.IptcPairs) {
     const std::size_t equals = pair.find('=');
     try {
-      info.AddIptcValue(pair.substr(0, equals), equals == std::string::npos ? "" : pair.substr(equals + 1));
+      info.AddIptcValue(pair.substr(0, equals),
+                        equals == std::string::npos ? "" : pair.substr(equals + 1));
     } catch (const std::exception&) {
     }
   }

@@ -6,6 +6,8 @@
 // and sharpening, and compared as pixels, before JPEG encoding (the encoder's own rounding would
 // otherwise dominate the figure). Prints one line per picture, then the minimum and mean PSNR.
 // Writes nothing.
+#include "support/picture_quality.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -16,7 +18,6 @@
 #include "foundation/foundation_init.h"
 #include "gallery/gallery.h"
 #include "generator/picture_writer.h"
-#include "support/picture_quality.h"
 
 namespace {
 
@@ -49,25 +50,25 @@ int main(int argc, char** argv) {
     return 2;
   }
   lumivo::TemporaryProfile settings;  // the user's settings are neither read nor written
-  lumivo::TGallery gallery;
+  lumivo::Gallery gallery;
   if (!gallery.LoadFromFile(argv[1])) {
     std::fprintf(stderr, "%s: cannot read the gallery file\n", argv[1]);
     return 1;
   }
   gallery.MakeDestNames(false);
-  const lumivo::TSourceFiles sources(gallery);
+  const lumivo::SourceFiles sources(gallery);
   lumivo::SourcePicture source;
   Summary pictures;
   Summary thumbnails;
-  for (lumivo::TImageNode* picture : gallery.Images()) {
+  for (lumivo::Picture* picture : gallery.Images()) {
     picture->ImgNeedsBuild = picture->ThumbNeedsBuild = true;
-    lumivo::TPictureJob job = lumivo::MakePictureJob(gallery, *picture, sources);
+    lumivo::PictureJob job = lumivo::MakePictureJob(gallery, *picture, sources);
     const std::string name = picture->filename.substr(picture->filename.rfind('/') + 1);
     try {
       job.shrink_on_load = false;
-      const lumivo::TRenderedCopies exact = lumivo::RenderPictureCopies(job, source);
+      const lumivo::RenderedCopies exact = lumivo::RenderPictureCopies(job, source);
       job.shrink_on_load = true;
-      const lumivo::TRenderedCopies fast = lumivo::RenderPictureCopies(job, source);
+      const lumivo::RenderedCopies fast = lumivo::RenderPictureCopies(job, source);
       std::printf("%-32s", name.c_str());
       if (exact.image && fast.image) {
         const double psnr = lumivo::testing::PsnrDb(fast.image->pixels, exact.image->pixels);

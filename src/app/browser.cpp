@@ -10,12 +10,12 @@
 
 namespace lumivo {
 
-TLaunch ProgramLaunch(std::string_view setting_value, const std::string& file) {
+Launch ProgramLaunch(std::string_view setting_value, const std::string& file) {
   if (setting_value == kDefaultProgram) return {"xdg-open", {file}};
   return {std::string(setting_value), {file}};
 }
 
-bool StartDetached(const TLaunch& launch) {
+bool StartDetached(const Launch& launch) {
   if (launch.program.empty()) return false;
   QStringList arguments;
   for (const std::string& argument : launch.arguments) {
@@ -24,16 +24,16 @@ bool StartDetached(const TLaunch& launch) {
   return QProcess::startDetached(QString::fromStdString(launch.program), arguments);
 }
 
-std::string IndexPagePath(const TGallery& gallery) {
+std::string IndexPagePath(const Gallery& gallery) {
   return gallery.dest_dir + gallery.dest_index_filename;
 }
 
-void OpenIndexInBrowser(const TGallery& gallery) {
+void OpenIndexInBrowser(const Gallery& gallery) {
   const std::string viewer = Profile().GetText("Viewers\rHTML\r(Default)");
   StartDetached(ProgramLaunch(viewer, IndexPagePath(gallery)));
 }
 
-bool BrowseGallery(const TGallery& gallery) {
+bool BrowseGallery(const Gallery& gallery) {
   const std::string path = IndexPagePath(gallery);
   const QFileInfo info(QString::fromStdString(path));
   if (path.empty() || !info.exists() || info.isDir()) {

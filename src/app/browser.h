@@ -6,10 +6,10 @@
 
 namespace lumivo {
 
-class TGallery;
+class Gallery;
 
 // A program to start, with its arguments handed over as a list (never through a shell).
-struct TLaunch {
+struct Launch {
   std::string program;
   std::vector<std::string> arguments;
 };
@@ -19,20 +19,20 @@ inline constexpr std::string_view kDefaultProgram = "(Default)";
 
 // How `file` is opened for a program setting: exactly "(Default)" gives the desktop's opener
 // (xdg-open), any other value (also "(default)") is taken as the program's path.
-TLaunch ProgramLaunch(std::string_view setting_value, const std::string& file);
+Launch ProgramLaunch(std::string_view setting_value, const std::string& file);
 
 // Starts the program detached, without waiting; false when it could not be started.
-bool StartDetached(const TLaunch& launch);
+bool StartDetached(const Launch& launch);
 
 // The index page as stored: dest_dir and dest_index_filename joined as they are.
-std::string IndexPagePath(const TGallery& gallery);
+std::string IndexPagePath(const Gallery& gallery);
 
 // Opens the index page with "Viewers", "HTML" (default "(Default)"). A program that cannot be
 // started is not reported.
-void OpenIndexInBrowser(const TGallery& gallery);
+void OpenIndexInBrowser(const Gallery& gallery);
 
 // Opens the index page when it exists; otherwise warns "Die Datei "<path>" existiert nicht."
 // and answers false.
-bool BrowseGallery(const TGallery& gallery);
+bool BrowseGallery(const Gallery& gallery);
 
 }  // namespace lumivo

@@ -38,61 +38,61 @@ bool EnsureFolder(const std::string& folder, std::string_view kind) {
 // Re-enables the main window on every way out of the build.
 class DisabledWindow {
  public:
-  explicit DisabledWindow(TBuildHost& host) : host_(host) { host_.SetMainWindowEnabled(false); }
+  explicit DisabledWindow(BuildHost& host) : host_(host) { host_.SetMainWindowEnabled(false); }
   ~DisabledWindow() { host_.SetMainWindowEnabled(true); }
   DisabledWindow(const DisabledWindow&) = delete;
   DisabledWindow& operator=(const DisabledWindow&) = delete;
 
  private:
-  TBuildHost& host_;
+  BuildHost& host_;
 };
 
 }  // namespace
 
-TMainTab TabOfField(TBuildField field) {
+MainTab TabOfField(BuildField field) {
   switch (field) {
-    case TBuildField::TemplateIndex:
-    case TBuildField::TemplateImage:
-      return TMainTab::Templates;
-    case TBuildField::DestDir:
-    case TBuildField::DestIndex:
-    case TBuildField::ThumbsHorz:
-      return TMainTab::Head;
+    case BuildField::TemplateIndex:
+    case BuildField::TemplateImage:
+      return MainTab::Templates;
+    case BuildField::DestDir:
+    case BuildField::DestIndex:
+    case BuildField::ThumbsHorz:
+      return MainTab::Head;
   }
-  return TMainTab::Head;
+  return MainTab::Head;
 }
 
-std::string_view TabCaption(TMainTab tab) {
-  return tab == TMainTab::Templates ? "H&TML-Templates" : "&Kopfdaten";
+std::string_view TabCaption(MainTab tab) {
+  return tab == MainTab::Templates ? "H&TML-Templates" : "&Kopfdaten";
 }
 
-std::string_view ControlOfField(TBuildField field) {
+std::string_view ControlOfField(BuildField field) {
   switch (field) {
-    case TBuildField::TemplateIndex:
+    case BuildField::TemplateIndex:
       return "EdtTemplateIndex";
-    case TBuildField::TemplateImage:
+    case BuildField::TemplateImage:
       return "EdtTemplateImage";
-    case TBuildField::DestDir:
+    case BuildField::DestDir:
       return "EdtDestDir";
-    case TBuildField::DestIndex:
+    case BuildField::DestIndex:
       return "EdtDestIndex";
-    case TBuildField::ThumbsHorz:
+    case BuildField::ThumbsHorz:
       return "EdtThumbsHorz";
   }
   return {};
 }
 
-std::string_view ElementOfField(TBuildField field) {
+std::string_view ElementOfField(BuildField field) {
   switch (field) {
-    case TBuildField::TemplateIndex:
+    case BuildField::TemplateIndex:
       return "html-template-index";
-    case TBuildField::TemplateImage:
+    case BuildField::TemplateImage:
       return "html-template-page";
-    case TBuildField::DestDir:
+    case BuildField::DestDir:
       return "dest-dir";
-    case TBuildField::DestIndex:
+    case BuildField::DestIndex:
       return "dest-index-filename";
-    case TBuildField::ThumbsHorz:
+    case BuildField::ThumbsHorz:
       return "thumbs-horz";
   }
   return {};
@@ -107,37 +107,36 @@ std::string CreateFolderQuestion(std::string_view kind, std::string_view folder)
   return text;
 }
 
-TRunBuildResult RunBuild(TGallery& gallery, TBuildMode mode, bool start_browser,
-                         TBuildHost& host) {
-  TRunBuildResult result;
+RunBuildResult RunBuild(Gallery& gallery, BuildMode mode, bool start_browser, BuildHost& host) {
+  RunBuildResult result;
   host.ControlsToGallery();
   if (gallery.MakeDestNames(false)) host.SetModified(true);
   host.ShowPictureFields();
 
-  auto refuse = [&](std::string_view message, TBuildField field) {
+  auto refuse = [&](std::string_view message, BuildField field) {
     Warn(message);
     host.FocusField(field);
     return result;
   };
 
-  if (mode == TBuildMode::bmHtmlOnly && !gallery.HasBuildRecords()) {
+  if (mode == BuildMode::HtmlOnly && !gallery.HasBuildRecords()) {
     Warn(kMsgHtmlOnlyImpossible);
     return result;
   }
   if (gallery.html_template_index.empty()) {
-    return refuse(kMsgNoIndexTemplate, TBuildField::TemplateIndex);
+    return refuse(kMsgNoIndexTemplate, BuildField::TemplateIndex);
   }
   if (gallery.html_template_page.empty()) {
-    return refuse(kMsgNoPageTemplate, TBuildField::TemplateImage);
+    return refuse(kMsgNoPageTemplate, BuildField::TemplateImage);
   }
   if (!IsFile(gallery.html_template_index) && !IsFile(gallery.html_template_page)) {
-    return refuse(kMsgTemplatesNotFound, TBuildField::TemplateIndex);
+    return refuse(kMsgTemplatesNotFound, BuildField::TemplateIndex);
   }
-  if (gallery.dest_dir.empty()) return refuse(kMsgNoDestDir, TBuildField::DestDir);
+  if (gallery.dest_dir.empty()) return refuse(kMsgNoDestDir, BuildField::DestDir);
   if (gallery.dest_index_filename.empty()) {
-    return refuse(kMsgNoDestIndex, TBuildField::DestIndex);
+    return refuse(kMsgNoDestIndex, BuildField::DestIndex);
   }
-  if (gallery.thumbs_horz <= 0) return refuse(kMsgBadThumbsHorz, TBuildField::ThumbsHorz);
+  if (gallery.thumbs_horz <= 0) return refuse(kMsgBadThumbsHorz, BuildField::ThumbsHorz);
 
   if (!EnsureFolder(gallery.dest_dir, "")) return result;
   if (!EnsureFolder(gallery.ThumbsDir(), " für die Thumbnails")) return result;
@@ -147,7 +146,7 @@ TRunBuildResult RunBuild(TGallery& gallery, TBuildMode mode, bool start_browser,
     DisabledWindow disabled(host);
     result.outcome = host.BuildWithProgress(gallery, mode);
   }
-  result.status = TRunBuildStatus::Built;
+  result.status = RunBuildStatus::Built;
   if (!result.outcome.cancelled && start_browser) host.OpenIndexInBrowser();
   if (result.outcome.changed) host.SetModified(true);
   return result;

@@ -7,22 +7,22 @@
 
 namespace lumivo {
 
-class TGallery;
+class Gallery;
 
 // The gallery fields a build check can refuse; the window shows the field's tab and focuses its
 // control, the console names the field's element of the gallery file.
-enum class TBuildField { TemplateIndex, TemplateImage, DestDir, DestIndex, ThumbsHorz };
+enum class BuildField { TemplateIndex, TemplateImage, DestDir, DestIndex, ThumbsHorz };
 
 // The tabs of the main window that hold those fields.
-enum class TMainTab { Head, Templates };
+enum class MainTab { Head, Templates };
 
-TMainTab TabOfField(TBuildField field);
+MainTab TabOfField(BuildField field);
 // "&Kopfdaten" or "H&TML-Templates".
-std::string_view TabCaption(TMainTab tab);
+std::string_view TabCaption(MainTab tab);
 // The control that gets the focus ("EdtTemplateIndex", ...).
-std::string_view ControlOfField(TBuildField field);
+std::string_view ControlOfField(BuildField field);
 // The field's element in the gallery file ("html-template-index", ...).
-std::string_view ElementOfField(TBuildField field);
+std::string_view ElementOfField(BuildField field);
 
 inline constexpr std::string_view kMsgHtmlOnlyImpossible =
     "Die alleinige Erzeugung der HTML-Dateien ist nicht möglich, da hierzu Bild-Informationen "
@@ -44,37 +44,37 @@ inline constexpr std::string_view kMsgBadThumbsHorz =
 std::string CreateFolderQuestion(std::string_view kind, std::string_view folder);
 
 // What the build itself reported.
-struct TBuildOutcome {
+struct BuildOutcome {
   bool cancelled = false;  // the user cancelled the run
   bool changed = false;    // the run changed stored fields of the document
 };
 
 // The main window as a build needs it; the window and the console each implement it. Messages
 // and questions go through AppMessageBox (foundation/ui_services.h).
-class TBuildHost {
+class BuildHost {
  public:
-  virtual ~TBuildHost() = default;
+  virtual ~BuildHost() = default;
   // Copies the edit controls into the gallery before it is checked.
   virtual void ControlsToGallery() = 0;
   virtual void SetModified(bool modified) = 0;
   // Shows the current picture's fields again (new destination names).
   virtual void ShowPictureFields() = 0;
   // Called right after the warning about `field`.
-  virtual void FocusField(TBuildField field) = 0;
+  virtual void FocusField(BuildField field) = 0;
   virtual void SetMainWindowEnabled(bool enabled) = 0;
   // Runs MakeGallery with a progress display; may throw what MakeGallery throws.
-  virtual TBuildOutcome BuildWithProgress(TGallery& gallery, TBuildMode mode) = 0;
+  virtual BuildOutcome BuildWithProgress(Gallery& gallery, BuildMode mode) = 0;
   virtual void OpenIndexInBrowser() = 0;
 };
 
-enum class TRunBuildStatus {
+enum class RunBuildStatus {
   Refused,  // a check refused, or a question about a missing folder was not answered "Yes"
   Built,    // the build ran (see the outcome for cancelled and changed)
 };
 
-struct TRunBuildResult {
-  TRunBuildStatus status = TRunBuildStatus::Refused;
-  TBuildOutcome outcome;
+struct RunBuildResult {
+  RunBuildStatus status = RunBuildStatus::Refused;
+  BuildOutcome outcome;
 };
 
 // Checks the gallery and builds it in `mode`, stopping at the first failing check with its
@@ -84,7 +84,6 @@ struct TRunBuildResult {
 // files it cannot write. The browser is opened after a build that was not cancelled when
 // `start_browser` is set. An exception from the build propagates after the main window is
 // enabled again.
-TRunBuildResult RunBuild(TGallery& gallery, TBuildMode mode, bool start_browser,
-                         TBuildHost& host);
+RunBuildResult RunBuild(Gallery& gallery, BuildMode mode, bool start_browser, BuildHost& host);
 
 }  // namespace lumivo

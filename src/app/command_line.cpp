@@ -11,23 +11,23 @@ const std::string& ArgumentAt(const std::vector<std::string>& args, std::size_t 
 
 }  // namespace
 
-const char* BuildSwitch(TBuildMode mode) {
+const char* BuildSwitch(BuildMode mode) {
   switch (mode) {
-    case TBuildMode::bmFull:
+    case BuildMode::Full:
       return "/B";
-    case TBuildMode::bmComplete:
+    case BuildMode::Complete:
       return "/M";
-    case TBuildMode::bmHtmlOnly:
+    case BuildMode::HtmlOnly:
       return "/H";
   }
   return "";
 }
 
-TCommandLine ReadCommandLine(const std::vector<std::string>& args) {
-  TCommandLine line;
+CommandLine ReadCommandLine(const std::vector<std::string>& args) {
+  CommandLine line;
   line.gallery_file = ArgumentAt(args, 1);
   const std::string& second = ArgumentAt(args, 2);
-  for (TBuildMode mode : {TBuildMode::bmFull, TBuildMode::bmComplete, TBuildMode::bmHtmlOnly}) {
+  for (BuildMode mode : {BuildMode::Full, BuildMode::Complete, BuildMode::HtmlOnly}) {
     if (second == BuildSwitch(mode)) line.build_mode = mode;
   }
   line.quit = ArgumentAt(args, 3) == "/Q";

@@ -11,16 +11,16 @@ namespace lumivo {
 // What the program's arguments ask for. Arguments count by position only; an absent one reads
 // as empty. The switches are compared exactly (upper case, with a slash) and only at their own
 // position: "/b", "-B" or "/Q" in position 2 select nothing, without a message.
-struct TCommandLine {
+struct CommandLine {
   std::string gallery_file;             // argument 1
-  std::optional<TBuildMode> build_mode;  // argument 2: "/B" full, "/M" complete, "/H" HTML only
-  bool quit = false;                     // argument 3: "/Q"
+  std::optional<BuildMode> build_mode;  // argument 2: "/B" full, "/M" complete, "/H" HTML only
+  bool quit = false;                    // argument 3: "/Q"
 };
 
 // `args` are the process arguments after the program path.
-TCommandLine ReadCommandLine(const std::vector<std::string>& args);
+CommandLine ReadCommandLine(const std::vector<std::string>& args);
 
 // The switch that selects `mode` on the command line ("/B", "/M", "/H").
-const char* BuildSwitch(TBuildMode mode);
+const char* BuildSwitch(BuildMode mode);
 
 }  // namespace lumivo

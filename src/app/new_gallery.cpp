@@ -16,8 +16,8 @@
 
 namespace lumivo {
 
-TWizardAnswers WizardDefaults(const TGallery& defaults) {
-  TWizardAnswers answers;
+WizardAnswers WizardDefaults(const Gallery& defaults) {
+  WizardAnswers answers;
   answers.thumbs_horz = defaults.thumbs_horz;
   answers.thumbs_per_page =
       defaults.thumbs_per_page == 0 ? defaults.thumbs_horz * 4 : defaults.thumbs_per_page;
@@ -29,46 +29,46 @@ TWizardAnswers WizardDefaults(const TGallery& defaults) {
   return answers;
 }
 
-std::optional<TWizardProblem> CheckThumbnailAnswers(const TWizardAnswers& answers) {
+std::optional<WizardProblem> CheckThumbnailAnswers(const WizardAnswers& answers) {
   if (answers.thumbs_horz <= 0) {
-    return TWizardProblem{
+    return WizardProblem{
         "Bitte geben Sie an, wieviele Thumbnails sich in der Übersichtstabelle jeweils "
         "nebeneinander befinden sollen.",
-        TWizardField::ThumbsHorz};
+        WizardField::ThumbsHorz};
   }
   if (!answers.paged_index) return std::nullopt;
   if (answers.thumbs_per_page <= 0) {
-    return TWizardProblem{
+    return WizardProblem{
         "Bitte geben Sie an, wieviele Thumbnails sich auf jeder Index-Seite befinden sollen.",
-        TWizardField::ThumbsPerPage};
+        WizardField::ThumbsPerPage};
   }
   if (answers.thumbs_per_page % answers.thumbs_horz != 0) {
-    return TWizardProblem{
+    return WizardProblem{
         "Die Anzahl \"Thumbnails pro Seite\" muss ein Vielfaches der \"Anzahl horizontal\" sein.",
-        TWizardField::ThumbsPerPage};
+        WizardField::ThumbsPerPage};
   }
   return std::nullopt;
 }
 
-std::optional<TWizardProblem> CheckDestDirAnswers(const TWizardAnswers& answers,
-                                                  bool require_existing_dest) {
+std::optional<WizardProblem> CheckDestDirAnswers(const WizardAnswers& answers,
+                                                 bool require_existing_dest) {
   static constexpr std::string_view kWhat =
       "In dieses werden alle HTML- und JPEG-Dateien der Galerie geschrieben.";
   if (answers.dest_dir.empty()) {
-    return TWizardProblem{"Bitte geben Sie ein Ziel-Verzeichnis an. " + std::string(kWhat),
-                          TWizardField::DestDir};
+    return WizardProblem{"Bitte geben Sie ein Ziel-Verzeichnis an. " + std::string(kWhat),
+                         WizardField::DestDir};
   }
   if (require_existing_dest && !QFileInfo(QString::fromStdString(answers.dest_dir)).isDir()) {
-    return TWizardProblem{"Das angegebene Verzeichnis \"" + answers.dest_dir +
-                              "\" existiert nicht. Bitte geben Sie ein vorhandenes "
-                              "Ziel-Verzeichnis an. " +
-                              std::string(kWhat),
-                          TWizardField::DestDir};
+    return WizardProblem{"Das angegebene Verzeichnis \"" + answers.dest_dir +
+                             "\" existiert nicht. Bitte geben Sie ein vorhandenes "
+                             "Ziel-Verzeichnis an. " +
+                             std::string(kWhat),
+                         WizardField::DestDir};
   }
   return std::nullopt;
 }
 
-void ApplyWizardAnswers(TGallery& gallery, const TWizardAnswers& answers) {
+void ApplyWizardAnswers(Gallery& gallery, const WizardAnswers& answers) {
   gallery.gallery_name = answers.gallery_name;
   gallery.gallery_description = answers.gallery_description;
   gallery.thumbs_horz = answers.thumbs_horz;
@@ -118,8 +118,8 @@ std::vector<std::string> ScanPictureFolder(
   const QString root = CleanAbsolute(folder);
   const QString skip = skip_folder.empty() ? QString() : CleanAbsolute(skip_folder);
   if (progress && !progress(root.toStdString() + "/")) return {};
-  QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System |
-                            QDir::NoDotAndDotDot,
+  QDirIterator it(root,
+                  QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString path = it.next();
@@ -135,13 +135,13 @@ std::vector<std::string> ScanPictureFolder(
   return found;
 }
 
-int AddPictureFiles(TGallery& gallery, const std::vector<std::string>& paths,
+int AddPictureFiles(Gallery& gallery, const std::vector<std::string>& paths,
                     const std::function<bool(const std::string& path)>& progress) {
   const bool preset = Profile().GetBool("Defaults\rPreset Image Fields\r0");
   int added = 0;
   for (const std::string& path : paths) {
     if (progress && !progress(path)) break;
-    TImageNode* picture = gallery.AddImage();
+    Picture* picture = gallery.AddImage();
     picture->SetFileName(TrueCasePath(path));
     picture->ApplyExifOrientation();
     picture->MakeMiniThumbnail();

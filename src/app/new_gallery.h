@@ -9,10 +9,10 @@
 
 namespace lumivo {
 
-class TGallery;
+class Gallery;
 
 // The answers of the new-gallery wizard (or of the command that makes a gallery from a folder).
-struct TWizardAnswers {
+struct WizardAnswers {
   std::string gallery_name;
   std::string gallery_description;  // lines joined by CR LF
   int thumbs_horz = 0;
@@ -27,27 +27,27 @@ struct TWizardAnswers {
 
 // The wizard's starting values from a new gallery's defaults: thumbs_per_page proposes
 // 4 rows of thumbs_horz when the default is 0; one index page.
-TWizardAnswers WizardDefaults(const TGallery& defaults);
+WizardAnswers WizardDefaults(const Gallery& defaults);
 
 // The wizard's fields a check can refuse.
-enum class TWizardField { ThumbsHorz, ThumbsPerPage, DestDir };
+enum class WizardField { ThumbsHorz, ThumbsPerPage, DestDir };
 
-struct TWizardProblem {
+struct WizardProblem {
   std::string message;
-  TWizardField field;
+  WizardField field;
 };
 
 // The checks of the thumbnail page and of the destination page; nothing when they pass. The
 // destination check refuses a folder that does not exist (the wizard never creates one) only
 // when `require_existing_dest` is set.
-std::optional<TWizardProblem> CheckThumbnailAnswers(const TWizardAnswers& answers);
-std::optional<TWizardProblem> CheckDestDirAnswers(const TWizardAnswers& answers,
-                                                  bool require_existing_dest);
+std::optional<WizardProblem> CheckThumbnailAnswers(const WizardAnswers& answers);
+std::optional<WizardProblem> CheckDestDirAnswers(const WizardAnswers& answers,
+                                                 bool require_existing_dest);
 
 // Gives `gallery` (fresh, with the settings' defaults) the wizard's answers: texts, layout, the
 // example templates found by FindInProgramTree (an empty field when one is not found), sizes,
 // borders, destination, sharpened thumbnails. All other fields keep their defaults.
-void ApplyWizardAnswers(TGallery& gallery, const TWizardAnswers& answers);
+void ApplyWizardAnswers(Gallery& gallery, const WizardAnswers& answers);
 
 // Sorts paths as text without regard to letter case; paths that differ only in case keep a
 // fixed order.
@@ -67,7 +67,7 @@ std::vector<std::string> ScanPictureFolder(
 // gallery handles them) and, with "Defaults", "Preset Image Fields", caption, technical notes
 // and date from the file. `progress` gets each path and answers false to stop; answers how many
 // were added.
-int AddPictureFiles(TGallery& gallery, const std::vector<std::string>& paths,
+int AddPictureFiles(Gallery& gallery, const std::vector<std::string>& paths,
                     const std::function<bool(const std::string& path)>& progress);
 
 }  // namespace lumivo

@@ -15,8 +15,8 @@ bool FileExists(const std::string& path) {
   return !path.empty() && info.exists() && !info.isDir();
 }
 
-TStartupEnd RunStartup(const std::vector<std::string>& args, TStartupHost& host) {
-  const TCommandLine line = ReadCommandLine(args);
+StartupEnd RunStartup(const std::vector<std::string>& args, StartupHost& host) {
+  const CommandLine line = ReadCommandLine(args);
   if (!args.empty() && FileExists(line.gallery_file)) host.OpenDocumentFile(line.gallery_file);
   host.SetModified(false);
 
@@ -24,40 +24,40 @@ TStartupEnd RunStartup(const std::vector<std::string>& args, TStartupHost& host)
 
   if (line.quit) {
     host.Close();
-    return TStartupEnd::Closed;
+    return StartupEnd::Closed;
   }
 
   host.LayoutHeadTab();
-  if (host.HasFileName()) return TStartupEnd::Open;
+  if (host.HasFileName()) return StartupEnd::Open;
 
   if (Profile().GetBool("General\rLoad Last Gallery\r0")) {
     const std::string recent = host.FirstRecentFile();
     if (FileExists(recent)) {
       host.OpenDocumentFile(recent);
-      return TStartupEnd::Open;
+      return StartupEnd::Open;
     }
   }
 
-  const TWelcomeResult welcome = host.ExecuteWelcome();
+  const WelcomeResult welcome = host.ExecuteWelcome();
   switch (welcome.choice) {
-    case TWelcomeChoice::Wizard:
+    case WelcomeChoice::Wizard:
       host.RunWizard();
       break;
-    case TWelcomeChoice::NewGallery:
+    case WelcomeChoice::NewGallery:
       break;
-    case TWelcomeChoice::OpenFile:
+    case WelcomeChoice::OpenFile:
       host.OpenWithDialog();
       break;
-    case TWelcomeChoice::OpenRecent:
+    case WelcomeChoice::OpenRecent:
       host.OpenDocumentFile(welcome.path);
       break;
   }
-  return TStartupEnd::Open;
+  return StartupEnd::Open;
 }
 
 }  // namespace
 
-TStartupEnd HandleStartup(const std::vector<std::string>& args, TStartupHost& host) {
+StartupEnd HandleStartup(const std::vector<std::string>& args, StartupHost& host) {
   try {
     return RunStartup(args, host);
   } catch (const std::exception& error) {
@@ -65,7 +65,7 @@ TStartupEnd HandleStartup(const std::vector<std::string>& args, TStartupHost& ho
   } catch (...) {
     host.ShowError("Unbekannter Fehler");
   }
-  return TStartupEnd::Failed;
+  return StartupEnd::Failed;
 }
 
 }  // namespace lumivo

@@ -8,23 +8,23 @@
 namespace lumivo {
 
 // What the welcome dialog offers after a start without a gallery.
-enum class TWelcomeChoice {
+enum class WelcomeChoice {
   Wizard = 0,      // start the new-gallery wizard
   NewGallery = 1,  // keep the empty gallery (also: dialog closed or switched off)
   OpenFile = 2,    // open a file with the open dialog
   OpenRecent = 3,  // open the recent file the dialog returns
 };
 
-struct TWelcomeResult {
-  TWelcomeChoice choice = TWelcomeChoice::NewGallery;
+struct WelcomeResult {
+  WelcomeChoice choice = WelcomeChoice::NewGallery;
   std::string path;  // for OpenRecent
 };
 
 // The main window as the start-up needs it; the window and the console each implement it.
 // Any operation may throw: the start-up then shows the error and stops (see HandleStartup).
-class TStartupHost {
+class StartupHost {
  public:
-  virtual ~TStartupHost() = default;
+  virtual ~StartupHost() = default;
   // Replaces the document by the file's content without a save question and remembers the
   // path as the most recent file.
   virtual void OpenDocumentFile(const std::string& path) = 0;
@@ -33,7 +33,7 @@ class TStartupHost {
   virtual void SetModified(bool modified) = 0;
   virtual int PictureCount() const = 0;
   // All build checks, then the build with its progress display.
-  virtual void RunBuild(TBuildMode mode, bool start_browser) = 0;
+  virtual void RunBuild(BuildMode mode, bool start_browser) = 0;
   // The normal close, including the save question for a modified document.
   virtual void Close() = 0;
   virtual void LayoutHeadTab() = 0;
@@ -41,13 +41,13 @@ class TStartupHost {
   // The most recent file, or empty when the list is empty.
   virtual std::string FirstRecentFile() const = 0;
   // The welcome dialog; it answers NewGallery itself when switched off by its setting.
-  virtual TWelcomeResult ExecuteWelcome() = 0;
+  virtual WelcomeResult ExecuteWelcome() = 0;
   virtual void RunWizard() = 0;
   // The standard error display.
   virtual void ShowError(const std::string& message) = 0;
 };
 
-enum class TStartupEnd {
+enum class StartupEnd {
   Closed,  // "/Q" closed the window
   Open,    // the window stays open
   Failed,  // an error was shown; the remaining steps, "/Q" included, were skipped
@@ -59,6 +59,6 @@ enum class TStartupEnd {
 // pictures (never opening the browser), closes on "/Q", and otherwise offers the last gallery
 // ("General", "Load Last Gallery") or the welcome dialog. An exception from any step is shown
 // through ShowError and ends the start-up there.
-TStartupEnd HandleStartup(const std::vector<std::string>& args, TStartupHost& host);
+StartupEnd HandleStartup(const std::vector<std::string>& args, StartupHost& host);
 
 }  // namespace lumivo

@@ -4,8 +4,8 @@
 #include <iostream>
 #include <memory>
 
-#include "app/build_checks.h"
 #include "app/browser.h"
+#include "app/build_checks.h"
 #include "app/startup.h"
 #include "cli/console.h"
 #include "cli/exit_status.h"
@@ -18,17 +18,19 @@ namespace lumivo::cli {
 namespace {
 
 // The main window's part in start-up and build, played on the terminal.
-class ConsoleFront : public TStartupHost, public TBuildHost {
+class ConsoleFront : public StartupHost, public BuildHost {
  public:
   explicit ConsoleFront(ConsoleProgress& progress)
-      : progress_(progress), gallery_(std::make_unique<TGallery>()) {}
+      : progress_(progress), gallery_(std::make_unique<Gallery>()) {}
 
-  int ExitStatus() const { return status_; }
-  bool BuildFailed() const { return phase_ == Phase::Building && status_ == kExitBuildErrors; }
+  ExitStatus Status() const { return status_; }
+  bool BuildFailed() const {
+    return phase_ == Phase::Building && status_ == ExitStatus::BuildErrors;
+  }
 
   void OpenDocumentFile(const std::string& path) override {
     phase_ = Phase::Opening;
-    auto gallery = std::make_unique<TGallery>();
+    auto gallery = std::make_unique<Gallery>();
     // The window would keep what it could read; a build of half a gallery followed by a save
     // would lose the rest, so the console stops here.
     if (!gallery->LoadFromFile(path)) {
@@ -40,7 +42,7 @@ class ConsoleFront : public TStartupHost, public TBuildHost {
   // A console has no dialogs: the start-up never reaches them, because the console always
   // closes after the build ("/Q").
   void OpenWithDialog() override {}
-  TWelcomeResult ExecuteWelcome() override { return {}; }
+  WelcomeResult ExecuteWelcome() override { return {}; }
   void RunWizard() override {}
   void LayoutHeadTab() override {}
   std::string FirstRecentFile() const override { return {}; }
@@ -49,18 +51,18 @@ class ConsoleFront : public TStartupHost, public TBuildHost {
   int PictureCount() const override { return gallery_->Count; }
   bool HasFileName() const override { return !file_name_.empty(); }
 
-  void RunBuild(TBuildMode mode, bool start_browser) override {
+  void RunBuild(BuildMode mode, bool start_browser) override {
     phase_ = Phase::Building;
-    const TRunBuildResult result = lumivo::RunBuild(*gallery_, mode, start_browser, *this);
-    if (result.status == TRunBuildStatus::Refused) {
-      status_ = kExitRefused;
+    const RunBuildResult result = lumivo::RunBuild(*gallery_, mode, start_browser, *this);
+    if (result.status == RunBuildStatus::Refused) {
+      status_ = ExitStatus::Refused;
     } else if (result.outcome.cancelled) {
       progress_.Note("Abgebrochen.");
-      status_ = kExitCancelled;
+      status_ = ExitStatus::Cancelled;
     } else if (errors_ > 0) {
-      progress_.Note("Fertig, mit " + std::to_string(errors_) + " Fehler(n): " +
-                     IndexPagePath(*gallery_));
-      status_ = kExitBuildErrors;
+      progress_.Note("Fertig, mit " + std::to_string(errors_) +
+                     " Fehler(n): " + IndexPagePath(*gallery_));
+      status_ = ExitStatus::BuildErrors;
     } else {
       progress_.Note("Fertig: " + IndexPagePath(*gallery_));
     }
@@ -78,22 +80,22 @@ class ConsoleFront : public TStartupHost, public TBuildHost {
 
   void ShowError(const std::string& message) override {
     progress_.Note(TerminalText(message));
-    status_ = phase_ == Phase::Opening ? kExitUsage : kExitBuildErrors;
+    status_ = phase_ == Phase::Opening ? ExitStatus::Usage : ExitStatus::BuildErrors;
   }
 
   void ControlsToGallery() override {}
   void ShowPictureFields() override {}
   void SetMainWindowEnabled(bool) override {}
-  void FocusField(TBuildField field) override {
+  void FocusField(BuildField field) override {
     std::cerr << "(Element <" << ElementOfField(field) << "> der Galerie-Datei)\n";
   }
   void OpenIndexInBrowser() override { lumivo::OpenIndexInBrowser(*gallery_); }
 
-  TBuildOutcome BuildWithProgress(TGallery& gallery, TBuildMode mode) override {
-    TBuildOutcome outcome;
+  BuildOutcome BuildWithProgress(Gallery& gallery, BuildMode mode) override {
+    BuildOutcome outcome;
     progress_.Start(gallery.Count);
-    const TProgressEvent report = [&](const std::string& action, const std::string& file,
-                                      bool& cancel, int index) {
+    const ProgressEvent report = [&](const std::string& action, const std::string& file,
+                                     bool& cancel, int index) {
       if (Interrupted()) cancel = true;
       if (cancel) outcome.cancelled = true;
       if (action == kActionReadError || action == kActionError) {
@@ -115,17 +117,17 @@ class ConsoleFront : public TStartupHost, public TBuildHost {
  private:
   enum class Phase { Opening, Building, Saving };
   ConsoleProgress& progress_;
-  std::unique_ptr<TGallery> gallery_;
+  std::unique_ptr<Gallery> gallery_;
   std::string file_name_;
   bool modified_ = false;
   Phase phase_ = Phase::Opening;
   int errors_ = 0;
-  int status_ = kExitSuccess;
+  ExitStatus status_ = ExitStatus::Success;
 };
 
 }  // namespace
 
-int RunBuildCommand(const std::vector<std::string>& args, bool assume_yes) {
+ExitStatus RunBuildCommand(const std::vector<std::string>& args, bool assume_yes) {
   ConsoleServices services(assume_yes);
   ConsoleProgress progress;
   services.SetLineOwner(&progress);
@@ -138,7 +140,7 @@ int RunBuildCommand(const std::vector<std::string>& args, bool assume_yes) {
   ConsoleFront front(progress);
   // The console always ends after the build, as the window does with "/Q".
   std::vector<std::string> startup_args = {args.at(0), args.at(1), "/Q"};
-  if (HandleStartup(startup_args, front) == TStartupEnd::Failed && front.BuildFailed()) {
+  if (HandleStartup(startup_args, front) == StartupEnd::Failed && front.BuildFailed()) {
     // The window would stay open with the build records of the pictures written so far; the
     // console offers to save them before it ends.
     try {
@@ -147,7 +149,7 @@ int RunBuildCommand(const std::vector<std::string>& args, bool assume_yes) {
       front.ShowError(error.what());
     }
   }
-  return front.ExitStatus();
+  return front.Status();
 }
 
 }  // namespace lumivo::cli

@@ -3,12 +3,12 @@
 namespace lumivo::cli {
 
 // The process exit statuses of lumivo-cli; `--help` and docs/command-line.md list them.
-enum ExitStatus : int {
-  kExitSuccess = 0,
-  kExitBuildErrors = 1,  // the build or the save did not do all of its job
-  kExitRefused = 2,      // a check refused, or a question was answered "no"
-  kExitCancelled = 3,    // Ctrl-C
-  kExitUsage = 4,        // wrong arguments, or a file that is missing or cannot be read
+enum class ExitStatus : int {
+  Success = 0,
+  BuildErrors = 1,  // the build or the save did not do all of its job
+  Refused = 2,      // a check refused, or a question was answered "no"
+  Cancelled = 3,    // Ctrl-C
+  Usage = 4,        // wrong arguments, or a file that is missing or cannot be read
 };
 
 }  // namespace lumivo::cli

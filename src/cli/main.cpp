@@ -60,9 +60,9 @@ Rückgabewerte:
      Galerie-Datei gibt es schon
 )";
 
-int Usage(std::string_view problem) {
+ExitStatus Usage(std::string_view problem) {
   std::cerr << problem << "\nAufruf: lumivo-cli [--yes] GALERIE.gdf /B|/M|/H   (mehr: --help)\n";
-  return kExitUsage;
+  return ExitStatus::Usage;
 }
 
 bool ReadCount(std::string_view text, int& value) {
@@ -71,7 +71,7 @@ bool ReadCount(std::string_view text, int& value) {
   return error == std::errc() && rest == end && value >= 0;
 }
 
-int Run(const std::vector<std::string>& args) {
+ExitStatus Run(const std::vector<std::string>& args) {
   bool assume_yes = false;
   bool make_new = false;
   NewGalleryRequest request;
@@ -85,7 +85,7 @@ int Run(const std::vector<std::string>& args) {
       options_ended = true;
     } else if (arg == "--help" || arg == "-h") {
       std::cout << kHelp;
-      return kExitSuccess;
+      return ExitStatus::Success;
     } else if (arg == "--yes" || arg == "-y") {
       assume_yes = true;
     } else if (arg == "--new") {
@@ -107,8 +107,9 @@ int Run(const std::vector<std::string>& args) {
 
   if (make_new) {
     if (positional.size() != 3) {
-      return Usage("--new braucht die Galerie-Datei, das Bilder-Verzeichnis und das "
-                   "Ziel-Verzeichnis.");
+      return Usage(
+          "--new braucht die Galerie-Datei, das Bilder-Verzeichnis und das "
+          "Ziel-Verzeichnis.");
     }
     request.gallery_file = positional[0];
     request.picture_folder = positional[1];
@@ -130,7 +131,7 @@ int Run(const std::vector<std::string>& args) {
   const QFileInfo gallery(QString::fromStdString(positional[0]));
   if (!gallery.exists() || gallery.isDir()) {
     std::cerr << "Die Datei \"" << positional[0] << "\" existiert nicht.\n";
-    return kExitUsage;
+    return ExitStatus::Usage;
   }
   return RunBuildCommand(positional, assume_yes);
 }
@@ -139,11 +140,11 @@ int Run(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   try {
-    return Run(std::vector<std::string>(argv + 1, argv + argc));
+    return static_cast<int>(Run(std::vector<std::string>(argv + 1, argv + argc)));
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
   } catch (...) {
     std::cerr << "Unbekannter Fehler\n";
   }
-  return kExitBuildErrors;
+  return static_cast<int>(ExitStatus::BuildErrors);
 }

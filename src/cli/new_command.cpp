@@ -22,7 +22,7 @@ std::string AbsoluteFolder(const std::string& folder) {
 
 }  // namespace
 
-int RunNewCommand(const NewGalleryRequest& request) {
+ExitStatus RunNewCommand(const NewGalleryRequest& request) {
   InstallInterruptHandler();
   ConsoleProgress progress;
   try {
@@ -30,21 +30,20 @@ int RunNewCommand(const NewGalleryRequest& request) {
     if (target.exists()) {
       std::cerr << "Die Datei \"" << request.gallery_file
                 << "\" existiert bereits; sie wird nicht überschrieben.\n";
-      return kExitUsage;
+      return ExitStatus::Usage;
     }
     if (!QFileInfo(QString::fromStdString(request.picture_folder)).isDir()) {
       std::cerr << "Das Verzeichnis \"" << request.picture_folder << "\" existiert nicht.\n";
-      return kExitUsage;
+      return ExitStatus::Usage;
     }
     const std::string picture_folder = AbsoluteFolder(request.picture_folder);
 
-    TGallery gallery;
-    TWizardAnswers answers = WizardDefaults(gallery);
-    answers.gallery_name = request.name.empty()
-                               ? QFileInfo(QString::fromStdString(picture_folder).chopped(1))
-                                     .fileName()
-                                     .toStdString()
-                               : request.name;
+    Gallery gallery;
+    WizardAnswers answers = WizardDefaults(gallery);
+    answers.gallery_name =
+        request.name.empty()
+            ? QFileInfo(QString::fromStdString(picture_folder).chopped(1)).fileName().toStdString()
+            : request.name;
     if (request.per_row > 0) answers.thumbs_horz = request.per_row;
     if (request.per_page >= 0) {
       answers.paged_index = request.per_page > 0;
@@ -55,7 +54,7 @@ int RunNewCommand(const NewGalleryRequest& request) {
          {CheckThumbnailAnswers(answers), CheckDestDirAnswers(answers, false)}) {
       if (problem) {
         std::cerr << problem->message << '\n';
-        return kExitRefused;
+        return ExitStatus::Refused;
       }
     }
     ApplyWizardAnswers(gallery, answers);
@@ -68,11 +67,11 @@ int RunNewCommand(const NewGalleryRequest& request) {
         });
     if (Interrupted()) {
       progress.Note("Abgebrochen.");
-      return kExitCancelled;
+      return ExitStatus::Cancelled;
     }
     if (paths.empty()) {
       progress.Note("Im Verzeichnis \"" + picture_folder + "\" wurden keine Bilder gefunden.");
-      return kExitRefused;
+      return ExitStatus::Refused;
     }
     SortPicturePaths(paths);
 
@@ -84,16 +83,16 @@ int RunNewCommand(const NewGalleryRequest& request) {
     });
     if (Interrupted()) {
       progress.Note("Abgebrochen.");
-      return kExitCancelled;
+      return ExitStatus::Cancelled;
     }
     gallery.SetPictureFolder(picture_folder);
     gallery.SaveToFile(request.gallery_file);
     progress.Note("Galerie-Datei \"" + request.gallery_file + "\" mit " +
                   std::to_string(paths.size()) + " Bildern angelegt.");
-    return kExitSuccess;
+    return ExitStatus::Success;
   } catch (const std::exception& error) {
     progress.Note(TerminalText(error.what()));
-    return kExitBuildErrors;
+    return ExitStatus::BuildErrors;
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "cli/exit_status.h"
+
 namespace lumivo::cli {
 
 // What `lumivo-cli --new` is given.
@@ -17,6 +19,6 @@ struct NewGalleryRequest {
 // Writes a new gallery file with every picture of the folder tree, sorted by path, the example
 // templates and the settings' defaults. Nothing is written when a check fails or the user
 // cancels. Answers the exit status.
-int RunNewCommand(const NewGalleryRequest& request);
+ExitStatus RunNewCommand(const NewGalleryRequest& request);
 
 }  // namespace lumivo::cli

@@ -27,7 +27,7 @@ std::int64_t FileSize64(std::string_view path);
 std::string TrueCasePath(std::string_view path);
 
 // Profile().GetText(address); ProgramDir() when that is empty or not an existing folder.
-// Throws EIniWriteError when the settings file cannot be written.
+// Throws IniWriteError when the settings file cannot be written.
 std::string FolderSetting(std::string_view address);
 
 // The full path of the first file or folder named like the name part of `file_name` (letter case

@@ -12,7 +12,7 @@ namespace lumivo {
 namespace {
 
 struct FoundationState {
-  std::unique_ptr<TProfile> profile;
+  std::unique_ptr<SettingsStore> profile;
   std::string unallowed_file_chars;
   std::string date_time_format;
 };
@@ -24,13 +24,13 @@ FoundationState& State() {
 
 void OpenProfile(const std::string& ini_path) {
   FoundationState& state = State();
-  state.profile = std::make_unique<TProfile>(ini_path);
+  state.profile = std::make_unique<SettingsStore>(ini_path);
   state.unallowed_file_chars =
       state.profile->ReadString("General", "Unallowed Filename Chars", "\\/:*?\"<>|;");
   constexpr std::string_view kDateFormat = "General\rDate Format\rDD.MM.YYYY HH:NN:SS";
   try {
     state.date_time_format = state.profile->GetText(kDateFormat);
-  } catch (const EIniWriteError&) {
+  } catch (const IniWriteError&) {
     // A settings file that cannot be written must not keep the program from starting; the value
     // itself was read before the write-back failed.
     state.profile->WriteDefaults = false;
@@ -64,7 +64,7 @@ void StopFoundation() {
   ClearCursorStack();
 }
 
-TProfile& Profile() {
+SettingsStore& Profile() {
   if (!State().profile) StartFoundation();
   return *State().profile;
 }

@@ -57,7 +57,7 @@ std::string WithoutLineBreaks(std::string_view value) {
 
 }  // namespace
 
-EIniWriteError::EIniWriteError(const std::string& file_name)
+IniWriteError::IniWriteError(const std::string& file_name)
     : std::runtime_error("In " + file_name + " kann nicht geschrieben werden") {}
 
 IniDocument IniDocument::Parse(std::string_view text) {
@@ -249,14 +249,14 @@ IniFileContent LoadIniFile(const std::string& file_name) {
 void SaveIniFile(const std::string& file_name, const IniDocument& document) {
   const QString path = QString::fromStdString(file_name);
   const QFileInfo info(path);
-  if (!QDir().mkpath(info.absolutePath())) throw EIniWriteError(file_name);
+  if (!QDir().mkpath(info.absolutePath())) throw IniWriteError(file_name);
   const std::string text = document.Serialize();
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(text.data(), static_cast<qint64>(text.size())) !=
           static_cast<qint64>(text.size()) ||
       !file.commit()) {
-    throw EIniWriteError(file_name);
+    throw IniWriteError(file_name);
   }
 }
 

@@ -10,9 +10,9 @@
 namespace lumivo {
 
 // A write the file system refused. what() is "In <file> kann nicht geschrieben werden".
-class EIniWriteError : public std::runtime_error {
+class IniWriteError : public std::runtime_error {
  public:
-  explicit EIniWriteError(const std::string& file_name);
+  explicit IniWriteError(const std::string& file_name);
 };
 
 // An INI text held as its lines, so that a change touches only the lines it must: comments,
@@ -81,7 +81,7 @@ inline constexpr long long kMaxIniFileSize = 64LL * 1024 * 1024;
 IniFileContent LoadIniFile(const std::string& file_name);
 
 // Replaces the file atomically with the document (temporary file in the same folder, then rename),
-// creating its folder when missing. Throws EIniWriteError when that fails; the old file then stays.
+// creating its folder when missing. Throws IniWriteError when that fails; the old file then stays.
 void SaveIniFile(const std::string& file_name, const IniDocument& document);
 
 }  // namespace lumivo

@@ -62,7 +62,7 @@ std::vector<std::string> SplitLines(std::string_view text) {
 template <typename Change>
 void ChangeFile(const std::string& file_name, Change change) {
   IniFileContent content = LoadIniFile(file_name);
-  if (!content.readable) throw EIniWriteError(file_name);
+  if (!content.readable) throw IniWriteError(file_name);
   const std::string before = content.document.Serialize();
   change(content.document);
   if (content.exists && content.document.Serialize() == before) return;
@@ -71,49 +71,52 @@ void ChangeFile(const std::string& file_name, Change change) {
 
 }  // namespace
 
-TProfile::TProfile(std::string file_name) : file_name_(std::move(file_name)) {}
+SettingsStore::SettingsStore(std::string file_name) : file_name_(std::move(file_name)) {}
 
-std::string TProfile::ReadString(std::string_view section, std::string_view key,
-                                 std::string_view default_value) const {
+std::string SettingsStore::ReadString(std::string_view section, std::string_view key,
+                                      std::string_view default_value) const {
   const std::optional<std::string> raw = LoadIniFile(file_name_).document.RawValue(section, key);
   return raw ? CleanIniValue(*raw) : std::string(default_value);
 }
 
-int TProfile::ReadInteger(std::string_view section, std::string_view key, int default_value) const {
+int SettingsStore::ReadInteger(std::string_view section, std::string_view key,
+                               int default_value) const {
   const std::optional<std::string> raw = LoadIniFile(file_name_).document.RawValue(section, key);
   if (!raw) return default_value;
   return ParseIniInteger(CleanIniValue(*raw)).value_or(default_value);
 }
 
-bool TProfile::ReadBool(std::string_view section, std::string_view key, bool default_value) const {
+bool SettingsStore::ReadBool(std::string_view section, std::string_view key,
+                             bool default_value) const {
   return ReadInteger(section, key, default_value ? 1 : 0) != 0;
 }
 
-bool TProfile::SectionExists(std::string_view section) const {
+bool SettingsStore::SectionExists(std::string_view section) const {
   return LoadIniFile(file_name_).document.HasSection(section);
 }
 
-bool TProfile::ValueExists(std::string_view section, std::string_view key) const {
+bool SettingsStore::ValueExists(std::string_view section, std::string_view key) const {
   return LoadIniFile(file_name_).document.RawValue(section, key).has_value();
 }
 
-void TProfile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+void SettingsStore::WriteString(std::string_view section, std::string_view key,
+                                std::string_view value) {
   ChangeFile(file_name_, [&](IniDocument& document) { document.Set(section, key, value); });
 }
 
-void TProfile::WriteInteger(std::string_view section, std::string_view key, int value) {
+void SettingsStore::WriteInteger(std::string_view section, std::string_view key, int value) {
   WriteString(section, key, std::to_string(value));
 }
 
-void TProfile::WriteBool(std::string_view section, std::string_view key, bool value) {
+void SettingsStore::WriteBool(std::string_view section, std::string_view key, bool value) {
   WriteString(section, key, value ? "1" : "0");
 }
 
-void TProfile::DeleteKey(std::string_view section, std::string_view key) {
+void SettingsStore::DeleteKey(std::string_view section, std::string_view key) {
   ChangeFile(file_name_, [&](IniDocument& document) { document.Remove(section, key); });
 }
 
-bool TProfile::GetBool(std::string_view address) {
+bool SettingsStore::GetBool(std::string_view address) {
   const Address a = SplitAddress(address);
   const bool default_value = DefaultAsInt(a.default_text) != 0;
   const bool value = ReadBool(a.section, a.key, default_value);
@@ -121,7 +124,7 @@ bool TProfile::GetBool(std::string_view address) {
   return value;
 }
 
-int TProfile::GetInt(std::string_view address) {
+int SettingsStore::GetInt(std::string_view address) {
   const Address a = SplitAddress(address);
   const int default_value = DefaultAsInt(a.default_text);
   const int value = ReadInteger(a.section, a.key, default_value);
@@ -129,30 +132,30 @@ int TProfile::GetInt(std::string_view address) {
   return value;
 }
 
-std::string TProfile::GetText(std::string_view address) {
+std::string SettingsStore::GetText(std::string_view address) {
   const Address a = SplitAddress(address);
   std::string value = ReadString(a.section, a.key, a.default_text);
   if (WriteDefaults && value == a.default_text) PutText(address, value);
   return value;
 }
 
-void TProfile::PutBool(std::string_view address, bool value) {
+void SettingsStore::PutBool(std::string_view address, bool value) {
   const Address a = SplitAddress(address);
   WriteBool(a.section, a.key, value);
 }
 
-void TProfile::PutInt(std::string_view address, int value) {
+void SettingsStore::PutInt(std::string_view address, int value) {
   const Address a = SplitAddress(address);
   WriteInteger(a.section, a.key, value);
 }
 
-void TProfile::PutText(std::string_view address, std::string_view value) {
+void SettingsStore::PutText(std::string_view address, std::string_view value) {
   const Address a = SplitAddress(address);
   WriteString(a.section, a.key, value);
 }
 
-std::vector<std::string> TProfile::GetList(std::string_view section,
-                                           std::string_view default_text) {
+std::vector<std::string> SettingsStore::GetList(std::string_view section,
+                                                std::string_view default_text) {
   std::vector<std::string> items;
   {
     // One read of the file and one pass over the section, however long the list.
@@ -178,8 +181,8 @@ std::vector<std::string> TProfile::GetList(std::string_view section,
   return items;
 }
 
-void TProfile::PutList(std::string_view section, const std::vector<std::string>& items, bool quote,
-                       bool skip_empty) {
+void SettingsStore::PutList(std::string_view section, const std::vector<std::string>& items,
+                            bool quote, bool skip_empty) {
   ChangeFile(file_name_, [&](IniDocument& document) {
     const std::optional<std::string> raw_count = document.RawValue(section, "Count");
     const int old_count = raw_count ? ParseIniInteger(CleanIniValue(*raw_count)).value_or(0) : 0;
@@ -198,8 +201,8 @@ void TProfile::PutList(std::string_view section, const std::vector<std::string>&
   });
 }
 
-void TProfile::RestoreFormPlacement(std::string_view address, FormPlacement& window,
-                                    ScreenSize screen) {
+void SettingsStore::RestoreFormPlacement(std::string_view address, FormPlacement& window,
+                                         ScreenSize screen) {
   const std::string text = GetText(address);
   if (text.empty()) return;
   const int state = IntFieldAt(text, ",", 5);
@@ -223,7 +226,7 @@ void TProfile::RestoreFormPlacement(std::string_view address, FormPlacement& win
   window.height = height;
 }
 
-void TProfile::SaveFormPlacement(std::string_view address, const FormPlacement& window) {
+void SettingsStore::SaveFormPlacement(std::string_view address, const FormPlacement& window) {
   PutText(address, std::to_string(window.left) + "," + std::to_string(window.top) + "," +
                        std::to_string(window.width) + "," + std::to_string(window.height) + "," +
                        std::to_string(static_cast<int>(window.state)));

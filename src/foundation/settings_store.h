@@ -33,13 +33,13 @@ struct ScreenSize {
 // understand, comments and duplicates stay as they are (line ends become CR LF).
 //
 // Reads never fail: a missing or unreadable file, section or key gives the default. Every write
-// may throw EIniWriteError ("In <file> kann nicht geschrieben werden"), and so may the typed reads
+// may throw IniWriteError ("In <file> kann nicht geschrieben werden"), and so may the typed reads
 // GetBool, GetInt and GetText, which write the value back when it equals the default.
 // Section and key names are matched without regard to letter case (Unicode-aware).
-class TProfile {
+class SettingsStore {
  public:
   // Stores the file name; the file is not touched.
-  explicit TProfile(std::string file_name);
+  explicit SettingsStore(std::string file_name);
 
   const std::string& FileName() const { return file_name_; }
 
@@ -104,6 +104,6 @@ class TProfile {
 
 // The process-wide settings store. Starts the foundation (StartFoundation) on first use when that
 // has not happened yet, so it never returns a dangling object. User-interface thread only.
-TProfile& Profile();
+SettingsStore& Profile();
 
 }  // namespace lumivo

@@ -14,7 +14,7 @@ using namespace xml_detail;
 // Walks declaration text that parameter-entity references may interrupt: each reference pushes a
 // copy of the entity's text, and its end returns to where the reference was. The base text is raw
 // document text (decoded on reading); pushed texts are held decoded already.
-struct TXmlParser::DtdCursor {
+struct XmlParser::DtdCursor {
   explicit DtdCursor(const char* start) : p(start) {}
 
   struct Frame {
@@ -30,7 +30,7 @@ struct TXmlParser::DtdCursor {
     p = frames.back().resume;
     frames.pop_back();
   }
-  std::string Read(TXmlParser& x, const char* from, const char* to) const {
+  std::string Read(XmlParser& x, const char* from, const char* to) const {
     const std::string_view raw(from, std::size_t(to - from));
     return frames.empty() ? x.DecodeRun(raw) : std::string(raw);
   }
@@ -51,18 +51,18 @@ constexpr const char kBlanks[] = " \t\r\n";
 constexpr const char kAttlistStops[] = " \t\r\n\"#'";
 constexpr const char kEntityStops[] = " \t\r\n\"'";
 
-TDeclaration Decl(const char* start, const char* end, TDeclKind kind) {
-  TDeclaration d;
+Declaration Decl(const char* start, const char* end, DeclKind kind) {
+  Declaration d;
   d.Start = start;
   d.End = end;
   d.Kind = kind;
-  if (kind == dkError) d.ErrorPos = start;
+  if (kind == DeclKind::Error) d.ErrorPos = start;
   return d;
 }
 
 // Where scanning goes on after an external identifier: past its closing quote, or at the character
 // that ended the search for one (a ">" or "[" that still has to be seen).
-const char* AfterId(const TExternalID& id) {
+const char* AfterId(const ExternalId& id) {
   return *id.End == '"' || *id.End == '\'' ? id.End + 1 : id.End;
 }
 
@@ -75,8 +75,8 @@ const char* QuoteEnd(const char* p) {
 
 }  // namespace
 
-void TXmlParser::ScanDoctype(const char* p) {
-  part_kind_ = xpDoctype;
+void XmlParser::ScanDoctype(const char* p) {
+  part_kind_ = XmlPartKind::Doctype;
   if (doctype_end_ && p == doctype_start_) {
     SetEnd(doctype_end_);
     return;
@@ -122,11 +122,11 @@ void TXmlParser::ScanDoctype(const char* p) {
       cur.p = end;
       state = 1;
     } else if (state == 1 && (StartsWith(cur.p, "SYSTEM") || StartsWith(cur.p, "PUBLIC"))) {
-      const TExternalID id = ReadExternalID(cur, cur.p);
+      const ExternalId id = ReadExternalID(cur, cur.p);
       cur.p = AfterId(id);
       ExternalSubset(id);
     } else {
-      if (state >= 2) Report(Decl(cur.p, cur.p, dkError));
+      if (state >= 2) Report(Decl(cur.p, cur.p, DeclKind::Error));
       ++cur.p;
     }
   }
@@ -134,7 +134,7 @@ void TXmlParser::ScanDoctype(const char* p) {
   if (!cur.frames.empty()) {
     // Stopped inside a parameter entity's text: the declaration ends at the reference that led
     // there, so the scan goes on in the document.
-    Report(Decl(cur.p, cur.p, dkError));
+    Report(Decl(cur.p, cur.p, DeclKind::Error));
     end = cur.frames.front().resume - 1;
   } else {
     end = *cur.p ? cur.p : cur.p - 1;
@@ -146,7 +146,7 @@ void TXmlParser::ScanDoctype(const char* p) {
   SetEnd(end);
 }
 
-const char* TXmlParser::SkipDoctype(const char* p) {
+const char* XmlParser::SkipDoctype(const char* p) {
   int depth = 0;
   for (const char* q = p + 9; *q; ++q) {
     if (*q == '"' || *q == '\'') {
@@ -163,7 +163,7 @@ const char* TXmlParser::SkipDoctype(const char* p) {
   return LastOf(p);
 }
 
-void TXmlParser::ProcessDeclarations(DtdCursor& cur) {
+void XmlParser::ProcessDeclarations(DtdCursor& cur) {
   for (;;) {
     const char c = *cur.p;
     if (c == '\0') {
@@ -193,16 +193,16 @@ void TXmlParser::ProcessDeclarations(DtdCursor& cur) {
     } else if (StartsWith(cur.p, "<!--")) {
       const char* close = std::strstr(cur.p + 4, "-->");
       const char* end = close ? close + 2 : LastOf(cur.p);
-      Report(Decl(cur.p, end, dkComment));
+      Report(Decl(cur.p, end, DeclKind::Comment));
       cur.p = end + 1;
     } else {
-      Report(Decl(cur.p, cur.p, dkError));
+      Report(Decl(cur.p, cur.p, DeclKind::Error));
       ++cur.p;
     }
   }
 }
 
-void TXmlParser::ParameterEntityRef(DtdCursor& cur) {
+void XmlParser::ParameterEntityRef(DtdCursor& cur) {
   const char* semi = ReferenceEnd(cur.p + 1, nullptr);
   if (!semi) {
     ++cur.p;
@@ -210,22 +210,22 @@ void TXmlParser::ParameterEntityRef(DtdCursor& cur) {
   }
   const std::string name = cur.Read(*this, cur.p + 1, semi);
   cur.p = semi + 1;
-  const TEntityDef* def = parameter_entities_.FindByName(name);
+  const EntityDefinition* def = parameter_entities_.FindByName(name);
   if (def && !def->External && Charge(def->Value.size(), cur.frames.size() + 1)) {
     cur.Push(def->Value);
   }
 }
 
-bool TXmlParser::RoomForDeclaration(const char* at) {
+bool XmlParser::RoomForDeclaration(const char* at) {
   if (decl_count_ < kMaxDeclarations) {
     ++decl_count_;
     return true;
   }
-  Report(Decl(at, at, dkError));
+  Report(Decl(at, at, DeclKind::Error));
   return false;
 }
 
-void TXmlParser::ElementDeclaration(DtdCursor& cur) {
+void XmlParser::ElementDeclaration(DtdCursor& cur) {
   const char* start = cur.p;
   const char* name = start + 9;
   while (*name && *name != '>' && !IsXmlNameStart(*name)) ++name;
@@ -234,41 +234,42 @@ void TXmlParser::ElementDeclaration(DtdCursor& cur) {
   const char* end = *close ? close : close - 1;
   cur.p = After(end);
 
-  auto def = std::make_unique<TElemDef>();
+  auto def = std::make_unique<ElementDefinition>();
   def->Name = cur.Read(*this, name, name_end);
   def->ContentModel = RemoveBlanks(ExpandParameterRefs(cur.Read(*this, name_end, close), 0));
   const std::string& model = def->ContentModel;
   if (model == "EMPTY") {
-    def->ContentKind = ecEmpty;
+    def->ContentKind = ElementContentKind::Empty;
   } else if (model == "ANY") {
-    def->ContentKind = ecAny;
+    def->ContentKind = ElementContentKind::Any;
   } else if (model.starts_with("(#PCDATA")) {
-    def->ContentKind = ecMixed;
+    def->ContentKind = ElementContentKind::Mixed;
   } else if (model.starts_with("(")) {
-    def->ContentKind = ecChildren;
+    def->ContentKind = ElementContentKind::Children;
   } else {
-    def->ContentKind = ecAny;
+    def->ContentKind = ElementContentKind::Any;
   }
-  if (TElemDef* old = element_decls_.FindByName(def->Name)) {
+  if (ElementDefinition* old = element_decls_.FindByName(def->Name)) {
     // Attribute lists may come before the element declaration; they stay with the element.
-    static_cast<TNvpListOf<TAttrDef>&>(*def) = std::move(static_cast<TNvpListOf<TAttrDef>&>(*old));
+    static_cast<NvpListOf<AttributeDefinition>&>(*def) =
+        std::move(static_cast<NvpListOf<AttributeDefinition>&>(*old));
     element_decls_.Remove(old);
   } else if (!RoomForDeclaration(start)) {
     return;
   }
-  const TElemDef* added = element_decls_.AddSorted(std::move(def));
-  TDeclaration decl = Decl(start, end, dkElement);
+  const ElementDefinition* added = element_decls_.AddSorted(std::move(def));
+  Declaration decl = Decl(start, end, DeclKind::Element);
   decl.ElemDef = added;
   Report(decl);
 }
 
-void TXmlParser::AttlistDeclaration(DtdCursor& cur) {
+void XmlParser::AttlistDeclaration(DtdCursor& cur) {
   const char* start = cur.p;
   cur.p += 9;
   int state = 0;
-  TElemDef* elem = nullptr;
-  TAttrDef scratch;  // receives what is read for an attribute that could not be stored
-  TAttrDef* attr = &scratch;
+  ElementDefinition* elem = nullptr;
+  AttributeDefinition scratch;  // receives what is read for an attribute that could not be stored
+  AttributeDefinition* attr = &scratch;
   for (;;) {
     const char c = *cur.p;
     if (c == '\0') {
@@ -298,22 +299,22 @@ void TXmlParser::AttlistDeclaration(DtdCursor& cur) {
         if (state == 0) {
           elem = element_decls_.FindByName(name);
           if (!elem && RoomForDeclaration(start)) {
-            auto def = std::make_unique<TElemDef>();
+            auto def = std::make_unique<ElementDefinition>();
             def->Name = name;
             def->ContentModel = "ANY";
-            def->ContentKind = ecAny;
+            def->ContentKind = ElementContentKind::Any;
             elem = element_decls_.AddSorted(std::move(def));
           }
           state = 1;
         } else {
           attr = &scratch;
-          scratch = TAttrDef();
+          scratch = AttributeDefinition();
           if (elem) {
-            if (TAttrDef* old = elem->FindByName(name)) {
+            if (AttributeDefinition* old = elem->FindByName(name)) {
               elem->Remove(old);
-              attr = elem->AddSorted(std::make_unique<TAttrDef>(name, ""));
+              attr = elem->AddSorted(std::make_unique<AttributeDefinition>(name, ""));
             } else if (RoomForDeclaration(start)) {
-              attr = elem->AddSorted(std::make_unique<TAttrDef>(name, ""));
+              attr = elem->AddSorted(std::make_unique<AttributeDefinition>(name, ""));
             }
           }
           state = 2;
@@ -325,11 +326,11 @@ void TXmlParser::AttlistDeclaration(DtdCursor& cur) {
           const char* close = cur.p + 1 + std::strcspn(cur.p + 1, ")");
           attr->TypeDef = RemoveBlanks(
               ExpandCharRefs(ExpandParameterRefs(cur.Read(*this, cur.p + 1, close), 0)));
-          attr->AttrType = atEnumeration;
+          attr->AttrType = AttributeType::Enumeration;
           cur.p = After(close);
           state = 4;
         } else if (StartsWith(cur.p, "NOTATION")) {
-          attr->AttrType = atNotation;
+          attr->AttrType = AttributeType::Notation;
           cur.p += 8;
           state = 3;
         } else {
@@ -356,13 +357,13 @@ void TXmlParser::AttlistDeclaration(DtdCursor& cur) {
           const std::string keyword = ExpandParameterRefs(cur.Read(*this, cur.p, end), 0);
           cur.p = end;
           if (keyword == "#REQUIRED") {
-            attr->DefaultDecl = ddRequired;
+            attr->DefaultDecl = DefaultDeclaration::Required;
             state = 1;
           } else if (keyword == "#IMPLIED") {
-            attr->DefaultDecl = ddImplied;
+            attr->DefaultDecl = DefaultDeclaration::Implied;
             state = 1;
           } else if (keyword == "#FIXED") {
-            attr->DefaultDecl = ddFixed;
+            attr->DefaultDecl = DefaultDeclaration::Fixed;
           }
         } else if (c == '"' || c == '\'') {
           const char* close = QuoteEnd(cur.p);
@@ -377,30 +378,30 @@ void TXmlParser::AttlistDeclaration(DtdCursor& cur) {
   }
   const char* end = *cur.p ? cur.p : cur.p - 1;
   cur.p = After(cur.p);
-  TDeclaration decl = Decl(start, end, dkAttList);
+  Declaration decl = Decl(start, end, DeclKind::AttList);
   decl.ElemDef = elem;
   Report(decl);
 }
 
-TAttrType TXmlParser::AttrTypeFromWord(std::string_view word) {
-  static const std::pair<std::string_view, TAttrType> kTypes[] = {
-      {"CDATA", atCData},     {"ID", atId},
-      {"IDREF", atIdRef},     {"IDREFS", atIdRefs},
-      {"ENTITY", atEntity},   {"ENTITIES", atEntities},
-      {"NMTOKEN", atNmToken}, {"NMTOKENS", atNmTokens}};
+AttributeType XmlParser::AttrTypeFromWord(std::string_view word) {
+  static const std::pair<std::string_view, AttributeType> kTypes[] = {
+      {"CDATA", AttributeType::CData},     {"ID", AttributeType::Id},
+      {"IDREF", AttributeType::IdRef},     {"IDREFS", AttributeType::IdRefs},
+      {"ENTITY", AttributeType::Entity},   {"ENTITIES", AttributeType::Entities},
+      {"NMTOKEN", AttributeType::NmToken}, {"NMTOKENS", AttributeType::NmTokens}};
   for (const auto& [name, type] : kTypes) {
     if (word == name) return type;
   }
-  return atUnknown;
+  return AttributeType::Unknown;
 }
 
-void TXmlParser::EntityDeclaration(DtdCursor& cur) {
+void XmlParser::EntityDeclaration(DtdCursor& cur) {
   const char* start = cur.p;
   const char* q = start + 8;
   while (IsXmlBlank(*q)) ++q;
   const bool parameter = *q == '%';
   if (parameter) ++q;
-  auto def = std::make_unique<TEntityDef>();
+  auto def = std::make_unique<EntityDefinition>();
   int state = 0;
   while (*q && *q != '>') {
     const char c = *q;
@@ -419,7 +420,7 @@ void TXmlParser::EntityDeclaration(DtdCursor& cur) {
       q = After(close);
       state = 4;
     } else if (state == 1 && (StartsWith(q, "SYSTEM") || StartsWith(q, "PUBLIC"))) {
-      const TExternalID id = ReadExternalID(cur, q);
+      const ExternalId id = ReadExternalID(cur, q);
       def->SystemId = id.SystemId;
       def->PublicId = id.PublicId;
       def->External = true;
@@ -439,30 +440,30 @@ void TXmlParser::EntityDeclaration(DtdCursor& cur) {
   }
   const char* end = *q ? q : q - 1;
   cur.p = After(q);
-  TEntityList& list = parameter ? parameter_entities_ : general_entities_;
+  EntityList& list = parameter ? parameter_entities_ : general_entities_;
   if (!parameter) def->Value = ExpandParameterRefs(def->Value, 0);
   def->Value = ExpandCharRefs(def->Value);
-  if (TEntityDef* old = list.FindByName(def->Name)) {
+  if (EntityDefinition* old = list.FindByName(def->Name)) {
     list.Remove(old);
   } else if (!RoomForDeclaration(start)) {
     return;
   }
-  const TEntityDef* added = list.AddSorted(std::move(def));
-  TDeclaration decl = Decl(start, end, dkEntity);
+  const EntityDefinition* added = list.AddSorted(std::move(def));
+  Declaration decl = Decl(start, end, DeclKind::Entity);
   decl.EntityDef = added;
   Report(decl);
 }
 
-void TXmlParser::NotationDeclaration(DtdCursor& cur) {
+void XmlParser::NotationDeclaration(DtdCursor& cur) {
   const char* start = cur.p;
   const char* q = start + 10;
   while (IsXmlBlank(*q)) ++q;
   const char* name_end = NameEnd(q, kBlanks);
-  auto def = std::make_unique<TNotationDef>(cur.Read(*this, q, name_end), "");
+  auto def = std::make_unique<NotationDefinition>(cur.Read(*this, q, name_end), "");
   q = name_end;
   while (*q && *q != '>' && !StartsWith(q, "SYSTEM") && !StartsWith(q, "PUBLIC")) ++q;
   if (*q && *q != '>') {
-    const TExternalID id = ReadExternalID(cur, q);
+    const ExternalId id = ReadExternalID(cur, q);
     def->Value = id.SystemId;
     def->PublicId = id.PublicId;
     q = AfterId(id);
@@ -471,13 +472,13 @@ void TXmlParser::NotationDeclaration(DtdCursor& cur) {
   const char* end = *q ? q : q - 1;
   cur.p = After(q);
   if (!RoomForDeclaration(start)) return;
-  const TNotationDef* added = notation_decls_.AddSorted(std::move(def));
-  TDeclaration decl = Decl(start, end, dkNotation);
+  const NotationDefinition* added = notation_decls_.AddSorted(std::move(def));
+  Declaration decl = Decl(start, end, DeclKind::Notation);
   decl.NotationDef = added;
   Report(decl);
 }
 
-void TXmlParser::DtdProcessing(DtdCursor& cur) {
+void XmlParser::DtdProcessing(DtdCursor& cur) {
   const char* start = cur.p;
   const char* target = start + 2;
   const char* target_end = target;
@@ -486,24 +487,24 @@ void TXmlParser::DtdProcessing(DtdCursor& cur) {
   }
   const char* close = std::strstr(target_end, "?>");
   const char* text_end = close ? close : target_end + std::strlen(target_end);
-  std::vector<std::unique_ptr<TAttr>> raw;
-  TAttrList::ScanAttributes(target_end, nullptr, raw);
+  std::vector<std::unique_ptr<Attribute>> raw;
+  AttributeList::ScanAttributes(target_end, nullptr, raw);
   for (auto& a : raw) {
     a->Name = cur.Read(*this, a->Name.data(), a->Name.data() + a->Name.size());
     a->Value = cur.Read(*this, a->Value.data(), a->Value.data() + a->Value.size());
   }
-  TAttrList attrs;
+  AttributeList attrs;
   attrs.AddAllSorted(std::move(raw));
   const char* end = close ? close + 1 : text_end - 1;
   cur.p = end + 1;
-  TDeclaration decl = Decl(start, end, dkProcessing);
+  Declaration decl = Decl(start, end, DeclKind::Processing);
   decl.PiTarget = cur.Read(*this, target, target_end);
   decl.PiText = cur.Read(*this, target_end, text_end);
   decl.PiAttrs = &attrs;
   Report(decl);
 }
 
-void TXmlParser::ExternalSubset(const TExternalID& id) {
+void XmlParser::ExternalSubset(const ExternalId& id) {
   auto child = OpenChild(id.SystemId, id.PublicId, "", 1);
   if (!child || !Charge(child->doc_.size(), 1)) return;
   const char* first = std::strstr(child->doc_.c_str(), "<!");
@@ -512,8 +513,8 @@ void TXmlParser::ExternalSubset(const TExternalID& id) {
   ProcessDeclarations(sub);
 }
 
-TExternalID TXmlParser::ReadExternalID(DtdCursor& cur, const char* p) {
-  TExternalID id;
+ExternalId XmlParser::ReadExternalID(DtdCursor& cur, const char* p) {
+  ExternalId id;
   const bool is_public = StartsWith(p, "PUBLIC");
   const char* q = p + 6;
   const auto skip = [](const char* s) { return s + std::strcspn(s, "\"'>["); };
@@ -540,7 +541,7 @@ TExternalID TXmlParser::ReadExternalID(DtdCursor& cur, const char* p) {
   return id;
 }
 
-std::string TXmlParser::ExpandParameterRefs(std::string_view text, std::size_t depth) {
+std::string XmlParser::ExpandParameterRefs(std::string_view text, std::size_t depth) {
   if (text.find('%') == std::string_view::npos) return std::string(text);
   std::string out;
   out.reserve(text.size());
@@ -550,7 +551,8 @@ std::string TXmlParser::ExpandParameterRefs(std::string_view text, std::size_t d
       const char* semi = ReferenceEnd(text.data() + i + 1, text.data() + text.size());
       if (semi) {
         const std::size_t semi_at = std::size_t(semi - text.data());
-        const TEntityDef* def = parameter_entities_.FindByName(text.substr(i + 1, semi_at - i - 1));
+        const EntityDefinition* def =
+            parameter_entities_.FindByName(text.substr(i + 1, semi_at - i - 1));
         if (def) {
           if (!def->External && Charge(def->Value.size(), depth + 1)) {
             out += ExpandParameterRefs(def->Value, depth + 1);
@@ -565,7 +567,7 @@ std::string TXmlParser::ExpandParameterRefs(std::string_view text, std::size_t d
   return out;
 }
 
-std::string TXmlParser::ExpandCharRefs(std::string_view text) {
+std::string XmlParser::ExpandCharRefs(std::string_view text) {
   if (text.find("&#") == std::string_view::npos) return std::string(text);
   std::string out;
   out.reserve(text.size());

@@ -11,42 +11,43 @@ const char* NameIn(int value, std::initializer_list<const char*> names) {
 
 }  // namespace
 
-const char* AttrValueKindName(int kind) {
-  return NameIn(kind, {"Normal", "Implied", "Fixed", "Default"});
+const char* AttrValueKindName(AttributeValueKind kind) {
+  return NameIn(static_cast<int>(kind), {"Normal", "Implied", "Fixed", "Default"});
 }
 
-const char* AttrTypeName(int type) {
-  return NameIn(type, {"Unknown", "CDATA", "ID", "IDREF", "IDREFS", "ENTITY", "ENTITIES", "NMTOKEN",
-                       "NMTOKENS", "Notation", "Enumeration"});
+const char* AttrTypeName(AttributeType type) {
+  return NameIn(static_cast<int>(type),
+                {"Unknown", "CDATA", "ID", "IDREF", "IDREFS", "ENTITY", "ENTITIES", "NMTOKEN",
+                 "NMTOKENS", "Notation", "Enumeration"});
 }
 
-const char* DefaultDeclName(int decl) {
-  return NameIn(decl, {"Default", "Required", "Implied", "Fixed"});
+const char* DefaultDeclName(DefaultDeclaration decl) {
+  return NameIn(static_cast<int>(decl), {"Default", "Required", "Implied", "Fixed"});
 }
 
-const char* ElemContentKindName(int kind) {
-  return NameIn(kind, {"Empty", "Any", "Childs only", "Mixed"});
+const char* ElemContentKindName(ElementContentKind kind) {
+  return NameIn(static_cast<int>(kind), {"Empty", "Any", "Childs only", "Mixed"});
 }
 
-std::size_t TAttrList::ReadAttributes(std::string_view text, std::size_t pos) {
+std::size_t AttributeList::ReadAttributes(std::string_view text, std::size_t pos) {
   if (pos > text.size()) pos = text.size();
-  std::vector<std::unique_ptr<TAttr>> attrs;
+  std::vector<std::unique_ptr<Attribute>> attrs;
   const char* stop = ScanAttributes(text.data() + pos, text.data() + text.size(), attrs);
   Clear();
   AddAllSorted(std::move(attrs));
   return std::size_t(stop - text.data());
 }
 
-const char* TAttrList::ReadAttributes(const char* pos) {
-  std::vector<std::unique_ptr<TAttr>> attrs;
+const char* AttributeList::ReadAttributes(const char* pos) {
+  std::vector<std::unique_ptr<Attribute>> attrs;
   const char* stop = ScanAttributes(pos, nullptr, attrs);
   Clear();
   AddAllSorted(std::move(attrs));
   return stop;
 }
 
-const char* TAttrList::ScanAttributes(const char* p, const char* end,
-                                      std::vector<std::unique_ptr<TAttr>>& out) {
+const char* AttributeList::ScanAttributes(const char* p, const char* end,
+                                          std::vector<std::unique_ptr<Attribute>>& out) {
   const auto at_end = [end](const char* q) { return q == end || *q == '\0'; };
   enum { kName, kEquals, kValue } state = kName;
   const char* name_begin = nullptr;
@@ -75,7 +76,7 @@ const char* TAttrList::ScanAttributes(const char* p, const char* end,
         const char* value = p;
         while (!at_end(p) && *p != c) ++p;
         out.push_back(
-            std::make_unique<TAttr>(std::string(name_begin, name_end), std::string(value, p)));
+            std::make_unique<Attribute>(std::string(name_begin, name_end), std::string(value, p)));
         if (!at_end(p)) ++p;
         state = kName;
         break;
@@ -85,18 +86,18 @@ const char* TAttrList::ScanAttributes(const char* p, const char* end,
   return p;
 }
 
-std::string TAttrList::AttrValue(std::string_view name) const {
-  const TAttr* a = FindByName(name);
+std::string AttributeList::AttrValue(std::string_view name) const {
+  const Attribute* a = FindByName(name);
   return a ? a->Value : std::string();
 }
 
-std::string TAttrList::NameAt(std::size_t index) const {
-  const TAttr* a = At(index);
+std::string AttributeList::NameAt(std::size_t index) const {
+  const Attribute* a = At(index);
   return a ? a->Name : std::string();
 }
 
-std::string TAttrList::ValueAt(std::size_t index) const {
-  const TAttr* a = At(index);
+std::string AttributeList::ValueAt(std::size_t index) const {
+  const Attribute* a = At(index);
   return a ? a->Value : std::string();
 }
 

@@ -17,55 +17,55 @@
 namespace lumivo {
 
 // How an attribute got its value.
-enum TAttrValueKind : std::uint8_t {
-  avNormal = 0,   // given in the tag
-  avImplied = 1,  // declared #IMPLIED
-  avFixed = 2,    // declared #FIXED; the value is forced to the declared one
-  avDefault = 3,  // added from the declared default value
+enum class AttributeValueKind : std::uint8_t {
+  Normal = 0,   // given in the tag
+  Implied = 1,  // declared #IMPLIED
+  Fixed = 2,    // declared #FIXED; the value is forced to the declared one
+  Default = 3,  // added from the declared default value
 };
 
 // Declared attribute type.
-enum TAttrType : std::uint8_t {
-  atUnknown = 0,
-  atCData = 1,
-  atId = 2,
-  atIdRef = 3,
-  atIdRefs = 4,
-  atEntity = 5,
-  atEntities = 6,
-  atNmToken = 7,
-  atNmTokens = 8,
-  atNotation = 9,
-  atEnumeration = 10,
+enum class AttributeType : std::uint8_t {
+  Unknown = 0,
+  CData = 1,
+  Id = 2,
+  IdRef = 3,
+  IdRefs = 4,
+  Entity = 5,
+  Entities = 6,
+  NmToken = 7,
+  NmTokens = 8,
+  Notation = 9,
+  Enumeration = 10,
 };
 
 // Default declaration of an attribute.
-enum TDefaultDecl : std::uint8_t {
-  ddDefault = 0,  // a default value only
-  ddRequired = 1,
-  ddImplied = 2,
-  ddFixed = 3,
+enum class DefaultDeclaration : std::uint8_t {
+  Default = 0,  // a default value only
+  Required = 1,
+  Implied = 2,
+  Fixed = 3,
 };
 
 // Content kind of a declared element.
-enum TElemContentKind : std::uint8_t {
-  ecEmpty = 0,
-  ecAny = 1,
-  ecChildren = 2,
-  ecMixed = 3,
+enum class ElementContentKind : std::uint8_t {
+  Empty = 0,
+  Any = 1,
+  Children = 2,
+  Mixed = 3,
 };
 
 // Display names ("Normal", "CDATA", "Required", "Childs only", ...); "" for values out of range.
-const char* AttrValueKindName(int kind);
-const char* AttrTypeName(int type);
-const char* DefaultDeclName(int decl);
-const char* ElemContentKindName(int kind);
+const char* AttrValueKindName(AttributeValueKind kind);
+const char* AttrTypeName(AttributeType type);
+const char* DefaultDeclName(DefaultDeclaration decl);
+const char* ElemContentKindName(ElementContentKind kind);
 
-class TNvpNode {
+class NvpNode {
  public:
-  TNvpNode() = default;
-  TNvpNode(std::string name, std::string value) : Name(std::move(name)), Value(std::move(value)) {}
-  virtual ~TNvpNode() = default;
+  NvpNode() = default;
+  NvpNode(std::string name, std::string value) : Name(std::move(name)), Value(std::move(value)) {}
+  virtual ~NvpNode() = default;
 
   std::string Name;
   std::string Value;
@@ -74,14 +74,14 @@ class TNvpNode {
 // A list of owned `T` (anything with a `Name` member) kept in ascending byte order of names;
 // duplicate names are allowed.
 template <class T>
-class TNvpListOf {
+class NvpListOf {
  public:
-  TNvpListOf() = default;
-  TNvpListOf(const TNvpListOf&) = delete;
-  TNvpListOf& operator=(const TNvpListOf&) = delete;
-  TNvpListOf(TNvpListOf&&) noexcept = default;
-  TNvpListOf& operator=(TNvpListOf&&) noexcept = default;
-  virtual ~TNvpListOf() = default;
+  NvpListOf() = default;
+  NvpListOf(const NvpListOf&) = delete;
+  NvpListOf& operator=(const NvpListOf&) = delete;
+  NvpListOf(NvpListOf&&) noexcept = default;
+  NvpListOf& operator=(NvpListOf&&) noexcept = default;
+  virtual ~NvpListOf() = default;
 
   // Inserts after the last entry whose name is smaller; an entry with an equal name gets the new
   // one in front of it. Takes ownership; returns the inserted object.
@@ -143,18 +143,18 @@ class TNvpListOf {
   std::vector<std::unique_ptr<T>> items_;
 };
 
-using TNvpList = TNvpListOf<TNvpNode>;
+using NvpList = NvpListOf<NvpNode>;
 
-class TAttr : public TNvpNode {
+class Attribute : public NvpNode {
  public:
-  using TNvpNode::TNvpNode;
-  TAttrValueKind ValueKind = avNormal;
-  TAttrType AttrType = atUnknown;
+  using NvpNode::NvpNode;
+  AttributeValueKind ValueKind = AttributeValueKind::Normal;
+  AttributeType AttrType = AttributeType::Unknown;
 };
 
 // The attributes of one tag, processing instruction or XML declaration, ordered by name (not by
 // their position in the tag).
-class TAttrList : public TNvpListOf<TAttr> {
+class AttributeList : public NvpListOf<Attribute> {
  public:
   // Clears the list and reads name="value" pairs (single or double quotes) from `text` starting at
   // `pos`, until a NUL, a ">" or the end of `text`; values are taken raw (no references resolved).
@@ -168,7 +168,7 @@ class TAttrList : public TNvpListOf<TAttr> {
   // The walk of ReadAttributes without sorting: appends the raw attributes to `out` in the order of
   // the tag. `end` bounds the text besides its NUL (nullptr: the NUL alone).
   static const char* ScanAttributes(const char* pos, const char* end,
-                                    std::vector<std::unique_ptr<TAttr>>& out);
+                                    std::vector<std::unique_ptr<Attribute>>& out);
 
   // Value of the attribute with exactly this name; "" when there is none.
   std::string AttrValue(std::string_view name) const;
@@ -178,29 +178,29 @@ class TAttrList : public TNvpListOf<TAttr> {
 };
 
 // A declared attribute: Name is the attribute name, Value the declared default or fixed value.
-class TAttrDef : public TNvpNode {
+class AttributeDefinition : public NvpNode {
  public:
-  using TNvpNode::TNvpNode;
+  using NvpNode::NvpNode;
   std::string TypeDef;   // the enumeration's members, blanks removed
   std::string Notation;  // the notation list, blanks removed
-  TAttrType AttrType = atUnknown;
-  TDefaultDecl DefaultDecl = ddDefault;
+  AttributeType AttrType = AttributeType::Unknown;
+  DefaultDeclaration DefaultDecl = DefaultDeclaration::Default;
 };
 
 // A declared element with its declared attributes.
-class TElemDef : public TNvpListOf<TAttrDef> {
+class ElementDefinition : public NvpListOf<AttributeDefinition> {
  public:
   std::string Name;  // the element name
-  TElemContentKind ContentKind = ecAny;
+  ElementContentKind ContentKind = ElementContentKind::Any;
   std::string ContentModel;  // blanks removed
 };
 
-using TElemList = TNvpListOf<TElemDef>;
+using ElementList = NvpListOf<ElementDefinition>;
 
 // Name, and Value = replacement text (empty for an external entity).
-class TEntityDef : public TNvpNode {
+class EntityDefinition : public NvpNode {
  public:
-  using TNvpNode::TNvpNode;
+  using NvpNode::NvpNode;
   std::string SystemId;
   std::string PublicId;
   std::string NotationName;  // after NDATA
@@ -208,9 +208,9 @@ class TEntityDef : public TNvpNode {
 };
 
 // Name, and Value = system identifier.
-class TNotationDef : public TNvpNode {
+class NotationDefinition : public NvpNode {
  public:
-  using TNvpNode::TNvpNode;
+  using NvpNode::NvpNode;
   std::string PublicId;
 };
 

@@ -16,27 +16,28 @@ namespace lumivo {
 
 using namespace xml_detail;
 
-const char* XmlPartKindName(int kind) {
+const char* XmlPartKindName(XmlPartKind kind) {
   static const char* const kNames[] = {
       "",          "XML Prolog", "Comment", "PI",   "DTD Declaration",
       "Start Tag", "Empty Tag",  "End Tag", "Text", "CDATA"};
-  return kind >= 0 && kind < 10 ? kNames[kind] : "";
+  const auto index = static_cast<std::size_t>(kind);
+  return index < std::size(kNames) ? kNames[index] : "";
 }
 
-TEntityStack::TEntityStack(TXmlParser& owner) : owner_(owner) {}
-TEntityStack::~TEntityStack() = default;
+EntityStack::EntityStack(XmlParser& owner) : owner_(owner) {}
+EntityStack::~EntityStack() = default;
 
-void TEntityStack::Push(TEntityStackNode node) { nodes_.push_back(std::move(node)); }
+void EntityStack::Push(EntityStackNode node) { nodes_.push_back(std::move(node)); }
 
-const char* TEntityStack::Pop() {
-  TEntityStackNode node = std::move(nodes_.back());
+const char* EntityStack::Pop() {
+  EntityStackNode node = std::move(nodes_.back());
   nodes_.pop_back();
   owner_.active_encoding_ = node.Encoding;
   if (node.Scanner) closed_.push_back(std::move(node.Scanner));
   return node.Resume;
 }
 
-void TEntityStack::Clear() {
+void EntityStack::Clear() {
   if (!nodes_.empty()) owner_.active_encoding_ = nodes_.front().Encoding;
   for (auto& node : nodes_) {
     if (node.Scanner) closed_.push_back(std::move(node.Scanner));
@@ -44,11 +45,11 @@ void TEntityStack::Clear() {
   nodes_.clear();
 }
 
-TXmlParser::TXmlParser() : open_entities_(*this) { ResetDocument(); }
+XmlParser::XmlParser() : open_entities_(*this) { ResetDocument(); }
 
-TXmlParser::~TXmlParser() = default;
+XmlParser::~XmlParser() = default;
 
-void TXmlParser::ResetDocument() {
+void XmlParser::ResetDocument() {
   open_entities_.Clear();
   open_entities_.ReleaseClosed();
   doc_.clear();
@@ -77,12 +78,12 @@ void TXmlParser::ResetDocument() {
   limit_reached_ = false;
 }
 
-void TXmlParser::SetMaxEntityExpansion(std::size_t bytes) {
+void XmlParser::SetMaxEntityExpansion(std::size_t bytes) {
   expansion_floor_ = bytes;
   budget_ = expansion_floor_ + kEntityExpansionRatio * doc_.size();
 }
 
-bool TXmlParser::OpenDocument(const std::string& file_name) {
+bool XmlParser::OpenDocument(const std::string& file_name) {
   ResetDocument();
   // Non-blocking, so that naming a FIFO cannot make the open wait for a writer.
   const int fd = ::open(file_name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -118,15 +119,15 @@ bool TXmlParser::OpenDocument(const std::string& file_name) {
   return true;
 }
 
-void TXmlParser::LoadFromBuffer(std::string_view text, std::string document_name) {
+void XmlParser::LoadFromBuffer(std::string_view text, std::string document_name) {
   ResetDocument();
   doc_.assign(text.substr(0, text.find('\0')));
   document_name_ = std::move(document_name);
   budget_ = expansion_floor_ + kEntityExpansionRatio * doc_.size();
 }
 
-void TXmlParser::Rewind() {
-  part_kind_ = xpNone;
+void XmlParser::Rewind() {
+  part_kind_ = XmlPartKind::None;
   part_name_.clear();
   part_text_.clear();
   part_first_ = nullptr;
@@ -139,7 +140,7 @@ void TXmlParser::Rewind() {
   limit_reached_ = false;
 }
 
-bool TXmlParser::NextPart() {
+bool XmlParser::NextPart() {
   open_entities_.ReleaseClosed();
   for (;;) {
     const char* p = next_;
@@ -179,26 +180,26 @@ bool TXmlParser::NextPart() {
   }
 }
 
-void TXmlParser::SetEnd(const char* last) {
+void XmlParser::SetEnd(const char* last) {
   part_last_ = last;
   next_ = last + 1;
 }
 
-void TXmlParser::DecodeAttributes(std::vector<std::unique_ptr<TAttr>>& attrs) {
+void XmlParser::DecodeAttributes(std::vector<std::unique_ptr<Attribute>>& attrs) {
   for (auto& a : attrs) {
     a->Name = DecodeRun(a->Name);
     a->Value = DecodeRun(a->Value);
   }
 }
 
-void TXmlParser::ScanDeclaration(const char* p) {
-  std::vector<std::unique_ptr<TAttr>> attrs;
-  const char* stop = TAttrList::ScanAttributes(p + 5, nullptr, attrs);
+void XmlParser::ScanDeclaration(const char* p) {
+  std::vector<std::unique_ptr<Attribute>> attrs;
+  const char* stop = AttributeList::ScanAttributes(p + 5, nullptr, attrs);
   DecodeAttributes(attrs);
   part_attrs_.Clear();
   part_attrs_.AddAllSorted(std::move(attrs));
   // The encoding is one text: upper case in the attribute as much as in the state.
-  TAttr* encoding = part_attrs_.FindByName("encoding");
+  Attribute* encoding = part_attrs_.FindByName("encoding");
   if (encoding) encoding->Value = AsciiUpper(encoding->Value);
   if (open_entities_.Empty()) {
     decl_version_ = part_attrs_.AttrValue("version");
@@ -208,13 +209,13 @@ void TXmlParser::ScanDeclaration(const char* p) {
   const char* close = std::strstr(stop, "?>");
   SetEnd(close ? close + 1 : LastOf(stop));
   active_encoding_ = encoding && !encoding->Value.empty() ? encoding->Value : "UTF-8";
-  part_kind_ = xpDeclaration;
+  part_kind_ = XmlPartKind::Declaration;
   part_name_.clear();
   part_text_.clear();
 }
 
-void TXmlParser::ScanProcessing(const char* p) {
-  part_kind_ = xpProcessing;
+void XmlParser::ScanProcessing(const char* p) {
+  part_kind_ = XmlPartKind::Processing;
   const char* target = p + 2;
   const char* target_end = target;
   while (*target_end && *target_end != '>' && *target_end != '?' && !IsXmlBlank(*target_end)) {
@@ -224,22 +225,22 @@ void TXmlParser::ScanProcessing(const char* p) {
   const char* text_end = close ? close : target_end + std::strlen(target_end);
   part_name_ = DecodeRun(std::string_view(target, std::size_t(target_end - target)));
   part_text_ = DecodeRun(std::string_view(target_end, std::size_t(text_end - target_end)));
-  std::vector<std::unique_ptr<TAttr>> attrs;
-  TAttrList::ScanAttributes(target_end, nullptr, attrs);
+  std::vector<std::unique_ptr<Attribute>> attrs;
+  AttributeList::ScanAttributes(target_end, nullptr, attrs);
   DecodeAttributes(attrs);
   part_attrs_.Clear();
   part_attrs_.AddAllSorted(std::move(attrs));
   SetEnd(close ? close + 1 : text_end - 1);
 }
 
-void TXmlParser::ScanComment(const char* p) {
-  part_kind_ = xpComment;
+void XmlParser::ScanComment(const char* p) {
+  part_kind_ = XmlPartKind::Comment;
   const char* close = std::strstr(p + 4, "-->");
   SetEnd(close ? close + 2 : LastOf(p + 4));
 }
 
-void TXmlParser::ScanCData(const char* p) {
-  part_kind_ = xpCData;
+void XmlParser::ScanCData(const char* p) {
+  part_kind_ = XmlPartKind::CData;
   const char* body = p + 9;
   const char* close = std::strstr(body, "]]>");
   const char* body_end = close ? close : body + std::strlen(body);
@@ -247,8 +248,8 @@ void TXmlParser::ScanCData(const char* p) {
   SetEnd(close ? close + 2 : body_end - 1);
 }
 
-bool TXmlParser::ScanText(const char* p) {
-  part_kind_ = xpText;
+bool XmlParser::ScanText(const char* p) {
+  part_kind_ = XmlPartKind::Text;
   part_text_.clear();
   const char* last = p;  // the last character that belongs to the part
   for (;;) {
@@ -289,7 +290,7 @@ bool TXmlParser::ScanText(const char* p) {
 // Resolves a reference met in text. Character references, the predefined entities and undeclared
 // names are appended to PartText (nullptr is returned); a declared entity is opened and the start
 // of its text is returned, with `resume` recorded as where scanning goes on after it.
-const char* TXmlParser::EnterEntity(std::string_view ref, const char* resume) {
+const char* XmlParser::EnterEntity(std::string_view ref, const char* resume) {
   if (!ref.empty() && ref[0] == '#') {
     part_text_ += CodePointToChar(ParseCharRef(ref).value_or(32), kInvertedQuestion);
     return nullptr;
@@ -299,13 +300,13 @@ const char* TXmlParser::EnterEntity(std::string_view ref, const char* resume) {
     return nullptr;
   }
   const std::string name = DecodeRun(ref);
-  const TEntityDef* def = general_entities_.FindByName(name);
+  const EntityDefinition* def = general_entities_.FindByName(name);
   if (!def) {
     part_text_ += name;
     return nullptr;
   }
   const std::size_t depth = open_entities_.Count() + 1;
-  TEntityStackNode node;
+  EntityStackNode node;
   node.Encoding = active_encoding_;
   node.Resume = resume;
   if (!def->External) {
@@ -325,24 +326,24 @@ const char* TXmlParser::EnterEntity(std::string_view ref, const char* resume) {
   return start;
 }
 
-void TXmlParser::ScanTag(const char* p) {
+void XmlParser::ScanTag(const char* p) {
   const char* name = p + 1;
-  part_kind_ = xpStartTag;
+  part_kind_ = XmlPartKind::StartTag;
   if (*name == '/') {
-    part_kind_ = xpEndTag;
+    part_kind_ = XmlPartKind::EndTag;
     ++name;
   }
   const char* name_end = name;
   while (*name_end && *name_end != '>' && *name_end != '/' && !IsXmlBlank(*name_end)) ++name_end;
   part_name_ = DecodeRun(std::string_view(name, std::size_t(name_end - name)));
-  std::vector<std::unique_ptr<TAttr>> attrs;
-  const char* stop = TAttrList::ScanAttributes(name_end, nullptr, attrs);
-  if (*stop == '/' && part_kind_ == xpStartTag) part_kind_ = xpEmptyTag;
+  std::vector<std::unique_ptr<Attribute>> attrs;
+  const char* stop = AttributeList::ScanAttributes(name_end, nullptr, attrs);
+  if (*stop == '/' && part_kind_ == XmlPartKind::StartTag) part_kind_ = XmlPartKind::EmptyTag;
   const char* close = std::strchr(stop, '>');
   SetEnd(close ? close : LastOf(stop));
 
   part_attrs_.Clear();
-  if (part_kind_ == xpEndTag) {
+  if (part_kind_ == XmlPartKind::EndTag) {
     DecodeAttributes(attrs);
     part_attrs_.AddAllSorted(std::move(attrs));
     return;
@@ -354,39 +355,40 @@ void TXmlParser::ScanTag(const char* p) {
   part_attrs_.AddAllSorted(std::move(attrs));
   ApplyAttributeDecls();
   for (const auto& a : part_attrs_) {
-    if (a->AttrType != atUnknown && a->AttrType != atCData) a->Value = PackSpaces(a->Value);
+    if (a->AttrType != AttributeType::Unknown && a->AttrType != AttributeType::CData)
+      a->Value = PackSpaces(a->Value);
   }
 }
 
-void TXmlParser::ApplyAttributeDecls() {
-  const TElemDef* elem = element_decls_.FindByName(part_name_);
+void XmlParser::ApplyAttributeDecls() {
+  const ElementDefinition* elem = element_decls_.FindByName(part_name_);
   if (!elem || elem->Empty()) return;
   // Looking at the declarations costs work per tag, and added defaults cost memory: both count
   // against the expansion bound so a small file cannot make the scanner do unbounded work.
   if (!Charge(elem->Count() * kDeclCost, 1)) return;
-  std::vector<std::unique_ptr<TAttr>> defaults;
+  std::vector<std::unique_ptr<Attribute>> defaults;
   for (const auto& def : *elem) {
     if (!def->Value.empty() && !part_attrs_.FindByName(def->Name)) {
-      auto a = std::make_unique<TAttr>(def->Name, NormalizeAttrValue(def->Value, false, 0));
-      a->ValueKind = avDefault;
+      auto a = std::make_unique<Attribute>(def->Name, NormalizeAttrValue(def->Value, false, 0));
+      a->ValueKind = AttributeValueKind::Default;
       defaults.push_back(std::move(a));
     }
   }
   part_attrs_.AddAllSorted(std::move(defaults));
   for (const auto& def : *elem) {
-    TAttr* a = part_attrs_.FindByName(def->Name);
+    Attribute* a = part_attrs_.FindByName(def->Name);
     if (!a) continue;
-    if (def->DefaultDecl == ddImplied) {
-      a->ValueKind = avImplied;
-    } else if (def->DefaultDecl == ddFixed) {
-      a->ValueKind = avFixed;
+    if (def->DefaultDecl == DefaultDeclaration::Implied) {
+      a->ValueKind = AttributeValueKind::Implied;
+    } else if (def->DefaultDecl == DefaultDeclaration::Fixed) {
+      a->ValueKind = AttributeValueKind::Fixed;
       a->Value = NormalizeAttrValue(def->Value, false, 0);
     }
     a->AttrType = def->AttrType;
   }
 }
 
-std::string TXmlParser::NormalizeAttrValue(std::string_view raw, bool decode, std::size_t depth) {
+std::string XmlParser::NormalizeAttrValue(std::string_view raw, bool decode, std::size_t depth) {
   std::string out;
   out.reserve(raw.size());
   std::size_t run = 0;
@@ -422,7 +424,7 @@ std::string TXmlParser::NormalizeAttrValue(std::string_view raw, bool decode, st
       out += predefined;
     } else {
       const std::string name = Decode(ref, decode);
-      const TEntityDef* def = general_entities_.FindByName(name);
+      const EntityDefinition* def = general_entities_.FindByName(name);
       if (!def) {
         out += name;
       } else if (!def->External) {
@@ -439,14 +441,15 @@ std::string TXmlParser::NormalizeAttrValue(std::string_view raw, bool decode, st
   return out;
 }
 
-std::string TXmlParser::ExternalEntityText(const TEntityDef& def, std::size_t depth) {
+std::string XmlParser::ExternalEntityText(const EntityDefinition& def, std::size_t depth) {
   std::string text;
   auto child = OpenChild(def.SystemId, def.PublicId, def.NotationName, depth);
   if (!child) return text;
   child->SetCollapseWhitespace(collapse_whitespace_);
   child->Rewind();
   while (child->NextPart()) {
-    if (child->PartKind() == xpText || child->PartKind() == xpCData) text += child->PartText();
+    if (child->PartKind() == XmlPartKind::Text || child->PartKind() == XmlPartKind::CData)
+      text += child->PartText();
   }
   if (child->EntityLimitReached()) limit_reached_ = true;
   // The child's own expansions count too: a reference that expands to nothing must not be free.
@@ -454,15 +457,15 @@ std::string TXmlParser::ExternalEntityText(const TEntityDef& def, std::size_t de
   return text;
 }
 
-std::unique_ptr<TXmlParser> TXmlParser::OpenChild(const std::string& system_id,
-                                                  const std::string& public_id,
-                                                  const std::string& notation, std::size_t depth) {
+std::unique_ptr<XmlParser> XmlParser::OpenChild(const std::string& system_id,
+                                                const std::string& public_id,
+                                                const std::string& notation, std::size_t depth) {
   if (!allow_external_) return nullptr;
   if (nesting_ + depth > kMaxEntityDepth) {
     limit_reached_ = true;
     return nullptr;
   }
-  std::unique_ptr<TXmlParser> child = OpenExternalEntity(system_id, public_id, notation);
+  std::unique_ptr<XmlParser> child = OpenExternalEntity(system_id, public_id, notation);
   if (!child) return nullptr;
   child->allow_external_ = true;
   child->expansion_floor_ = expansion_floor_;
@@ -471,7 +474,7 @@ std::unique_ptr<TXmlParser> TXmlParser::OpenChild(const std::string& system_id,
   return child;
 }
 
-bool TXmlParser::Charge(std::size_t bytes, std::size_t depth) {
+bool XmlParser::Charge(std::size_t bytes, std::size_t depth) {
   if (nesting_ + depth > kMaxEntityDepth || expanded_ > budget_ || bytes > budget_ - expanded_) {
     limit_reached_ = true;
     return false;
@@ -480,9 +483,9 @@ bool TXmlParser::Charge(std::size_t bytes, std::size_t depth) {
   return true;
 }
 
-std::unique_ptr<TXmlParser> TXmlParser::OpenExternalEntity(const std::string& system_id,
-                                                           const std::string& /*public_id*/,
-                                                           const std::string& /*notation*/) {
+std::unique_ptr<XmlParser> XmlParser::OpenExternalEntity(const std::string& system_id,
+                                                         const std::string& /*public_id*/,
+                                                         const std::string& /*notation*/) {
   std::string path = system_id;
   for (char& c : path) {
     if (c == '\\') c = '/';
@@ -491,22 +494,22 @@ std::unique_ptr<TXmlParser> TXmlParser::OpenExternalEntity(const std::string& sy
     const std::size_t slash = document_name_.rfind('/');
     if (slash != std::string::npos) path.insert(0, document_name_, 0, slash + 1);
   }
-  auto child = std::make_unique<TXmlParser>();
+  auto child = std::make_unique<XmlParser>();
   child->OpenDocument(path);
   return child;
 }
 
-std::string TXmlParser::DecodeRun(std::string_view raw) {
+std::string XmlParser::DecodeRun(std::string_view raw) {
   if (active_encoding_ == "UTF-8") return DecodeUtf8(raw, kInvertedQuestion);
   return Windows1252ToUtf8(raw);
 }
 
-std::string TXmlParser::CodePointToChar(std::uint32_t code_point, std::string_view fallback) {
+std::string XmlParser::CodePointToChar(std::uint32_t code_point, std::string_view fallback) {
   std::string out;
   if (code_point == 0 || !AppendUtf8(out, code_point)) return std::string(fallback);
   return out;
 }
 
-void TXmlParser::OnDeclaration(const TDeclaration& /*decl*/) {}
+void XmlParser::OnDeclaration(const Declaration& /*decl*/) {}
 
 }  // namespace lumivo

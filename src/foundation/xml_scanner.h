@@ -35,78 +35,79 @@
 
 namespace lumivo {
 
-enum TXmlPartKind : std::uint8_t {
-  xpNone = 0,
-  xpDeclaration = 1,
-  xpComment = 2,
-  xpProcessing = 3,
-  xpDoctype = 4,
-  xpStartTag = 5,
-  xpEmptyTag = 6,
-  xpEndTag = 7,
-  xpText = 8,
-  xpCData = 9,
+enum class XmlPartKind : std::uint8_t {
+  None = 0,
+  Declaration = 1,
+  Comment = 2,
+  Processing = 3,
+  Doctype = 4,
+  StartTag = 5,
+  EmptyTag = 6,
+  EndTag = 7,
+  Text = 8,
+  CData = 9,
 };
 
 // "", "XML Prolog", "Comment", "PI", "DTD Declaration", "Start Tag", "Empty Tag", "End Tag",
 // "Text", "CDATA"; "" for values out of range.
-const char* XmlPartKindName(int kind);
+const char* XmlPartKindName(XmlPartKind kind);
 
-using TEntityList = TNvpListOf<TEntityDef>;
-using TNotationList = TNvpListOf<TNotationDef>;
+using EntityList = NvpListOf<EntityDefinition>;
+using NotationList = NvpListOf<NotationDefinition>;
 
 // What OnDeclaration reports from inside a document type declaration.
-enum TDeclKind : std::uint8_t {
-  dkElement = 0,
-  dkAttList = 1,
-  dkEntity = 2,
-  dkNotation = 3,
-  dkProcessing = 4,
-  dkComment = 5,
-  dkError = 6,
+enum class DeclKind : std::uint8_t {
+  Element = 0,
+  AttList = 1,
+  Entity = 2,
+  Notation = 3,
+  Processing = 4,
+  Comment = 5,
+  Error = 6,
 };
 
 // One declaration, processing instruction, comment or error found in a document type declaration.
 // Pointers refer to the scanner's own objects and texts and are valid only during the call.
-struct TDeclaration {
+struct Declaration {
   const char* Start = nullptr;  // first character
   const char* End = nullptr;    // last character
-  TDeclKind Kind = dkError;
-  const TElemDef* ElemDef = nullptr;  // dkElement, and dkAttList (the element's definition)
-  const TEntityDef* EntityDef = nullptr;
-  const TNotationDef* NotationDef = nullptr;
-  std::string PiTarget;  // dkProcessing
+  DeclKind Kind = DeclKind::Error;
+  const ElementDefinition* ElemDef =
+      nullptr;  // DeclKind::Element, and DeclKind::AttList (the element's definition)
+  const EntityDefinition* EntityDef = nullptr;
+  const NotationDefinition* NotationDef = nullptr;
+  std::string PiTarget;  // DeclKind::Processing
   std::string PiText;
-  const TAttrList* PiAttrs = nullptr;
-  const char* ErrorPos = nullptr;  // dkError
+  const AttributeList* PiAttrs = nullptr;
+  const char* ErrorPos = nullptr;  // DeclKind::Error
 };
 
 // An external identifier: SYSTEM "sys" or PUBLIC "pub" "sys".
-struct TExternalID {
+struct ExternalId {
   std::string PublicId;
   std::string SystemId;
   const char* End = nullptr;  // closing quote of the last identifier, or where the search stopped
 };
 
-class TXmlParser;
+class XmlParser;
 
 // An entity being scanned: the scanner that holds an external entity's text (none for an internal
 // entity, whose replacement text stays in its declaration), the encoding active when it was
 // entered, and where scanning resumes.
-struct TEntityStackNode {
-  std::unique_ptr<TXmlParser> Scanner;
+struct EntityStackNode {
+  std::unique_ptr<XmlParser> Scanner;
   std::string Encoding;
   const char* Resume = nullptr;
 };
 
-class TEntityStack {
+class EntityStack {
  public:
-  explicit TEntityStack(TXmlParser& owner);
-  ~TEntityStack();
-  TEntityStack(const TEntityStack&) = delete;
-  TEntityStack& operator=(const TEntityStack&) = delete;
+  explicit EntityStack(XmlParser& owner);
+  ~EntityStack();
+  EntityStack(const EntityStack&) = delete;
+  EntityStack& operator=(const EntityStack&) = delete;
 
-  void Push(TEntityStackNode node);
+  void Push(EntityStackNode node);
   // Closes the innermost entity: restores the owner's active encoding and returns the position at
   // which scanning resumes. An external entity's scanner stays alive until ReleaseClosed, so
   // positions into its text that the current part reports remain valid. Must not be called on an
@@ -120,12 +121,12 @@ class TEntityStack {
   bool Empty() const { return nodes_.empty(); }
 
  private:
-  TXmlParser& owner_;
-  std::vector<TEntityStackNode> nodes_;
-  std::vector<std::unique_ptr<TXmlParser>> closed_;
+  XmlParser& owner_;
+  std::vector<EntityStackNode> nodes_;
+  std::vector<std::unique_ptr<XmlParser>> closed_;
 };
 
-class TXmlParser {
+class XmlParser {
  public:
   // Entities nested deeper than this are not expanded.
   static constexpr std::size_t kMaxEntityDepth = 32;
@@ -139,10 +140,10 @@ class TXmlParser {
   // Larger files are not loaded (OpenDocument returns false).
   static constexpr std::size_t kMaxDocumentSize = std::size_t{512} << 20;
 
-  TXmlParser();
-  virtual ~TXmlParser();
-  TXmlParser(const TXmlParser&) = delete;
-  TXmlParser& operator=(const TXmlParser&) = delete;
+  XmlParser();
+  virtual ~XmlParser();
+  XmlParser(const XmlParser&) = delete;
+  XmlParser& operator=(const XmlParser&) = delete;
 
   // Frees the document and forgets everything learned from it: DocumentName, DeclVersion and
   // DoctypeName become empty, DeclEncoding and ActiveEncoding "UTF-8", DeclStandalone false,
@@ -164,9 +165,9 @@ class TXmlParser {
   // The document up to its terminating NUL; empty when no document is loaded.
   std::string_view DocumentText() const { return doc_; }
 
-  // Starts a new pass: PartKind xpNone, PartName and PartText empty, PartFirst and PartLast unset,
-  // PartAttrs and the entity stack cleared. Declarations and DoctypeEnd survive, so a second pass
-  // reports the document type declaration as one part and sees the same declarations.
+  // Starts a new pass: PartKind XmlPartKind::None, PartName and PartText empty, PartFirst and
+  // PartLast unset, PartAttrs and the entity stack cleared. Declarations and DoctypeEnd survive, so
+  // a second pass reports the document type declaration as one part and sees the same declarations.
   void Rewind();
 
   // Moves to the next part and fills the current-part state; false when the document is exhausted.
@@ -176,9 +177,9 @@ class TXmlParser {
   // when the file cannot be read (its text is then empty). Relative identifiers are taken relative
   // to the folder of DocumentName; "\" is read as "/". Called only when external entities are
   // allowed.
-  virtual std::unique_ptr<TXmlParser> OpenExternalEntity(const std::string& system_id,
-                                                         const std::string& public_id,
-                                                         const std::string& notation);
+  virtual std::unique_ptr<XmlParser> OpenExternalEntity(const std::string& system_id,
+                                                        const std::string& public_id,
+                                                        const std::string& notation);
   // Converts a run of raw document text to UTF-8 as ActiveEncoding says: exactly "UTF-8" is
   // validated, anything else is read as Windows-1252.
   virtual std::string DecodeRun(std::string_view raw);
@@ -207,29 +208,29 @@ class TXmlParser {
   bool EntityLimitReached() const { return limit_reached_; }
 
   // Declarations collected from the document type declaration.
-  const TElemList& ElementDecls() const { return element_decls_; }
-  const TEntityList& GeneralEntities() const { return general_entities_; }
-  const TEntityList& ParameterEntities() const { return parameter_entities_; }
-  const TNotationList& NotationDecls() const { return notation_decls_; }
+  const ElementList& ElementDecls() const { return element_decls_; }
+  const EntityList& GeneralEntities() const { return general_entities_; }
+  const EntityList& ParameterEntities() const { return parameter_entities_; }
+  const NotationList& NotationDecls() const { return notation_decls_; }
 
   // Current part. PartFirst and PartLast point to its first and last character in the text being
   // scanned (the document, or an entity's text) and stay valid until the next NextPart, Rewind,
   // ResetDocument or load; nullptr before the first part.
-  TXmlPartKind PartKind() const { return part_kind_; }
+  XmlPartKind PartKind() const { return part_kind_; }
   const std::string& PartName() const { return part_name_; }
   const std::string& PartText() const { return part_text_; }
   const char* PartFirst() const { return part_first_; }
   const char* PartLast() const { return part_last_; }
-  const TAttrList& PartAttrs() const { return part_attrs_; }
+  const AttributeList& PartAttrs() const { return part_attrs_; }
   std::size_t OpenEntityCount() const { return open_entities_.Count(); }
 
  protected:
   // Called for every declaration, processing instruction, comment and error in a document type
   // declaration. Does nothing here.
-  virtual void OnDeclaration(const TDeclaration& decl);
+  virtual void OnDeclaration(const Declaration& decl);
 
  private:
-  friend class TEntityStack;
+  friend class EntityStack;
   struct DtdCursor;
 
   // Parts.
@@ -243,13 +244,13 @@ class TXmlParser {
   void SetEnd(const char* last);  // PartLast := last (or the end of the text); next part after it
 
   // References and attribute values.
-  void DecodeAttributes(std::vector<std::unique_ptr<TAttr>>& attrs);
+  void DecodeAttributes(std::vector<std::unique_ptr<Attribute>>& attrs);
   const char* EnterEntity(std::string_view ref, const char* resume);
   void ApplyAttributeDecls();
   std::string NormalizeAttrValue(std::string_view raw, bool decode, std::size_t depth);
-  std::string ExternalEntityText(const TEntityDef& def, std::size_t depth);
-  std::unique_ptr<TXmlParser> OpenChild(const std::string& system_id, const std::string& public_id,
-                                        const std::string& notation, std::size_t depth);
+  std::string ExternalEntityText(const EntityDefinition& def, std::size_t depth);
+  std::unique_ptr<XmlParser> OpenChild(const std::string& system_id, const std::string& public_id,
+                                       const std::string& notation, std::size_t depth);
   // Accounts for `bytes` of entity text entered at nesting `depth`; false (and EntityLimitReached)
   // when that would pass a bound.
   bool Charge(std::size_t bytes, std::size_t depth);
@@ -267,12 +268,12 @@ class TXmlParser {
   void EntityDeclaration(DtdCursor& cur);
   void NotationDeclaration(DtdCursor& cur);
   void DtdProcessing(DtdCursor& cur);
-  void ExternalSubset(const TExternalID& id);
-  TExternalID ReadExternalID(DtdCursor& cur, const char* p);
+  void ExternalSubset(const ExternalId& id);
+  ExternalId ReadExternalID(DtdCursor& cur, const char* p);
   std::string ExpandParameterRefs(std::string_view text, std::size_t depth);
   std::string ExpandCharRefs(std::string_view text);
-  static TAttrType AttrTypeFromWord(std::string_view word);
-  void Report(const TDeclaration& decl) { OnDeclaration(decl); }
+  static AttributeType AttrTypeFromWord(std::string_view word);
+  void Report(const Declaration& decl) { OnDeclaration(decl); }
 
   std::string doc_;
   std::string document_name_;
@@ -286,19 +287,19 @@ class TXmlParser {
   bool collapse_whitespace_ = true;
   bool allow_external_ = false;
 
-  TElemList element_decls_;
-  TEntityList general_entities_;
-  TEntityList parameter_entities_;
-  TNotationList notation_decls_;
+  ElementList element_decls_;
+  EntityList general_entities_;
+  EntityList parameter_entities_;
+  NotationList notation_decls_;
 
-  TXmlPartKind part_kind_ = xpNone;
+  XmlPartKind part_kind_ = XmlPartKind::None;
   std::string part_name_;
   std::string part_text_;
   const char* part_first_ = nullptr;
   const char* part_last_ = nullptr;
-  TAttrList part_attrs_;
+  AttributeList part_attrs_;
 
-  TEntityStack open_entities_;
+  EntityStack open_entities_;
   const char* next_ = nullptr;  // where the next part starts; nullptr: at the document's start
   std::size_t expanded_ = 0;    // entity text brought in during this pass
   std::size_t expansion_floor_ = kMaxEntityExpansion;

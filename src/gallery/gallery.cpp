@@ -20,10 +20,10 @@ constexpr std::string_view kDefaultThumbCellHtml =
     "     width=\"##THUMBWIDTH##\" height=\"##THUMBHEIGHT##\"></a>\r\n"
     "</td>\r\n";
 
-TNameConvention ConventionFromSettings(std::string_view kind, std::string_view default_prefix) {
-  TProfile& profile = Profile();
+NameConvention ConventionFromSettings(std::string_view kind, std::string_view default_prefix) {
+  SettingsStore& profile = Profile();
   const std::string base = std::string("Naming Convention Defaults\rDefault ") + std::string(kind);
-  TNameConvention convention;
+  NameConvention convention;
   convention.Prefix = profile.GetText(base + " Prefix\r" + std::string(default_prefix));
   convention.Middle = MiddleFromText(profile.GetText(base + " Middle\rposno"));
   convention.Postfix = profile.GetText(base + " Postfix");
@@ -45,8 +45,8 @@ bool IsFile(const std::string& path) {
 
 bool IsThumbsMarker(std::string_view dir) { return SameText(dir, kThumbsMarker); }
 
-TGallery::TGallery() {
-  TProfile& profile = Profile();
+Gallery::Gallery() {
+  SettingsStore& profile = Profile();
   thumbs_horz = profile.GetInt("Defaults\rDefault Thumbs Horizontal\r3");
   thumb_width = profile.GetInt("Defaults\rDefault Thumb Width\r150");
   thumb_height = profile.GetInt("Defaults\rDefault Thumb Height\r150");
@@ -73,41 +73,41 @@ TGallery::TGallery() {
   nc_alllowercase = profile.GetBool("Naming Convention Defaults\rDefault All Lowercase\r1");
 }
 
-TGallery::~TGallery() { Clear(); }
+Gallery::~Gallery() { Clear(); }
 
-TImageNode* TGallery::AddImage() { return static_cast<TImageNode*>(Append(new TImageNode(this))); }
+Picture* Gallery::AddImage() { return static_cast<Picture*>(Append(new Picture(this))); }
 
-TNameConvention TGallery::GetNameConvention(TNameKind kind) const {
+NameConvention Gallery::GetNameConvention(NameKind kind) const {
   switch (kind) {
-    case nkThumbnail:
+    case NameKind::Thumbnail:
       return nc_thumbnails;
-    case nkImage:
+    case NameKind::Image:
       return nc_images;
-    case nkImagePage:
+    case NameKind::ImagePage:
       return nc_imgpages;
   }
   return {};
 }
 
-void TGallery::SetHandleGridThumbs(bool on) {
+void Gallery::SetHandleGridThumbs(bool on) {
   handle_gridthumbs = on;
   if (!on) {
-    for (TImageNode* picture : Images()) picture->FreeMiniThumbnail();
+    for (Picture* picture : Images()) picture->FreeMiniThumbnail();
   }
 }
 
-int TGallery::PageOfImage(const TImageNode* picture) const {
+int Gallery::PageOfImage(const Picture* picture) const {
   if (thumbs_per_page == 0) return 1;
   return IndexOf(picture) / thumbs_per_page + 1;
 }
 
-std::string TGallery::DestDir() const { return WithTrailingDelimiter(dest_dir); }
+std::string Gallery::DestDir() const { return WithTrailingDelimiter(dest_dir); }
 
-std::string TGallery::ThumbsDir() const {
+std::string Gallery::ThumbsDir() const {
   return WithTrailingDelimiter(thumbs_dest_dir.empty() ? dest_dir : thumbs_dest_dir);
 }
 
-std::string TGallery::ImagesDir() const {
+std::string Gallery::ImagesDir() const {
   std::string dir;
   if (IsThumbsMarker(img_dest_dir)) {
     dir = thumbs_dest_dir.empty() ? dest_dir : thumbs_dest_dir;
@@ -118,18 +118,18 @@ std::string TGallery::ImagesDir() const {
   return WithTrailingDelimiter(dir);
 }
 
-std::string TGallery::ThumbsUrl() const {
+std::string Gallery::ThumbsUrl() const {
   return thumbs_dest_dir.empty() ? std::string() : WithTrailingSlash(thumbs_url_prefix);
 }
 
-std::string TGallery::ImagesUrl() const {
+std::string Gallery::ImagesUrl() const {
   if (img_dest_dir.empty()) return {};
   if (IsThumbsMarker(img_dest_dir)) return ThumbsUrl();
   return WithTrailingSlash(img_url_prefix);
 }
 
-std::string TGallery::MakeUrl(std::string_view prefix, std::string_view file_name,
-                              char quote) const {
+std::string Gallery::MakeUrl(std::string_view prefix, std::string_view file_name,
+                             char quote) const {
   while (prefix.starts_with("./")) prefix.remove_prefix(2);
   const std::string name =
       nc_alllowercase ? gallery_text::Lower(file_name) : std::string(file_name);
@@ -161,10 +161,10 @@ std::string TGallery::MakeUrl(std::string_view prefix, std::string_view file_nam
   return quoted;
 }
 
-bool TGallery::HasBuildRecords() const {
+bool Gallery::HasBuildRecords() const {
   const std::string images_dir = ImagesDir();
   const std::string thumbs_dir = ThumbsDir();
-  for (const TImageNode* p : Images()) {
+  for (const Picture* p : Images()) {
     if (!IsFile(images_dir + p->last_image_filename) ||
         !IsFile(thumbs_dir + p->last_thumb_filename) || p->last_thumb_width <= 0 ||
         p->last_thumb_height <= 0 || p->last_image_width <= 0 || p->last_image_height <= 0 ||
@@ -175,16 +175,16 @@ bool TGallery::HasBuildRecords() const {
   return true;
 }
 
-std::string TGallery::PictureFolder() const {
+std::string Gallery::PictureFolder() const {
   std::string folder = last_img_dir;
   if (folder.empty() && Last != nullptr) {
-    folder = std::string(gallery_text::FolderPart(static_cast<TImageNode*>(Last)->filename));
+    folder = std::string(gallery_text::FolderPart(static_cast<Picture*>(Last)->filename));
   }
   if (folder.empty() || !QFileInfo(QString::fromStdString(folder)).isDir()) return ProgramDir();
   return folder;
 }
 
-bool TGallery::SetPictureFolder(const std::string& folder) {
+bool Gallery::SetPictureFolder(const std::string& folder) {
   if (folder == last_img_dir) return false;
   last_img_dir = folder;
   return true;

@@ -13,7 +13,7 @@ namespace lumivo {
 
 // Raised while reading a gallery file when a mini-thumbnail's content is not a picture. The
 // pictures read up to then stay in the gallery.
-class EInvalidPicture : public std::runtime_error {
+class InvalidPictureError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -22,14 +22,14 @@ class EInvalidPicture : public std::runtime_error {
 inline constexpr std::string_view kThumbsMarker = ":=THUMBS";
 
 // One gallery: its head fields and the ordered list of its pictures (every node is a
-// TImageNode, owned by the gallery). The document keeps no modified flag: operations that may
+// Picture, owned by the gallery). The document keeps no modified flag: operations that may
 // change it answer whether they did.
-class TGallery : public TLinkList {
+class Gallery : public LinkList {
  public:
   // An empty gallery with the head defaults of the settings store (which writes missing
   // defaults back, and may therefore throw when the settings file cannot be written).
-  TGallery();
-  ~TGallery() override;
+  Gallery();
+  ~Gallery() override;
 
   std::string gallery_name;
   std::string gallery_description;
@@ -42,7 +42,7 @@ class TGallery : public TLinkList {
   std::string img_url_prefix;
   std::string dest_index_filename;
   std::string calling_page;
-  TAfterLast afterlast = TAfterLast::overview;
+  AfterLast afterlast = AfterLast::Overview;
   std::int32_t thumbs_horz = 0;
   std::int32_t thumb_width = 0;
   std::int32_t thumb_height = 0;
@@ -63,24 +63,24 @@ class TGallery : public TLinkList {
   std::string thumbrow_endtag;
   std::string thumb_cell_html;
   bool handle_gridthumbs = true;
-  TNameConvention nc_indexpages;
-  TNameConvention nc_thumbnails;
-  TNameConvention nc_imgpages;
-  TNameConvention nc_images;
+  NameConvention nc_indexpages;
+  NameConvention nc_thumbnails;
+  NameConvention nc_imgpages;
+  NameConvention nc_images;
   bool nc_leadingzeros = true;
   bool nc_alllowercase = true;
   std::string last_img_dir;
   bool xhtml = false;
 
   // The pictures in list order.
-  TListRange<TImageNode> Images() const { return Nodes<TImageNode>(); }
-  TImageNode* ImageAt(int index) const { return static_cast<TImageNode*>(NodeAt(index)); }
+  ListRange<Picture> Images() const { return Nodes<Picture>(); }
+  Picture* ImageAt(int index) const { return static_cast<Picture*>(NodeAt(index)); }
   // A new picture of this gallery appended to the list.
-  TImageNode* AddImage();
+  Picture* AddImage();
 
   // Reads a gallery file into this (freshly created) gallery, appending its pictures. False
   // when the file cannot be read, does not start with "<?xml" or its first element is not
-  // `lumivo`; then nothing has been read. Throws EInvalidPicture when a mini-thumbnail is not
+  // `lumivo`; then nothing has been read. Throws InvalidPictureError when a mini-thumbnail is not
   // a picture; what was read before stays. Never changes the file.
   bool LoadFromFile(const std::string& file_name);
   // The same for the bytes of a gallery file.
@@ -92,14 +92,14 @@ class TGallery : public TLinkList {
   // The exact bytes SaveToFile writes.
   std::string SaveToText() const;
 
-  TNameConvention GetNameConvention(TNameKind kind) const;
+  NameConvention GetNameConvention(NameKind kind) const;
   // Switching off frees every picture's mini-thumbnail; switching on makes none.
   void SetHandleGridThumbs(bool on);
 
   // Index page names: page 1 is dest_index_filename, later pages are numbered.
   std::string IndexPageName(int page_no) const;
   // The index page (from 1) that shows the picture's thumbnail.
-  int PageOfImage(const TImageNode* picture) const;
+  int PageOfImage(const Picture* picture) const;
   // The largest running number in the destination names of the `posno` conventions.
   int HighestUsedNumber() const;
   bool HasDestNames() const;
@@ -107,7 +107,7 @@ class TGallery : public TLinkList {
   // cleans unallowed characters and resolves duplicates. Answers whether a name changed.
   bool MakeDestNames(bool reassign_all);
   // Reorders the pictures by a sort mode 0..7; answers whether the order changed.
-  bool SortImages(int mode, bool ascending);
+  bool SortImages(SortMode mode, bool ascending);
 
   // Destination folders, each with a trailing "/".
   std::string DestDir() const;
@@ -129,7 +129,7 @@ class TGallery : public TLinkList {
   bool SetPictureFolder(const std::string& folder);
 
  private:
-  bool Read(class TXmlParser& parser);
+  bool Read(class XmlParser& parser);
 };
 
 // True when `dir` is the thumbnails marker, in any letter case.

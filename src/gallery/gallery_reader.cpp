@@ -25,103 +25,103 @@ std::string WithTrailingDelimiter(std::string_view path) {
   return result;
 }
 
-bool WantsPreservedSpace(const TXmlParser& parser) {
+bool WantsPreservedSpace(const XmlParser& parser) {
   return parser.PartAttrs().AttrValue("xml:space") == "preserve";
 }
 
-using HeadSetter = std::function<void(TGallery&, const std::string&)>;
+using HeadSetter = std::function<void(Gallery&, const std::string&)>;
 
 template <class Field>
 HeadSetter Text(Field field) {
-  return [field](TGallery& g, const std::string& text) { g.*field = text; };
+  return [field](Gallery& g, const std::string& text) { g.*field = text; };
 }
 template <class Field>
 HeadSetter Integer(Field field) {
-  return [field](TGallery& g, const std::string& text) { g.*field = IntegerOf(text); };
+  return [field](Gallery& g, const std::string& text) { g.*field = IntegerOf(text); };
 }
 template <class Field>
 HeadSetter Boolean(Field field) {
-  return [field](TGallery& g, const std::string& text) { g.*field = BooleanOf(text); };
+  return [field](Gallery& g, const std::string& text) { g.*field = BooleanOf(text); };
 }
 // Any text at all switches these on; the writer puts "DavEV" there.
 template <class Field>
 HeadSetter AnyText(Field field) {
-  return [field](TGallery& g, const std::string&) { g.*field = true; };
+  return [field](Gallery& g, const std::string&) { g.*field = true; };
 }
 template <class Field>
 HeadSetter Folder(Field field) {
-  return [field](TGallery& g, const std::string& text) { g.*field = WithTrailingDelimiter(text); };
+  return [field](Gallery& g, const std::string& text) { g.*field = WithTrailingDelimiter(text); };
 }
 template <class Field>
 HeadSetter UrlPrefix(Field field) {
-  return [field](TGallery& g, const std::string& text) { g.*field = WithTrailingSlash(text); };
+  return [field](Gallery& g, const std::string& text) { g.*field = WithTrailingSlash(text); };
 }
 
 void AddConvention(std::unordered_map<std::string, HeadSetter>& table, const std::string& name,
-                   TNameConvention TGallery::*field) {
+                   NameConvention Gallery::*field) {
   const std::string base = "nc-" + name;
-  table[base + "-prefix"] = [field](TGallery& g, const std::string& t) { (g.*field).Prefix = t; };
-  table[base + "-middle"] = [field](TGallery& g, const std::string& t) {
+  table[base + "-prefix"] = [field](Gallery& g, const std::string& t) { (g.*field).Prefix = t; };
+  table[base + "-middle"] = [field](Gallery& g, const std::string& t) {
     (g.*field).Middle = MiddleFromText(t);
   };
-  table[base + "-postfix"] = [field](TGallery& g, const std::string& t) { (g.*field).Postfix = t; };
+  table[base + "-postfix"] = [field](Gallery& g, const std::string& t) { (g.*field).Postfix = t; };
 }
 
 // What the text of each head element does to the gallery.
 const std::unordered_map<std::string, HeadSetter>& HeadTable() {
   static const std::unordered_map<std::string, HeadSetter> table = [] {
     std::unordered_map<std::string, HeadSetter> t;
-    t["gallery-name"] = Text(&TGallery::gallery_name);
-    t["gallery-description"] = Text(&TGallery::gallery_description);
-    t["html-template-index"] = Text(&TGallery::html_template_index);
-    t["html-template-page"] = Text(&TGallery::html_template_page);
-    t["dest-dir"] = Folder(&TGallery::dest_dir);
-    t["thumbs-dest-dir"] = Folder(&TGallery::thumbs_dest_dir);
-    t["thumbs-url-prefix"] = UrlPrefix(&TGallery::thumbs_url_prefix);
-    t["img-dest-dir"] = [](TGallery& g, const std::string& text) {
+    t["gallery-name"] = Text(&Gallery::gallery_name);
+    t["gallery-description"] = Text(&Gallery::gallery_description);
+    t["html-template-index"] = Text(&Gallery::html_template_index);
+    t["html-template-page"] = Text(&Gallery::html_template_page);
+    t["dest-dir"] = Folder(&Gallery::dest_dir);
+    t["thumbs-dest-dir"] = Folder(&Gallery::thumbs_dest_dir);
+    t["thumbs-url-prefix"] = UrlPrefix(&Gallery::thumbs_url_prefix);
+    t["img-dest-dir"] = [](Gallery& g, const std::string& text) {
       g.img_dest_dir =
           IsThumbsMarker(text) ? std::string(kThumbsMarker) : WithTrailingDelimiter(text);
     };
-    t["img-url-prefix"] = UrlPrefix(&TGallery::img_url_prefix);
-    t["dest-index-filename"] = Text(&TGallery::dest_index_filename);
-    t["calling-page"] = Text(&TGallery::calling_page);
-    t["afterlast"] = [](TGallery& g, const std::string& text) {
+    t["img-url-prefix"] = UrlPrefix(&Gallery::img_url_prefix);
+    t["dest-index-filename"] = Text(&Gallery::dest_index_filename);
+    t["calling-page"] = Text(&Gallery::calling_page);
+    t["afterlast"] = [](Gallery& g, const std::string& text) {
       g.afterlast = AfterLastFromText(text);
     };
-    t["thumbs-horz"] = Integer(&TGallery::thumbs_horz);
-    t["thumb-width"] = Integer(&TGallery::thumb_width);
-    t["thumb-height"] = Integer(&TGallery::thumb_height);
-    t["thumb-border"] = Integer(&TGallery::thumb_border);
-    t["thumbs-per-page"] = Integer(&TGallery::thumbs_per_page);
-    t["keepimagesize"] = Boolean(&TGallery::keepimagesize);
-    t["img-max-width"] = Integer(&TGallery::img_max_width);
-    t["img-max-height"] = Integer(&TGallery::img_max_height);
-    t["img-border"] = Integer(&TGallery::img_border);
-    t["jpeg-quality"] = Integer(&TGallery::jpeg_quality);
-    t["thumbs-jpeg-quality"] = Integer(&TGallery::thumbs_jpeg_quality);
-    t["jpeg-onlycopy"] = Boolean(&TGallery::jpeg_onlycopy);
-    t["sharpen-thumbnails"] = AnyText(&TGallery::sharpen_thumbnails);
-    t["sharpen-images"] = AnyText(&TGallery::sharpen_images);
-    t["thumbtable-starttag"] = Text(&TGallery::thumbtable_starttag);
-    t["thumbtable-endtag"] = Text(&TGallery::thumbtable_endtag);
-    t["thumbrow-starttag"] = Text(&TGallery::thumbrow_starttag);
-    t["thumbrow-endtag"] = Text(&TGallery::thumbrow_endtag);
-    t["thumb-cell-html"] = Text(&TGallery::thumb_cell_html);
-    t["handle-gridthumbs"] = Boolean(&TGallery::handle_gridthumbs);
-    AddConvention(t, "indexpages", &TGallery::nc_indexpages);
-    AddConvention(t, "thumbnails", &TGallery::nc_thumbnails);
-    AddConvention(t, "imgpages", &TGallery::nc_imgpages);
-    AddConvention(t, "images", &TGallery::nc_images);
-    t["nc-leadingzeros"] = Boolean(&TGallery::nc_leadingzeros);
-    t["nc-alllowercase"] = Boolean(&TGallery::nc_alllowercase);
-    t["last-img-dir"] = Text(&TGallery::last_img_dir);
-    t["xhtml"] = Boolean(&TGallery::xhtml);
+    t["thumbs-horz"] = Integer(&Gallery::thumbs_horz);
+    t["thumb-width"] = Integer(&Gallery::thumb_width);
+    t["thumb-height"] = Integer(&Gallery::thumb_height);
+    t["thumb-border"] = Integer(&Gallery::thumb_border);
+    t["thumbs-per-page"] = Integer(&Gallery::thumbs_per_page);
+    t["keepimagesize"] = Boolean(&Gallery::keepimagesize);
+    t["img-max-width"] = Integer(&Gallery::img_max_width);
+    t["img-max-height"] = Integer(&Gallery::img_max_height);
+    t["img-border"] = Integer(&Gallery::img_border);
+    t["jpeg-quality"] = Integer(&Gallery::jpeg_quality);
+    t["thumbs-jpeg-quality"] = Integer(&Gallery::thumbs_jpeg_quality);
+    t["jpeg-onlycopy"] = Boolean(&Gallery::jpeg_onlycopy);
+    t["sharpen-thumbnails"] = AnyText(&Gallery::sharpen_thumbnails);
+    t["sharpen-images"] = AnyText(&Gallery::sharpen_images);
+    t["thumbtable-starttag"] = Text(&Gallery::thumbtable_starttag);
+    t["thumbtable-endtag"] = Text(&Gallery::thumbtable_endtag);
+    t["thumbrow-starttag"] = Text(&Gallery::thumbrow_starttag);
+    t["thumbrow-endtag"] = Text(&Gallery::thumbrow_endtag);
+    t["thumb-cell-html"] = Text(&Gallery::thumb_cell_html);
+    t["handle-gridthumbs"] = Boolean(&Gallery::handle_gridthumbs);
+    AddConvention(t, "indexpages", &Gallery::nc_indexpages);
+    AddConvention(t, "thumbnails", &Gallery::nc_thumbnails);
+    AddConvention(t, "imgpages", &Gallery::nc_imgpages);
+    AddConvention(t, "images", &Gallery::nc_images);
+    t["nc-leadingzeros"] = Boolean(&Gallery::nc_leadingzeros);
+    t["nc-alllowercase"] = Boolean(&Gallery::nc_alllowercase);
+    t["last-img-dir"] = Text(&Gallery::last_img_dir);
+    t["xhtml"] = Boolean(&Gallery::xhtml);
     // Elements of older files.
-    t["dest-filename"] = [](TGallery& g, const std::string& text) {
+    t["dest-filename"] = [](Gallery& g, const std::string& text) {
       g.nc_images.Middle = MiddleFromText(text);
     };
-    t["dest-pagename"] = [](TGallery& g, const std::string& text) {
-      g.nc_imgpages.Middle = text == "posno" ? TNameMiddle::posno : g.nc_images.Middle;
+    t["dest-pagename"] = [](Gallery& g, const std::string& text) {
+      g.nc_imgpages.Middle = text == "posno" ? NameMiddle::PosNo : g.nc_images.Middle;
     };
     return t;
   }();
@@ -130,7 +130,7 @@ const std::unordered_map<std::string, HeadSetter>& HeadTable() {
 
 // The start tags that empty their field, so that an element without text gives an empty value
 // instead of the default.
-std::string* ClearedByStartTag(TGallery& g, const std::string& name) {
+std::string* ClearedByStartTag(Gallery& g, const std::string& name) {
   if (name == "nc-indexpages-prefix") return &g.nc_indexpages.Prefix;
   if (name == "nc-thumbnails-prefix") return &g.nc_thumbnails.Prefix;
   if (name == "nc-imgpages-prefix") return &g.nc_imgpages.Prefix;
@@ -143,7 +143,7 @@ std::string* ClearedByStartTag(TGallery& g, const std::string& name) {
   return nullptr;
 }
 
-void ApplyImageText(TImageNode& p, const std::string& name, const std::string& text) {
+void ApplyImageText(Picture& p, const std::string& name, const std::string& text) {
   if (name == "filename") {
     p.SetFileName(text);
   } else if (name == "caption") {
@@ -196,15 +196,15 @@ void ApplyImageText(TImageNode& p, const std::string& name, const std::string& t
 
 }  // namespace
 
-void TImageNode::ReadXml(TXmlParser& parser) {
+void Picture::ReadXml(XmlParser& parser) {
   bool done = false;
   while (!done && parser.NextPart()) {
     switch (parser.PartKind()) {
-      case xpStartTag:
+      case XmlPartKind::StartTag:
         if (WantsPreservedSpace(parser)) parser.SetCollapseWhitespace(false);
         break;
-      case xpEmptyTag: {
-        const TAttrList& attrs = parser.PartAttrs();
+      case XmlPartKind::EmptyTag: {
+        const AttributeList& attrs = parser.PartAttrs();
         if (parser.PartName() == "img-size") {
           img_size_type = ImgSizeTypeFromText(attrs.AttrValue("type"));
           img_size_maxwidth = IntegerOf(attrs.AttrValue("maxwidth"));
@@ -216,11 +216,11 @@ void TImageNode::ReadXml(TXmlParser& parser) {
         }
         break;
       }
-      case xpEndTag:
+      case XmlPartKind::EndTag:
         parser.SetCollapseWhitespace(true);
         done = parser.PartName() == "image";
         break;
-      case xpText:
+      case XmlPartKind::Text:
         ApplyImageText(*this, parser.PartName(), parser.PartText());
         break;
       default:
@@ -232,46 +232,46 @@ void TImageNode::ReadXml(TXmlParser& parser) {
   if (dest_page_filename.empty()) dest_page_filename = last_page_filename;
 }
 
-void TImageNode::ReadMiniThumbnailXml(TXmlParser& parser) {
-  while (parser.NextPart() && parser.PartKind() != xpEndTag) {
-    if (parser.PartKind() != xpText || parser.PartName() != "mini-thumbnail") continue;
-    if (Gallery == nullptr || !Gallery->handle_gridthumbs) continue;
+void Picture::ReadMiniThumbnailXml(XmlParser& parser) {
+  while (parser.NextPart() && parser.PartKind() != XmlPartKind::EndTag) {
+    if (parser.PartKind() != XmlPartKind::Text || parser.PartName() != "mini-thumbnail") continue;
+    if (gallery == nullptr || !gallery->handle_gridthumbs) continue;
     const std::string bytes = Base64Decode(parser.PartText());
     FreeMiniThumbnail();
     std::string why;
     std::optional<Bitmap> bitmap = DecodeBmp(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), &why);
     if (!bitmap) {
-      const int index = Gallery->IndexOf(this);
-      throw EInvalidPicture("Das Mini-Thumbnail von Bild " + std::to_string(index + 1) + " (" +
-                            filename + ") ist kein gültiges Bild: " + why);
+      const int index = gallery->IndexOf(this);
+      throw InvalidPictureError("Das Mini-Thumbnail von Bild " + std::to_string(index + 1) + " (" +
+                                filename + ") ist kein gültiges Bild: " + why);
     }
     MiniThumbnail = std::make_unique<Bitmap>(std::move(*bitmap));
   }
 }
 
-bool TGallery::LoadFromFile(const std::string& file_name) {
-  TXmlParser parser;
+bool Gallery::LoadFromFile(const std::string& file_name) {
+  XmlParser parser;
   parser.SetAllowExternalEntities(false);
   if (!parser.OpenDocument(file_name)) return false;
   return Read(parser);
 }
 
-bool TGallery::LoadFromBuffer(std::string_view bytes) {
-  TXmlParser parser;
+bool Gallery::LoadFromBuffer(std::string_view bytes) {
+  XmlParser parser;
   parser.SetAllowExternalEntities(false);
   parser.LoadFromBuffer(bytes);
   return Read(parser);
 }
 
-bool TGallery::Read(TXmlParser& parser) {
+bool Gallery::Read(XmlParser& parser) {
   if (!parser.DocumentText().starts_with("<?xml")) return false;
   parser.Rewind();
   bool root_seen = false;
   const auto& head = HeadTable();
   while (parser.NextPart()) {
     switch (parser.PartKind()) {
-      case xpStartTag: {
+      case XmlPartKind::StartTag: {
         if (WantsPreservedSpace(parser)) parser.SetCollapseWhitespace(false);
         const std::string& name = parser.PartName();
         if (!root_seen) {
@@ -279,13 +279,13 @@ bool TGallery::Read(TXmlParser& parser) {
           root_seen = true;
         }
         if (name == "image") {
-          auto picture = std::make_unique<TImageNode>(this);
+          auto picture = std::make_unique<Picture>(this);
           picture->ReadXml(parser);
           Append(picture.release());
         } else if (name == "mini-thumbnail") {
           const int index =
               gallery_text::Int32Or(gallery_text::Trim(parser.PartAttrs().AttrValue("index")), -1);
-          if (TImageNode* picture = index >= 0 ? ImageAt(index) : nullptr) {
+          if (Picture* picture = index >= 0 ? ImageAt(index) : nullptr) {
             picture->ReadMiniThumbnailXml(parser);
           }
         } else if (std::string* field = ClearedByStartTag(*this, name)) {
@@ -293,17 +293,17 @@ bool TGallery::Read(TXmlParser& parser) {
         }
         break;
       }
-      case xpEmptyTag:
+      case XmlPartKind::EmptyTag:
         // "<lumivo/>" is an empty gallery; any other first element means this is no gallery file.
         if (!root_seen) {
           if (parser.PartName() != "lumivo") return false;
           root_seen = true;
         }
         break;
-      case xpEndTag:
+      case XmlPartKind::EndTag:
         parser.SetCollapseWhitespace(true);
         break;
-      case xpText: {
+      case XmlPartKind::Text: {
         const auto setter = head.find(parser.PartName());
         if (setter != head.end()) setter->second(*this, parser.PartText());
         break;

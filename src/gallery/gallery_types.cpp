@@ -26,36 +26,36 @@ int IndexOfName(const std::array<std::string_view, N>& names, std::string_view t
 
 }  // namespace
 
-std::string_view AfterLastName(TAfterLast value) {
+std::string_view AfterLastName(AfterLast value) {
   return kAfterLastNames.at(static_cast<std::size_t>(value));
 }
-std::string_view ImgSizeTypeName(TImgSizeType value) {
+std::string_view ImgSizeTypeName(ImageSizeType value) {
   return kImgSizeTypeNames.at(static_cast<std::size_t>(value));
 }
-std::string_view ImgJpegTypeName(TImgJpegType value) {
+std::string_view ImgJpegTypeName(ImageJpegType value) {
   return kImgJpegTypeNames.at(static_cast<std::size_t>(value));
 }
-std::string_view MiddleName(TNameMiddle value) {
+std::string_view MiddleName(NameMiddle value) {
   return kMiddleNames.at(static_cast<std::size_t>(value));
 }
 
-TAfterLast AfterLastFromText(std::string_view text) {
-  return static_cast<TAfterLast>(IndexOfName(kAfterLastNames, text));
+AfterLast AfterLastFromText(std::string_view text) {
+  return static_cast<AfterLast>(IndexOfName(kAfterLastNames, text));
 }
-TImgSizeType ImgSizeTypeFromText(std::string_view text) {
-  return static_cast<TImgSizeType>(IndexOfName(kImgSizeTypeNames, text));
+ImageSizeType ImgSizeTypeFromText(std::string_view text) {
+  return static_cast<ImageSizeType>(IndexOfName(kImgSizeTypeNames, text));
 }
-TImgJpegType ImgJpegTypeFromText(std::string_view text) {
-  return static_cast<TImgJpegType>(IndexOfName(kImgJpegTypeNames, text));
+ImageJpegType ImgJpegTypeFromText(std::string_view text) {
+  return static_cast<ImageJpegType>(IndexOfName(kImgJpegTypeNames, text));
 }
-TNameMiddle MiddleFromText(std::string_view text) {
-  return static_cast<TNameMiddle>(IndexOfName(kMiddleNames, text));
+NameMiddle MiddleFromText(std::string_view text) {
+  return static_cast<NameMiddle>(IndexOfName(kMiddleNames, text));
 }
 
-void FillAfterLastNames(TNamedValueList& list) {
+void FillAfterLastNames(NamedValueList& list) {
   list = {{"Zur Übersicht", 0}, {"Zum ersten Bild", 1}};
 }
 
-void FillMiddleNames(TNamedValueList& list) { list = {{"Lfd. Nr.", 0}, {"Original-Name", 1}}; }
+void FillMiddleNames(NamedValueList& list) { list = {{"Lfd. Nr.", 0}, {"Original-Name", 1}}; }
 
 }  // namespace lumivo

@@ -51,7 +51,7 @@ void BoolLine(std::string& out, std::string_view tag, bool value) {
   Line(out, kHeadIndent, tag, value ? "1" : "0");
 }
 
-void ConventionLines(std::string& out, std::string_view name, const TNameConvention& c) {
+void ConventionLines(std::string& out, std::string_view name, const NameConvention& c) {
   const std::string base = "nc-" + std::string(name);
   TextLine(out, kHeadIndent, base + "-prefix", c.Prefix);
   Line(out, kHeadIndent, base + "-middle", MiddleName(c.Middle));
@@ -60,7 +60,7 @@ void ConventionLines(std::string& out, std::string_view name, const TNameConvent
 
 }  // namespace
 
-std::string TImageNode::ImageXmlText(int index) const {
+std::string Picture::ImageXmlText(int index) const {
   std::string out = "    <image index=\"" + std::to_string(index) + "\" >\r\n";
   PreservedLine(out, kImageIndent, "filename", filename);
   if (!caption.empty()) TextLine(out, kImageIndent, "caption", caption);
@@ -71,19 +71,19 @@ std::string TImageNode::ImageXmlText(int index) const {
   if (!alt_text.empty()) TextLine(out, kImageIndent, "alt-text", alt_text);
   if (!guid.empty()) TextLine(out, kImageIndent, "guid", guid);
   if (rotate != 0) Line(out, "", "rotate", rotate > 0 ? std::to_string(rotate) : "auto");
-  if (img_size_type != TImgSizeType::likeheader) {
+  if (img_size_type != ImageSizeType::LikeHeader) {
     out += std::string(kImageIndent) + "<img-size type=\"" +
            std::string(ImgSizeTypeName(img_size_type)) + "\"";
-    if (img_size_type == TImgSizeType::specify) {
+    if (img_size_type == ImageSizeType::Specify) {
       out += " maxwidth=\"" + std::to_string(img_size_maxwidth) + "\" maxheight=\"" +
              std::to_string(img_size_maxheight) + "\"";
     }
     out += " />\r\n";
   }
-  if (img_jpeg_type != TImgJpegType::likeheader) {
+  if (img_jpeg_type != ImageJpegType::LikeHeader) {
     out += std::string(kImageIndent) + "<img-jpeg type=\"" +
            std::string(ImgJpegTypeName(img_jpeg_type)) + "\"";
-    if (img_jpeg_type == TImgJpegType::specify) {
+    if (img_jpeg_type == ImageJpegType::Specify) {
       out += " quality=\"" + std::to_string(img_jpeg_quality) + "\"";
     }
     out += " />\r\n";
@@ -105,7 +105,7 @@ std::string TImageNode::ImageXmlText(int index) const {
   return out;
 }
 
-std::string TImageNode::MiniThumbnailXmlText(int index) const {
+std::string Picture::MiniThumbnailXmlText(int index) const {
   if (!MiniThumbnail || MiniThumbnail->empty()) return {};
   const std::vector<std::uint8_t> bmp = EncodeBmp(*MiniThumbnail);
   std::string out = "    <mini-thumbnail index=\"" + std::to_string(index) + "\" >\r\n";
@@ -114,7 +114,7 @@ std::string TImageNode::MiniThumbnailXmlText(int index) const {
   return out;
 }
 
-std::string TGallery::SaveToText() const {
+std::string Gallery::SaveToText() const {
   std::string out =
       "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n"
       "<lumivo>\r\n"
@@ -170,7 +170,7 @@ std::string TGallery::SaveToText() const {
   return out;
 }
 
-void TGallery::SaveToFile(const std::string& file_name) const {
+void Gallery::SaveToFile(const std::string& file_name) const {
   const std::string text = SaveToText();
   QSaveFile file(QString::fromStdString(file_name));
   if (!file.open(QIODevice::WriteOnly) ||

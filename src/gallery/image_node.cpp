@@ -8,27 +8,27 @@
 
 namespace lumivo {
 
-TImageNode::TImageNode(TGallery* gallery) : Gallery(gallery) {}
+Picture::Picture(Gallery* gallery) : gallery(gallery) {}
 
-TImageNode::~TImageNode() = default;
+Picture::~Picture() = default;
 
-std::string& TImageNode::DestName(TNameKind kind) {
+std::string& Picture::DestName(NameKind kind) {
   switch (kind) {
-    case nkThumbnail:
+    case NameKind::Thumbnail:
       return dest_thumb_filename;
-    case nkImage:
+    case NameKind::Image:
       return dest_img_filename;
-    case nkImagePage:
+    case NameKind::ImagePage:
       break;
   }
   return dest_page_filename;
 }
 
-const std::string& TImageNode::DestName(TNameKind kind) const {
-  return const_cast<TImageNode*>(this)->DestName(kind);
+const std::string& Picture::DestName(NameKind kind) const {
+  return const_cast<Picture*>(this)->DestName(kind);
 }
 
-void TImageNode::SetFileName(const std::string& name) {
+void Picture::SetFileName(const std::string& name) {
   if (SameText(name, filename)) return;
   filename = name;
   FreeMiniThumbnail();
@@ -42,29 +42,29 @@ void TImageNode::SetFileName(const std::string& name) {
   last_image_height = 0;
 }
 
-void TImageNode::FreeMiniThumbnail() { MiniThumbnail.reset(); }
+void Picture::FreeMiniThumbnail() { MiniThumbnail.reset(); }
 
-const std::string& TImageNode::AltTextOrCaption() const {
+const std::string& Picture::AltTextOrCaption() const {
   return alt_text.empty() ? caption : alt_text;
 }
 
-TImageNode* TImageNode::NextImage() const {
-  if (Next != nullptr) return static_cast<TImageNode*>(Next);
-  if (Gallery != nullptr && Gallery->afterlast == TAfterLast::firstimg) {
-    return static_cast<TImageNode*>(Gallery->First);
+Picture* Picture::NextImage() const {
+  if (Next != nullptr) return static_cast<Picture*>(Next);
+  if (gallery != nullptr && gallery->afterlast == AfterLast::FirstImage) {
+    return static_cast<Picture*>(gallery->First);
   }
   return nullptr;
 }
 
-TImageNode* TImageNode::PrevImage() const {
-  if (Prev != nullptr) return static_cast<TImageNode*>(Prev);
-  if (Gallery != nullptr && Gallery->afterlast == TAfterLast::firstimg) {
-    return static_cast<TImageNode*>(Gallery->Last);
+Picture* Picture::PrevImage() const {
+  if (Prev != nullptr) return static_cast<Picture*>(Prev);
+  if (gallery != nullptr && gallery->afterlast == AfterLast::FirstImage) {
+    return static_cast<Picture*>(gallery->Last);
   }
   return nullptr;
 }
 
-const std::string& TImageNode::GetGuid(bool& changed) {
+const std::string& Picture::GetGuid(bool& changed) {
   if (guid.empty()) {
     guid = QUuid::createUuid().toString(QUuid::WithBraces).toUpper().toStdString();
     changed = true;

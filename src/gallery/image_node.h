@@ -7,27 +7,28 @@
 
 #include "gallery/gallery_types.h"
 #include "gallery/link_list.h"
+#include "gallery/sorting.h"
 #include "imaging/bitmap.h"
 
 namespace lumivo {
 
-class TGallery;
-class TImageInfo;
-class TXmlParser;
+class Gallery;
+class ImageInfo;
+class XmlParser;
 
 // One picture of a gallery: its source file, texts, per-picture overrides, destination names,
 // the records of the last build and the mini-thumbnail. Fields named like the elements of the
 // gallery file hold what the file stores; the Build* fields are working state of a build run
 // and are never saved.
-class TImageNode : public TListNode {
+class Picture : public ListNode {
  public:
   // A picture with empty texts, zero numbers, `likeheader` types and no mini-thumbnail; not
   // linked into any list. `gallery` is not owned and must outlive the picture.
-  explicit TImageNode(TGallery* gallery);
-  ~TImageNode() override;
+  explicit Picture(Gallery* gallery);
+  ~Picture() override;
 
   std::string filename;
-  TGallery* Gallery;
+  Gallery* gallery;
   std::string caption;
   std::string description;
   std::string date;
@@ -36,10 +37,10 @@ class TImageNode : public TListNode {
   std::string alt_text;
   std::string guid;
   std::int32_t rotate = 0;
-  TImgSizeType img_size_type = TImgSizeType::likeheader;
+  ImageSizeType img_size_type = ImageSizeType::LikeHeader;
   std::int32_t img_size_maxwidth = 0;
   std::int32_t img_size_maxheight = 0;
-  TImgJpegType img_jpeg_type = TImgJpegType::likeheader;
+  ImageJpegType img_jpeg_type = ImageJpegType::LikeHeader;
   std::int32_t img_jpeg_quality = 0;
   std::string dest_thumb_filename;
   std::string dest_img_filename;
@@ -66,11 +67,11 @@ class TImageNode : public TListNode {
   std::int64_t BuildImgFileSize = 0;
   bool ImgNeedsBuild = false;
   bool ThumbNeedsBuild = false;
-  std::unique_ptr<TImageInfo> Metadata;
+  std::unique_ptr<ImageInfo> Metadata;
 
   // Destination name of one kind (thumbnail, picture, page).
-  std::string& DestName(TNameKind kind);
-  const std::string& DestName(TNameKind kind) const;
+  std::string& DestName(NameKind kind);
+  const std::string& DestName(NameKind kind) const;
 
   // A new source file: unless `name` equals `filename` without regard to case, the
   // mini-thumbnail, the original size and the last build's picture and thumbnail records go.
@@ -115,15 +116,15 @@ class TImageNode : public TListNode {
 
   // The neighbours in the gallery's list; past the ends they wrap around only when the
   // gallery's afterlast is firstimg.
-  TImageNode* NextImage() const;
-  TImageNode* PrevImage() const;
+  Picture* NextImage() const;
+  Picture* PrevImage() const;
 
   // The picture's GUID, created in its 38-character braced upper-case form when missing (then
   // `changed` is set; otherwise it is left alone).
   const std::string& GetGuid(bool& changed);
 
   // Text by which pictures are ordered for a sort mode 0..7; other modes give "".
-  std::string SortKey(int mode) const;
+  std::string SortKey(SortMode mode) const;
 
   // The picture's lines of the gallery file, each ending in CR LF. `index` is the picture's
   // position in the list. MiniThumbnailXmlText is empty without a mini-thumbnail.
@@ -131,10 +132,10 @@ class TImageNode : public TListNode {
   std::string MiniThumbnailXmlText(int index) const;
 
   // Read the rest of an `image` element (the scanner stands on its start tag) or of a
-  // `mini-thumbnail` element. ReadMiniThumbnailXml throws EInvalidPicture when the content is
+  // `mini-thumbnail` element. ReadMiniThumbnailXml throws InvalidPictureError when the content is
   // not a BMP file.
-  void ReadXml(TXmlParser& parser);
-  void ReadMiniThumbnailXml(TXmlParser& parser);
+  void ReadXml(XmlParser& parser);
+  void ReadMiniThumbnailXml(XmlParser& parser);
 };
 
 }  // namespace lumivo

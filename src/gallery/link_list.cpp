@@ -4,31 +4,31 @@
 
 namespace lumivo {
 
-TLinkList::~TLinkList() { Clear(); }
+LinkList::~LinkList() { Clear(); }
 
-void TLinkList::Notify(TListNode*, TListNotification) {}
+void LinkList::Notify(ListNode*, ListNotification) {}
 
-std::int32_t TLinkList::CompareNodes(TListNode*, TListNode*) { return 0; }
+std::int32_t LinkList::CompareNodes(ListNode*, ListNode*) { return 0; }
 
-TListNode* TLinkList::NodeAt(int index) const {
+ListNode* LinkList::NodeAt(int index) const {
   if (index < 0 || index >= Count) return nullptr;
-  TListNode* node = First;
+  ListNode* node = First;
   while (index-- > 0) node = node->Next;
   return node;
 }
 
-int TLinkList::IndexOf(const TListNode* node) const {
+int LinkList::IndexOf(const ListNode* node) const {
   if (node == nullptr || node->Owner != this) return -1;
   int index = 0;
-  for (const TListNode* n = First; n != nullptr; n = n->Next, ++index) {
+  for (const ListNode* n = First; n != nullptr; n = n->Next, ++index) {
     if (n == node) return index;
   }
   return -1;
 }
 
-TListNode* TLinkList::Append(TListNode* node) { return InsertAfter(Last, node); }
+ListNode* LinkList::Append(ListNode* node) { return InsertAfter(Last, node); }
 
-TListNode* TLinkList::InsertAfter(TListNode* after, TListNode* node) {
+ListNode* LinkList::InsertAfter(ListNode* after, ListNode* node) {
   if (node == nullptr) return nullptr;
   node->Prev = after;
   node->Next = after != nullptr ? after->Next : First;
@@ -44,11 +44,11 @@ TListNode* TLinkList::InsertAfter(TListNode* after, TListNode* node) {
   }
   node->Owner = this;
   ++Count;
-  Notify(node, naAdded);
+  Notify(node, ListNotification::Added);
   return node;
 }
 
-void TLinkList::Extract(TListNode* node) {
+void LinkList::Extract(ListNode* node) {
   if (node == nullptr || node->Owner != this) return;
   if (node->Prev != nullptr) {
     node->Prev->Next = node->Next;
@@ -64,39 +64,39 @@ void TLinkList::Extract(TListNode* node) {
   node->Prev = nullptr;
   node->Owner = nullptr;
   --Count;
-  Notify(node, naExtracted);
+  Notify(node, ListNotification::Extracted);
 }
 
-void TLinkList::Delete(TListNode* node) {
+void LinkList::Delete(ListNode* node) {
   if (node == nullptr || node->Owner != this) return;
   Extract(node);
-  Notify(node, naDeleted);
+  Notify(node, ListNotification::Deleted);
   delete node;
 }
 
-void TLinkList::Clear() {
-  TListNode* node = First;
+void LinkList::Clear() {
+  ListNode* node = First;
   First = nullptr;
   Last = nullptr;
   Count = 0;
   while (node != nullptr) {
-    TListNode* next = node->Next;
+    ListNode* next = node->Next;
     delete node;
     node = next;
   }
 }
 
-bool MoveUp(TLinkList& list, TListNode* node) {
+bool MoveUp(LinkList& list, ListNode* node) {
   if (node == nullptr || node->Owner != &list || node->Prev == nullptr) return false;
-  TListNode* before = node->Prev->Prev;
+  ListNode* before = node->Prev->Prev;
   list.Extract(node);
   list.InsertAfter(before, node);
   return true;
 }
 
-bool MoveDown(TLinkList& list, TListNode* node) {
+bool MoveDown(LinkList& list, ListNode* node) {
   if (node == nullptr || node->Owner != &list || node->Next == nullptr) return false;
-  TListNode* after = node->Next;
+  ListNode* after = node->Next;
   list.Extract(node);
   list.InsertAfter(after, node);
   return true;
@@ -104,24 +104,23 @@ bool MoveDown(TLinkList& list, TListNode* node) {
 
 namespace {
 
-std::vector<TListNode*> Order(const TLinkList& list) {
-  std::vector<TListNode*> order;
+std::vector<ListNode*> Order(const LinkList& list) {
+  std::vector<ListNode*> order;
   order.reserve(list.Count);
-  for (TListNode* n : list.Nodes()) order.push_back(n);
+  for (ListNode* n : list.Nodes()) order.push_back(n);
   return order;
 }
 
 // The selected nodes that belong to the list, in list order, each once.
-std::vector<TListNode*> InListOrder(const TLinkList& list,
-                                    const std::vector<TListNode*>& selected) {
-  std::vector<TListNode*> wanted;
-  for (TListNode* n : selected) {
+std::vector<ListNode*> InListOrder(const LinkList& list, const std::vector<ListNode*>& selected) {
+  std::vector<ListNode*> wanted;
+  for (ListNode* n : selected) {
     if (n != nullptr && n->Owner == &list) wanted.push_back(n);
   }
   std::sort(wanted.begin(), wanted.end());
   wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
-  std::vector<TListNode*> ordered;
-  for (TListNode* n : list.Nodes()) {
+  std::vector<ListNode*> ordered;
+  for (ListNode* n : list.Nodes()) {
     if (std::binary_search(wanted.begin(), wanted.end(), n)) ordered.push_back(n);
   }
   return ordered;
@@ -129,10 +128,10 @@ std::vector<TListNode*> InListOrder(const TLinkList& list,
 
 }  // namespace
 
-bool MoveToTop(TLinkList& list, const std::vector<TListNode*>& selected) {
-  const std::vector<TListNode*> before = Order(list);
-  TListNode* previous = nullptr;
-  for (TListNode* n : InListOrder(list, selected)) {
+bool MoveToTop(LinkList& list, const std::vector<ListNode*>& selected) {
+  const std::vector<ListNode*> before = Order(list);
+  ListNode* previous = nullptr;
+  for (ListNode* n : InListOrder(list, selected)) {
     list.Extract(n);
     list.InsertAfter(previous, n);
     previous = n;
@@ -140,12 +139,12 @@ bool MoveToTop(TLinkList& list, const std::vector<TListNode*>& selected) {
   return Order(list) != before;
 }
 
-bool MoveToBottom(TLinkList& list, const std::vector<TListNode*>& selected) {
-  const std::vector<TListNode*> before = Order(list);
-  const std::vector<TListNode*> ordered = InListOrder(list, selected);
-  TListNode* taken_before = nullptr;
+bool MoveToBottom(LinkList& list, const std::vector<ListNode*>& selected) {
+  const std::vector<ListNode*> before = Order(list);
+  const std::vector<ListNode*> ordered = InListOrder(list, selected);
+  ListNode* taken_before = nullptr;
   for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
-    TListNode* n = *it;
+    ListNode* n = *it;
     list.Extract(n);
     if (taken_before == nullptr) {
       list.Append(n);

@@ -37,7 +37,7 @@ QString FoldedName(const std::string& name) { return QString::fromStdString(name
 
 }  // namespace
 
-std::string TGallery::IndexPageName(int page_no) const {
+std::string Gallery::IndexPageName(int page_no) const {
   std::string name;
   if (page_no == 1) {
     name = dest_index_filename;
@@ -48,14 +48,14 @@ std::string TGallery::IndexPageName(int page_no) const {
   return nc_alllowercase ? gallery_text::Lower(name) : name;
 }
 
-int TGallery::HighestUsedNumber() const {
+int Gallery::HighestUsedNumber() const {
   int highest = 0;
-  for (TNameKind kind : kNameKinds) {
-    const TNameConvention convention = GetNameConvention(kind);
-    if (convention.Middle != TNameMiddle::posno) continue;
+  for (NameKind kind : kNameKinds) {
+    const NameConvention convention = GetNameConvention(kind);
+    if (convention.Middle != NameMiddle::PosNo) continue;
     const int front = CharCount(convention.Prefix);
     const int back = CharCount(convention.Postfix);
-    for (const TImageNode* picture : Images()) {
+    for (const Picture* picture : Images()) {
       const std::string middle =
           gallery_text::DropChars(BareFileName(picture->DestName(kind)), front, back);
       highest = std::max(highest, gallery_text::Int32Or(middle, 0));
@@ -64,25 +64,25 @@ int TGallery::HighestUsedNumber() const {
   return highest;
 }
 
-bool TGallery::HasDestNames() const {
-  for (const TImageNode* picture : Images()) {
-    for (TNameKind kind : kNameKinds) {
+bool Gallery::HasDestNames() const {
+  for (const Picture* picture : Images()) {
+    for (NameKind kind : kNameKinds) {
       if (!picture->DestName(kind).empty()) return true;
     }
   }
   return false;
 }
 
-bool TGallery::MakeDestNames(bool reassign_all) {
+bool Gallery::MakeDestNames(bool reassign_all) {
   bool changed = false;
   if (reassign_all) {
-    for (TImageNode* picture : Images()) {
+    for (Picture* picture : Images()) {
       picture->last_image_filename.clear();
       picture->last_thumb_filename.clear();
       picture->last_page_filename.clear();
     }
-    for (TNameKind kind : kNameKinds) {
-      for (TImageNode* picture : Images()) {
+    for (NameKind kind : kNameKinds) {
+      for (Picture* picture : Images()) {
         picture->DestName(kind).clear();
         changed = true;
       }
@@ -91,16 +91,16 @@ bool TGallery::MakeDestNames(bool reassign_all) {
 
   std::string page_extension = gallery_text::Lower(gallery_text::ExtensionPart(IndexPageName(1)));
   if (page_extension.empty()) page_extension = ".htm";
-  const auto extension = [&](TNameKind kind) -> std::string {
-    return kind == nkImagePage ? page_extension : std::string(".jpg");
+  const auto extension = [&](NameKind kind) -> std::string {
+    return kind == NameKind::ImagePage ? page_extension : std::string(".jpg");
   };
 
   int counter = HighestUsedNumber() + 1;
-  for (TNameKind j : kNameKinds) {
+  for (NameKind j : kNameKinds) {
     // The names of this kind that pictures earlier in the list ended up with, case-folded: they
     // do not change any more in this pass, so a set answers the comparison with each of them.
     std::unordered_set<QString> earlier_names;
-    for (TImageNode* picture : Images()) {
+    for (Picture* picture : Images()) {
       std::string& name = picture->DestName(j);
       std::string cleaned = ReplaceUnallowed(name);
       if (cleaned != name) {
@@ -116,12 +116,12 @@ bool TGallery::MakeDestNames(bool reassign_all) {
       const std::string number = NumberText(counter, nc_leadingzeros);
       const std::string base = BareFileName(picture->filename);
       bool used_number = false;
-      for (int k = j; k <= nkImagePage; ++k) {
-        const TNameKind kind = static_cast<TNameKind>(k);
+      for (int k = static_cast<int>(j); k <= static_cast<int>(NameKind::ImagePage); ++k) {
+        const NameKind kind = static_cast<NameKind>(k);
         std::string& target = picture->DestName(kind);
         if (!target.empty()) continue;
-        const TNameConvention convention = GetNameConvention(kind);
-        const bool posno = convention.Middle == TNameMiddle::posno;
+        const NameConvention convention = GetNameConvention(kind);
+        const bool posno = convention.Middle == NameMiddle::PosNo;
         target = convention.Prefix + (posno ? number : base) + convention.Postfix + extension(kind);
         changed = true;
         if (posno) used_number = true;

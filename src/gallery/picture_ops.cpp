@@ -5,9 +5,9 @@
 #include "foundation/ui_services.h"
 #include "gallery/gallery.h"
 #include "gallery/image_node.h"
+#include "imaging/imaging_settings.h"
 #include "imaging/mini_thumbnail.h"
 #include "imaging/picture_decoder.h"
-#include "imaging/imaging_settings.h"
 #include "imaging/render.h"
 #include "imaging/sharpen.h"
 #include "imaging/source_picture.h"
@@ -24,15 +24,15 @@ bool FileExists(const std::string& path) {
 
 }  // namespace
 
-std::unique_ptr<Bitmap> TImageNode::LoadPicture() const {
+std::unique_ptr<Bitmap> Picture::LoadPicture() const {
   HourglassCursor hourglass;
   std::optional<Bitmap> picture = ::lumivo::LoadPicture(filename, rotate);
   if (!picture) return nullptr;
   return std::make_unique<Bitmap>(std::move(*picture));
 }
 
-void TImageNode::RenderScaled(const Bitmap* source, Bitmap& target, bool sharpen, int max_height,
-                              int max_width) {
+void Picture::RenderScaled(const Bitmap* source, Bitmap& target, bool sharpen, int max_height,
+                           int max_width) {
   HourglassCursor hourglass;
   std::unique_ptr<Bitmap> loaded;
   if (source == nullptr) {
@@ -45,8 +45,8 @@ void TImageNode::RenderScaled(const Bitmap* source, Bitmap& target, bool sharpen
   target = ::lumivo::RenderScaled(*source, sharpen, max_height, max_width);
 }
 
-void TImageNode::MakeMiniThumbnail() {
-  if (MiniThumbnail || Gallery == nullptr || !Gallery->handle_gridthumbs) return;
+void Picture::MakeMiniThumbnail() {
+  if (MiniThumbnail || gallery == nullptr || !gallery->handle_gridthumbs) return;
   if (!FileExists(filename)) return;
   try {
     HourglassCursor hourglass;
@@ -66,11 +66,9 @@ void TImageNode::MakeMiniThumbnail() {
   }
 }
 
-void TImageNode::ApplyExifOrientation() {
-  rotate = ::lumivo::ApplyExifOrientation(filename, rotate);
-}
+void Picture::ApplyExifOrientation() { rotate = ::lumivo::ApplyExifOrientation(filename, rotate); }
 
-void TImageNode::Reload() {
+void Picture::Reload() {
   FreeMiniThumbnail();
   original_width = 0;
   original_height = 0;
@@ -86,7 +84,7 @@ void TImageNode::Reload() {
   MakeMiniThumbnail();
 }
 
-void TImageNode::SetRotation(int degrees) {
+void Picture::SetRotation(int degrees) {
   rotate = degrees;
   FreeMiniThumbnail();
   MakeMiniThumbnail();
@@ -98,8 +96,8 @@ void TImageNode::SetRotation(int degrees) {
   last_image_height = 0;
 }
 
-void TImageNode::DrawMiniThumbnail(const std::function<void(const Bitmap&, int x, int y)>& draw,
-                                   int left, int top, int right, int bottom) {
+void Picture::DrawMiniThumbnail(const std::function<void(const Bitmap&, int x, int y)>& draw,
+                                int left, int top, int right, int bottom) {
   MakeMiniThumbnail();
   if (!MiniThumbnail) return;
   const DrawPosition at = MiniThumbnailPosition(left, top, right, bottom, MiniThumbnail->width(),

@@ -14,15 +14,15 @@
 
 namespace lumivo {
 
-void FillSortModes(TNamedValueList& list) {
-  list = {{"Dateiname", smFileName},
-          {"Datei-Pfad und -Name", smFilePath},
-          {"Caption", smCaption},
-          {"Breite", smWidth},
-          {"Höhe", smHeight},
-          {"Breite : Höhe", smWidthToHeight},
-          {"Höhe : Breite", smHeightToWidth},
-          {"Datei-Datum", smFileDate}};
+void FillSortModes(NamedValueList& list) {
+  list = {{"Dateiname", static_cast<int>(SortMode::FileName)},
+          {"Datei-Pfad und -Name", static_cast<int>(SortMode::FilePath)},
+          {"Caption", static_cast<int>(SortMode::Caption)},
+          {"Breite", static_cast<int>(SortMode::Width)},
+          {"Höhe", static_cast<int>(SortMode::Height)},
+          {"Breite : Höhe", static_cast<int>(SortMode::WidthToHeight)},
+          {"Höhe : Breite", static_cast<int>(SortMode::HeightToWidth)},
+          {"Datei-Datum", static_cast<int>(SortMode::FileDate)}};
 }
 
 namespace {
@@ -32,7 +32,7 @@ struct KnownSize {
   int h = 0;
 };
 
-KnownSize SizeOf(const TImageNode& picture) {
+KnownSize SizeOf(const Picture& picture) {
   if (picture.original_width > 0) return {picture.original_width, picture.original_height};
   if (picture.MiniThumbnail)
     return {picture.MiniThumbnail->width(), picture.MiniThumbnail->height()};
@@ -54,36 +54,36 @@ std::string FileDateTimeKey(const std::string& path) {
 
 }  // namespace
 
-std::string TImageNode::SortKey(int mode) const {
+std::string Picture::SortKey(SortMode mode) const {
   const KnownSize size = SizeOf(*this);
   switch (mode) {
-    case smFileName:
+    case SortMode::FileName:
       return std::string(gallery_text::FileNamePart(filename));
-    case smFilePath:
+    case SortMode::FilePath:
       return PadRight(std::string(gallery_text::FolderPart(filename)), 255) +
              std::string(gallery_text::FileNamePart(filename));
-    case smCaption:
+    case SortMode::Caption:
       return caption;
-    case smWidth:
+    case SortMode::Width:
       return ZeroPadded(size.w, 10) + ZeroPadded(size.h, 10);
-    case smHeight:
+    case SortMode::Height:
       return ZeroPadded(size.h, 10) + ZeroPadded(size.w, 10);
-    case smWidthToHeight:
+    case SortMode::WidthToHeight:
       return RatioKey(size.w, size.h);
-    case smHeightToWidth:
+    case SortMode::HeightToWidth:
       return RatioKey(size.h, size.w);
-    case smFileDate:
+    case SortMode::FileDate:
       return FileDateTimeKey(filename);
     default:
       return {};
   }
 }
 
-bool TGallery::SortImages(int mode, bool ascending) {
-  std::vector<TImageNode*> pictures;
+bool Gallery::SortImages(SortMode mode, bool ascending) {
+  std::vector<Picture*> pictures;
   pictures.reserve(Count);
   while (First != nullptr) {
-    TImageNode* picture = static_cast<TImageNode*>(First);
+    Picture* picture = static_cast<Picture*>(First);
     Extract(picture);
     pictures.push_back(picture);
   }
@@ -93,7 +93,7 @@ bool TGallery::SortImages(int mode, bool ascending) {
   // quicker still, but in the C locale Qt builds them case-sensitively.)
   std::vector<QString> keys;
   keys.reserve(pictures.size());
-  for (const TImageNode* picture : pictures) {
+  for (const Picture* picture : pictures) {
     keys.push_back(QString::fromStdString(picture->SortKey(mode)));
   }
 
@@ -113,7 +113,7 @@ bool TGallery::SortImages(int mode, bool ascending) {
     }
   }
 
-  for (TImageNode* picture : pictures) Append(picture);
+  for (Picture* picture : pictures) Append(picture);
   return changed;
 }
 

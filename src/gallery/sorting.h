@@ -5,18 +5,18 @@
 namespace lumivo {
 
 // The sort modes in the order the sort dialog lists them; the value is the position.
-enum TSortMode : int {
-  smFileName = 0,
-  smFilePath = 1,
-  smCaption = 2,
-  smWidth = 3,
-  smHeight = 4,
-  smWidthToHeight = 5,
-  smHeightToWidth = 6,
-  smFileDate = 7,
+enum class SortMode : int {
+  FileName = 0,
+  FilePath = 1,
+  Caption = 2,
+  Width = 3,
+  Height = 4,
+  WidthToHeight = 5,
+  HeightToWidth = 6,
+  FileDate = 7,
 };
 
 // Replaces the list's content with the eight display names and their values 0..7.
-void FillSortModes(TNamedValueList& list);
+void FillSortModes(NamedValueList& list);
 
 }  // namespace lumivo

@@ -10,31 +10,31 @@
 #include "generator/maker.h"
 #include "generator/picture_step.h"
 #include "generator/picture_writer.h"
-#include "imaging/imaging_settings.h"
 #include "generator/text_files.h"
+#include "imaging/imaging_settings.h"
 #include "metadata/image_info.h"
 
 namespace lumivo {
 
-std::string_view BuildModeCaption(TBuildMode mode) {
+std::string_view BuildModeCaption(BuildMode mode) {
   switch (mode) {
-    case TBuildMode::bmFull:
+    case BuildMode::Full:
       return "Galerie erzeugen";
-    case TBuildMode::bmComplete:
+    case BuildMode::Complete:
       return "Galerie vervollständigen";
-    case TBuildMode::bmHtmlOnly:
+    case BuildMode::HtmlOnly:
       return "HTML neu erzeugen";
   }
   return {};
 }
 
-std::string_view BuildModeHint(TBuildMode mode) {
+std::string_view BuildModeHint(BuildMode mode) {
   switch (mode) {
-    case TBuildMode::bmFull:
+    case BuildMode::Full:
       return "Galerie komplett neu aufbauen";
-    case TBuildMode::bmComplete:
+    case BuildMode::Complete:
       return "Nur die neuen Teile der Galerie erstellen";
-    case TBuildMode::bmHtmlOnly:
+    case BuildMode::HtmlOnly:
       return "Nur die HTML-Seiten der Galerie neu erzeugen";
   }
   return {};
@@ -48,8 +48,8 @@ bool IsExistingFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
-void SavePage(const std::string& text, const std::string& path, const TSourceFiles& sources) {
-  if (sources.Contains(path)) throw ETextFileError(TSourceFiles::Refusal(path));
+void SavePage(const std::string& text, const std::string& path, const SourceFiles& sources) {
+  if (sources.Contains(path)) throw TextFileError(SourceFiles::Refusal(path));
   SaveTextFile(text, path);
 }
 
@@ -61,16 +61,16 @@ std::string WithGeneratorComment(std::string text) {
 
 }  // namespace
 
-bool MakeGallery(TGallery& gallery, TBuildMode mode, const TProgressEvent& on_progress) {
+bool MakeGallery(Gallery& gallery, BuildMode mode, const ProgressEvent& on_progress) {
   if (gallery.dest_dir.empty() || gallery.dest_dir.back() != '/') gallery.dest_dir += '/';
-  TMaker run(gallery, mode, on_progress);
+  BuildRun run(gallery, mode, on_progress);
   run.PictureWorkers = PictureWorkersSetting();
   run.ShrinkOnLoad = ShrinkOnLoadSetting();
   run.Run();
   return run.Changed;
 }
 
-void TMaker::Run() {
+void BuildRun::Run() {
   PrepareBuild();
   ReadMetadata();
   WritePictures();
@@ -80,11 +80,11 @@ void TMaker::Run() {
   if (!Cancelled) WritePicturePages();
 }
 
-void TMaker::PrepareBuild() {
-  const std::string images_dir = Gallery.ImagesDir();
-  const std::string thumbs_dir = Gallery.ThumbsDir();
-  for (TImageNode* picture : Gallery.Images()) {
-    TImageNode& p = *picture;
+void BuildRun::PrepareBuild() {
+  const std::string images_dir = gallery.ImagesDir();
+  const std::string thumbs_dir = gallery.ThumbsDir();
+  for (Picture* picture : gallery.Images()) {
+    Picture& p = *picture;
     p.BuildImgName = p.dest_img_filename;
     p.BuildThumbName = p.dest_thumb_filename;
     p.BuildPageName = p.dest_page_filename;
@@ -93,7 +93,7 @@ void TMaker::PrepareBuild() {
     p.BuildImgWidth = p.last_image_width;
     p.BuildImgHeight = p.last_image_height;
     p.BuildImgFileSize = p.last_image_filesize;
-    if (Mode == TBuildMode::bmFull) {
+    if (Mode == BuildMode::Full) {
       p.BuildThumbWidth = p.BuildThumbHeight = 0;
       p.BuildImgWidth = p.BuildImgHeight = 0;
       p.BuildImgFileSize = 0;
@@ -115,29 +115,29 @@ void TMaker::PrepareBuild() {
   }
 }
 
-void TMaker::ReadMetadata() {
+void BuildRun::ReadMetadata() {
   int index = 0;
-  for (TImageNode* picture : Gallery.Images()) {
+  for (Picture* picture : gallery.Images()) {
     Report(kActionReadMetadata, std::string(), index++);
-    picture->Metadata = std::make_unique<TImageInfo>();
+    picture->Metadata = std::make_unique<ImageInfo>();
     picture->Metadata->ReadFromFile(picture->filename);
   }
 }
 
-void TMaker::WritePictures() {
-  if (Mode == TBuildMode::bmHtmlOnly) return;
-  const TSourceFiles sources(Gallery);
+void BuildRun::WritePictures() {
+  if (Mode == BuildMode::HtmlOnly) return;
+  const SourceFiles sources(gallery);
   struct Work {
-    TImageNode* picture;
+    Picture* picture;
     int index;  // in the picture list
-    TPictureJob job;
+    PictureJob job;
   };
   std::vector<Work> work;
   int index = 0;
-  for (TImageNode* picture : Gallery.Images()) {
+  for (Picture* picture : gallery.Images()) {
     const int current = index++;
     if (!picture->ImgNeedsBuild && !picture->ThumbNeedsBuild) continue;
-    work.push_back({picture, current, MakePictureJob(Gallery, *picture, sources)});
+    work.push_back({picture, current, MakePictureJob(gallery, *picture, sources)});
     work.back().job.shrink_on_load = ShrinkOnLoad;
   }
   RunPictureStep(
@@ -145,9 +145,9 @@ void TMaker::WritePictures() {
       [&](int i, SourcePicture& source) {
         return PreparePictureFiles(work[static_cast<std::size_t>(i)].job, source);
       },
-      [&](int i, const TPreparedPicture& prepared) {
+      [&](int i, const PreparedPicture& prepared) {
         const Work& item = work[static_cast<std::size_t>(i)];
-        const TPictureResult result =
+        const PictureResult result =
             CommitPictureFiles(item.job, prepared, [&](const std::string& file_name) {
               Report(kActionCreate, file_name, item.index);
               return !Cancelled;
@@ -157,7 +157,7 @@ void TMaker::WritePictures() {
       });
 }
 
-void TMaker::CommitPictureResult(TImageNode& picture, int index, const TPictureResult& result) {
+void BuildRun::CommitPictureResult(Picture& picture, int index, const PictureResult& result) {
   if (result.read_failed) {
     Report(kActionReadError, picture.filename, index);
     return;
@@ -165,7 +165,7 @@ void TMaker::CommitPictureResult(TImageNode& picture, int index, const TPictureR
   SetIntField(picture.original_width, result.original_width);
   SetIntField(picture.original_height, result.original_height);
   if (result.thumbnail) {
-    const TThumbnailResult& thumb = *result.thumbnail;
+    const ThumbnailResult& thumb = *result.thumbnail;
     if (thumb.error.empty()) {
       picture.BuildThumbWidth = thumb.width;
       picture.BuildThumbHeight = thumb.height;
@@ -179,7 +179,7 @@ void TMaker::CommitPictureResult(TImageNode& picture, int index, const TPictureR
     }
   }
   if (result.image) {
-    const TImageResult& image = *result.image;
+    const ImageResult& image = *result.image;
     if (image.error.empty()) {
       SetTextField(picture.last_image_filename, image.file_name);
       SetIntField(picture.last_image_width, image.width);
@@ -193,62 +193,62 @@ void TMaker::CommitPictureResult(TImageNode& picture, int index, const TPictureR
   }
 }
 
-void TMaker::CountIndexPages() {
+void BuildRun::CountIndexPages() {
   PageCount = 0;
-  if (Gallery.dest_index_filename.empty()) return;
-  const std::int64_t per_page = Gallery.thumbs_per_page;
+  if (gallery.dest_index_filename.empty()) return;
+  const std::int64_t per_page = gallery.thumbs_per_page;
   if (per_page < 1) {
     PageCount = 1;
     return;
   }
-  const std::int64_t count = Gallery.Count;
+  const std::int64_t count = gallery.Count;
   PageCount = static_cast<std::int32_t>(count / per_page + (count % per_page > 0 ? 1 : 0));
 }
 
-void TMaker::WriteIndexPages() {
-  const std::string dest_dir = Gallery.DestDir();
-  const TSourceFiles sources(Gallery);
+void BuildRun::WriteIndexPages() {
+  const std::string dest_dir = gallery.DestDir();
+  const SourceFiles sources(gallery);
   for (int page = 1; page <= PageCount; ++page) {
     Report(std::string(kActionCreateIndexPage) + std::to_string(page), std::string(), -1);
     if (Cancelled) return;
-    std::string text = LoadTextFile(Gallery.html_template_index);
+    std::string text = LoadTextFile(gallery.html_template_index);
     ExpandTemplate(text, nullptr, page);
-    SavePage(WithGeneratorComment(std::move(text)), dest_dir + Gallery.IndexPageName(page),
+    SavePage(WithGeneratorComment(std::move(text)), dest_dir + gallery.IndexPageName(page),
              sources);
   }
 }
 
-void TMaker::WritePicturePages() {
-  const std::string dest_dir = Gallery.DestDir();
-  const TSourceFiles sources(Gallery);
+void BuildRun::WritePicturePages() {
+  const std::string dest_dir = gallery.DestDir();
+  const SourceFiles sources(gallery);
   int index = 0;
-  for (TImageNode* picture : Gallery.Images()) {
+  for (Picture* picture : gallery.Images()) {
     Report(kActionCreate, picture->BuildPageName, index++);
     if (Cancelled) return;
-    std::string text = LoadTextFile(Gallery.html_template_page);
+    std::string text = LoadTextFile(gallery.html_template_page);
     ExpandTemplate(text, picture, 0);
     SavePage(WithGeneratorComment(std::move(text)), dest_dir + picture->BuildPageName, sources);
     SetTextField(picture->last_page_filename, picture->BuildPageName);
   }
 }
 
-void TMaker::Report(std::string_view action, const std::string& file, int index) {
+void BuildRun::Report(std::string_view action, const std::string& file, int index) {
   if (OnProgress) OnProgress(std::string(action), file, Cancelled, index);
 }
 
-void TMaker::SetTextField(std::string& field, const std::string& value) {
+void BuildRun::SetTextField(std::string& field, const std::string& value) {
   if (field == value) return;
   field = value;
   Changed = true;
 }
 
-void TMaker::SetIntField(std::int32_t& field, std::int32_t value) {
+void BuildRun::SetIntField(std::int32_t& field, std::int32_t value) {
   if (field == value) return;
   field = value;
   Changed = true;
 }
 
-void TMaker::SetInt64Field(std::int64_t& field, std::int64_t value) {
+void BuildRun::SetInt64Field(std::int64_t& field, std::int64_t value) {
   if (field == value) return;
   field = value;
   Changed = true;

@@ -7,25 +7,25 @@
 
 namespace lumivo {
 
-class TGallery;
+class Gallery;
 
 // What a build writes. Pages are always rewritten in full.
-enum class TBuildMode : std::uint8_t {
-  bmFull = 0,      // every thumbnail, every picture, all pages
-  bmComplete = 1,  // thumbnails and pictures that are missing or outdated, all pages
-  bmHtmlOnly = 2,  // all pages only
+enum class BuildMode : std::uint8_t {
+  Full = 0,      // every thumbnail, every picture, all pages
+  Complete = 1,  // thumbnails and pictures that are missing or outdated, all pages
+  HtmlOnly = 2,  // all pages only
 };
 
 // The command caption and hint of a mode ("Galerie erzeugen", "Galerie komplett neu aufbauen").
-std::string_view BuildModeCaption(TBuildMode mode);
-std::string_view BuildModeHint(TBuildMode mode);
+std::string_view BuildModeCaption(BuildMode mode);
+std::string_view BuildModeHint(BuildMode mode);
 
 // Progress of a build: the action text, the file text (may be empty), the run's cancel flag and
 // the 0-based index of the picture concerned, or -1 when the step concerns no single picture.
 // The callback sets `cancel` to true to stop the run at this report; it never sets it back.
 // It is called on the thread that runs the build, between steps, never while a file is open.
-using TProgressEvent = std::function<void(const std::string& action, const std::string& file,
-                                          bool& cancel, int index)>;
+using ProgressEvent = std::function<void(const std::string& action, const std::string& file,
+                                         bool& cancel, int index)>;
 
 // The action texts a build reports. "Erzeuge Index-Seite " is followed by the page number.
 inline constexpr std::string_view kActionReadMetadata = "Lese Metadaten";
@@ -40,15 +40,15 @@ inline constexpr std::string_view kActionError = "Fehler";
 // The generator comment that ends every page, after a CR LF (no line break after it).
 inline constexpr std::string_view kGeneratorComment = "<!-- Erstellt mit Lumivo 1.5.1 -->";
 
-// Builds `gallery` into its destination folders (one run of TMaker). First gives dest_dir a
+// Builds `gallery` into its destination folders (one run of BuildRun). First gives dest_dir a
 // trailing "/" and stores that in the document (not reported as a change). `on_progress` may be
 // empty. Returns true when a stored field of the document changed (build records, original
 // sizes, a GUID), so the caller should mark the document modified; the document is changed in
 // memory only, never saved, and no source picture is ever written.
 //
 // The caller checks the prerequisites first (destination names assigned, templates given,
-// dest_dir and dest_index_filename given, thumbs_horz > 0, folders exist, bmHtmlOnly only with
-// HasBuildRecords).
+// dest_dir and dest_index_filename given, thumbs_horz > 0, folders exist, BuildMode::HtmlOnly only
+// with HasBuildRecords).
 //
 // Pictures that cannot be read and thumbnails or pictures that cannot be written are reported
 // (kActionReadError, kActionError) and skipped; the run goes on, and its result does not say
@@ -62,9 +62,9 @@ inline constexpr std::string_view kGeneratorComment = "<!-- Erstellt mit Lumivo 
 // ShrinkOnLoadSetting(); files, records and reports come out in list order, the same for any
 // number of threads.
 //
-// Throws ETextFileError (text_files.h) when a template cannot be read or a page cannot be
+// Throws TextFileError (text_files.h) when a template cannot be read or a page cannot be
 // written completely or would replace a source picture: the run ends there; files written
 // until then stay.
-bool MakeGallery(TGallery& gallery, TBuildMode mode, const TProgressEvent& on_progress);
+bool MakeGallery(Gallery& gallery, BuildMode mode, const ProgressEvent& on_progress);
 
 }  // namespace lumivo

@@ -19,12 +19,12 @@ void AppendAttribute(std::string& element, std::string_view name, std::string_vi
 std::string Quoted(std::string_view text) { return "\"" + HtmlAttributeValue(text) + "\""; }
 std::string Quoted(std::int64_t number) { return "\"" + std::to_string(number) + "\""; }
 
-std::string Closing(const TGallery& gallery) { return gallery.xhtml ? " />" : ">"; }
+std::string Closing(const Gallery& gallery) { return gallery.xhtml ? " />" : ">"; }
 
 }  // namespace
 
-std::string ImageElement(const TImageNode& picture) {
-  const TGallery& gallery = *picture.Gallery;
+std::string ImageElement(const Picture& picture) {
+  const Gallery& gallery = *picture.gallery;
   std::string element = "<img src=";
   element += gallery.MakeUrl(gallery.ImagesUrl(), picture.last_image_filename, '"');
   const std::string alt = Quoted(picture.alt_text);
@@ -36,8 +36,8 @@ std::string ImageElement(const TImageNode& picture) {
   return element + Closing(gallery);
 }
 
-std::string ThumbnailElement(const TImageNode& neighbour, const std::string& alt) {
-  const TGallery& gallery = *neighbour.Gallery;
+std::string ThumbnailElement(const Picture& neighbour, const std::string& alt) {
+  const Gallery& gallery = *neighbour.gallery;
   std::string element = "<img src=";
   element += gallery.MakeUrl(gallery.ThumbsUrl(), neighbour.last_thumb_filename, '"');
   AppendAttribute(element, "alt", Quoted(alt));

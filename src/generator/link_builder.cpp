@@ -11,12 +11,12 @@ bool IsLinkText(std::string_view name) {
 
 }  // namespace
 
-std::string MakeLink(std::string_view url, const TAttrList& params) {
+std::string MakeLink(std::string_view url, const AttributeList& params) {
   std::string link = params.AttrValue("pre");
   link += "<a href=\"";
   link += url;
   link += '"';
-  const TAttr* previous = nullptr;
+  const Attribute* previous = nullptr;
   for (const auto& param : params) {
     // Equal names stand together, the one AttrValue finds first.
     const bool repeated = previous && previous->Name == param->Name;

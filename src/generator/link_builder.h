@@ -14,6 +14,6 @@ namespace lumivo {
 // occurs more than once gives one attribute, with the value AttrValue finds; a bare "a-" gives
 // none. `url` must already
 // be a URL (MakeUrl without quotes), so it holds no double quote.
-std::string MakeLink(std::string_view url, const TAttrList& params);
+std::string MakeLink(std::string_view url, const AttributeList& params);
 
 }  // namespace lumivo

@@ -5,11 +5,11 @@
 
 namespace lumivo {
 
-TMaker::TMaker(TGallery& gallery)
-    : Gallery(gallery), StartTime(ToDateTimeValue(QDateTime::currentDateTime())) {}
+BuildRun::BuildRun(Gallery& gallery)
+    : gallery(gallery), StartTime(ToDateTimeValue(QDateTime::currentDateTime())) {}
 
-TMaker::TMaker(TGallery& gallery, TBuildMode mode, TProgressEvent on_progress)
-    : TMaker(gallery) {
+BuildRun::BuildRun(Gallery& gallery, BuildMode mode, ProgressEvent on_progress)
+    : BuildRun(gallery) {
   Mode = mode;
   OnProgress = std::move(on_progress);
 }

@@ -10,13 +10,13 @@
 
 namespace lumivo {
 
-class TGallery;
-class TImageNode;
-struct TPictureResult;
+class Gallery;
+class Picture;
+struct PictureResult;
 
 // One build run over a gallery. The run only refers to the gallery; it changes picture fields
 // (a missing GUID, the build records) and says so through Changed.
-class TMaker {
+class BuildRun {
  public:
   // Nesting of values inside values: a placeholder found in text that came from this many
   // nested replacements is left as written instead of being expanded again. A caption that reads
@@ -28,21 +28,21 @@ class TMaker {
 
   // A run over `gallery`, which is not owned and must outlive the run. Changed is false,
   // StartTime the current local time, PageCount 0.
-  explicit TMaker(TGallery& gallery);
+  explicit BuildRun(Gallery& gallery);
   // A build run in `mode` that reports to `on_progress` (may be empty); Cancelled is false.
-  TMaker(TGallery& gallery, TBuildMode mode, TProgressEvent on_progress);
-  TMaker(const TMaker&) = delete;
-  TMaker& operator=(const TMaker&) = delete;
+  BuildRun(Gallery& gallery, BuildMode mode, ProgressEvent on_progress);
+  BuildRun(const BuildRun&) = delete;
+  BuildRun& operator=(const BuildRun&) = delete;
 
-  TGallery& Gallery;
-  TBuildMode Mode = TBuildMode::bmHtmlOnly;
-  TProgressEvent OnProgress;
+  Gallery& gallery;
+  BuildMode Mode = BuildMode::HtmlOnly;
+  ProgressEvent OnProgress;
   // Set through OnProgress when the user cancels; never cleared.
   bool Cancelled = false;
   // Some stored picture field was changed by the run (IMGGUID gave a picture its GUID).
   bool Changed = false;
   // The moment the run was created; the value of CREATIONDATE.
-  TDateTime StartTime;
+  DateTime StartTime;
   // Number of index pages of this run; 0 until they are counted.
   std::int32_t PageCount = 0;
   // Replacement text one page may receive in all (nested expansions of thumbnail cells
@@ -56,22 +56,22 @@ class TMaker {
   bool ShrinkOnLoad = true;
 
   // Replaces every placeholder of `text` by its value: picture placeholders and metadata names
-  // when `picture` is given (it must belong to Gallery), gallery and page placeholders always.
+  // when `picture` is given (it must belong to gallery), gallery and page placeholders always.
   // `page_no` is the index page (1, 2, ...) or 0 on a picture page. Values that hold placeholders
   // are expanded in turn, within the bounds above. THUMBS gives no value inside a thumbnail
   // table: in its start tag, its cells, or text that came out of a table and is scanned again.
   // Never throws for any text.
-  void ExpandTemplate(std::string& text, TImageNode* picture, int page_no);
+  void ExpandTemplate(std::string& text, Picture* picture, int page_no);
 
   // The whole build: PrepareBuild, ReadMetadata, WritePictures, then, unless cancelled, the
-  // index pages and the picture pages. Throws ETextFileError when a template cannot be read or
+  // index pages and the picture pages. Throws TextFileError when a template cannot be read or
   // a page cannot be written.
   void Run();
   // Build names and the decision which thumbnails and pictures must be made.
   void PrepareBuild();
   // Each picture's Metadata read afresh from its source file; ignores Cancelled.
   void ReadMetadata();
-  // Thumbnails and pictures that need building (nothing in bmHtmlOnly); stops on cancel.
+  // Thumbnails and pictures that need building (nothing in BuildMode::HtmlOnly); stops on cancel.
   void WritePictures();
   // PageCount from the number of pictures and thumbs_per_page; 0 without an index name.
   void CountIndexPages();
@@ -86,10 +86,10 @@ class TMaker {
   void SetInt64Field(std::int64_t& field, std::int64_t value);
 
   // Stores what WritePictureFiles did for `picture` in its records and reports its errors.
-  void CommitPictureResult(TImageNode& picture, int index, const TPictureResult& result);
+  void CommitPictureResult(Picture& picture, int index, const PictureResult& result);
 
  private:
-  friend class TTemplateEngine;
+  friend class TemplateEngine;
   // Working state of the page being expanded, shared by the expansions nested in it.
   int expansion_nesting_ = 0;              // ExpandTemplate calls in progress
   std::size_t replacement_budget_ = 0;     // replacement bytes the page may still receive

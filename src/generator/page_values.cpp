@@ -13,7 +13,7 @@
 namespace lumivo {
 namespace {
 
-enum class TPageField {
+enum class PageField {
   GalleryName,
   GalleryDescription,
   LvVersion,
@@ -40,116 +40,116 @@ enum class TPageField {
   PageLastImgIndex,
 };
 
-struct TPageName {
+struct PageName {
   std::string_view name;
-  TPageField field;
+  PageField field;
 };
 
-constexpr TPageName kPageNames[] = {
-    {"GALLERYNAME", TPageField::GalleryName},
-    {"GALLERYDESCRIPTION", TPageField::GalleryDescription},
-    {"LVVERSION", TPageField::LvVersion},
-    {"CALLINGPAGE", TPageField::CallingPage},
-    {"CREATIONDATE", TPageField::CreationDate},
-    {"IMGCOUNT", TPageField::ImgCount},
-    {"JPEGQUALITY", TPageField::JpegQuality},
-    {"IMAGEBORDER", TPageField::ImageBorder},
-    {"THUMBBORDER", TPageField::ThumbBorder},
-    {"THUMBS", TPageField::Thumbs},
-    {"FIRST", TPageField::First},
-    {"LAST", TPageField::Last},
-    {"PAGECOUNT", TPageField::PageCount},
-    {"PAGEINDEX", TPageField::PageIndex},
-    {"PAGEFIRST", TPageField::PageFirst},
-    {"PAGELAST", TPageField::PageLast},
-    {"PAGENEXT", TPageField::PageNext},
-    {"PAGEPREV", TPageField::PagePrev},
-    {"PAGENEXTLINK", TPageField::PageNextLink},
-    {"PAGEPREVLINK", TPageField::PagePrevLink},
-    {"PAGEFIRSTLINK", TPageField::PageFirstLink},
-    {"PAGELASTLINK", TPageField::PageLastLink},
-    {"PAGEFIRSTIMGINDEX", TPageField::PageFirstImgIndex},
-    {"PAGELASTIMGINDEX", TPageField::PageLastImgIndex},
+constexpr PageName kPageNames[] = {
+    {"GALLERYNAME", PageField::GalleryName},
+    {"GALLERYDESCRIPTION", PageField::GalleryDescription},
+    {"LVVERSION", PageField::LvVersion},
+    {"CALLINGPAGE", PageField::CallingPage},
+    {"CREATIONDATE", PageField::CreationDate},
+    {"IMGCOUNT", PageField::ImgCount},
+    {"JPEGQUALITY", PageField::JpegQuality},
+    {"IMAGEBORDER", PageField::ImageBorder},
+    {"THUMBBORDER", PageField::ThumbBorder},
+    {"THUMBS", PageField::Thumbs},
+    {"FIRST", PageField::First},
+    {"LAST", PageField::Last},
+    {"PAGECOUNT", PageField::PageCount},
+    {"PAGEINDEX", PageField::PageIndex},
+    {"PAGEFIRST", PageField::PageFirst},
+    {"PAGELAST", PageField::PageLast},
+    {"PAGENEXT", PageField::PageNext},
+    {"PAGEPREV", PageField::PagePrev},
+    {"PAGENEXTLINK", PageField::PageNextLink},
+    {"PAGEPREVLINK", PageField::PagePrevLink},
+    {"PAGEFIRSTLINK", PageField::PageFirstLink},
+    {"PAGELASTLINK", PageField::PageLastLink},
+    {"PAGEFIRSTIMGINDEX", PageField::PageFirstImgIndex},
+    {"PAGELASTIMGINDEX", PageField::PageLastImgIndex},
 };
 
-std::string IndexPageUrl(const TGallery& gallery, int page_no) {
+std::string IndexPageUrl(const Gallery& gallery, int page_no) {
   return gallery.MakeUrl("", gallery.IndexPageName(page_no), '\0');
 }
 
 // The page of a picture, or, in a gallery without pictures, the first index page: a link there
 // still leads somewhere sensible.
-std::string PicturePageUrl(const TGallery& gallery, const TImageNode* picture) {
+std::string PicturePageUrl(const Gallery& gallery, const Picture* picture) {
   if (!picture) return IndexPageUrl(gallery, 1);
   return gallery.MakeUrl("", picture->BuildPageName, '\0');
 }
 
-std::string LinkOrNone(bool has_target, std::string_view url, const TAttrList& params) {
+std::string LinkOrNone(bool has_target, std::string_view url, const AttributeList& params) {
   return has_target ? MakeLink(url, params) : params.AttrValue("none");
 }
 
 }  // namespace
 
-std::optional<std::string> TTemplateEngine::PageValue(TMaker& run, const TPlaceholder& placeholder,
-                                                      const TCommonParams& common, int page_no) {
+std::optional<std::string> TemplateEngine::PageValue(BuildRun& run, const Placeholder& placeholder,
+                                                     const CommonParams& common, int page_no) {
   const auto entry = std::find_if(std::begin(kPageNames), std::end(kPageNames),
-                                  [&](const TPageName& n) { return n.name == placeholder.Name; });
+                                  [&](const PageName& n) { return n.name == placeholder.Name; });
   if (entry == std::end(kPageNames)) return std::nullopt;
 
-  const TGallery& gallery = run.Gallery;
-  const TAttrList& params = placeholder.Params;
+  const Gallery& gallery = run.gallery;
+  const AttributeList& params = placeholder.Params;
   const std::int32_t page_count = run.PageCount;
   const std::int64_t per_page = gallery.thumbs_per_page;
   switch (entry->field) {
-    case TPageField::GalleryName:
+    case PageField::GalleryName:
       return HtmlEscape(gallery.gallery_name);
-    case TPageField::GalleryDescription:
+    case PageField::GalleryDescription:
       return HtmlMultiline(gallery.gallery_description, gallery.xhtml);
-    case TPageField::LvVersion:
+    case PageField::LvVersion:
       return std::string("Lumivo 1.5.1");
-    case TPageField::CallingPage:
+    case PageField::CallingPage:
       return gallery.calling_page;
-    case TPageField::CreationDate: {
+    case PageField::CreationDate: {
       std::string format = params.AttrValue("format");
       if (format.empty()) format = DateTimeFormat();
       return HtmlEscape(FormatDateTime(format, run.StartTime));
     }
-    case TPageField::ImgCount:
+    case PageField::ImgCount:
       return std::to_string(gallery.Count);
-    case TPageField::JpegQuality:
+    case PageField::JpegQuality:
       return std::to_string(gallery.jpeg_quality);
-    case TPageField::ImageBorder:
+    case PageField::ImageBorder:
       return std::to_string(gallery.img_border);
-    case TPageField::ThumbBorder:
+    case PageField::ThumbBorder:
       return std::to_string(gallery.thumb_border);
-    case TPageField::Thumbs:
+    case PageField::Thumbs:
       return ThumbnailTable(run, page_no);
-    case TPageField::First:
+    case PageField::First:
       return PicturePageUrl(gallery, gallery.ImageAt(0));
-    case TPageField::Last:
+    case PageField::Last:
       return PicturePageUrl(gallery, gallery.ImageAt(gallery.Count - 1));
-    case TPageField::PageCount:
+    case PageField::PageCount:
       return std::to_string(page_count);
-    case TPageField::PageIndex:
+    case PageField::PageIndex:
       return std::to_string(std::int64_t(page_no) + common.add);
-    case TPageField::PageFirst:
+    case PageField::PageFirst:
       return IndexPageUrl(gallery, 1);
-    case TPageField::PageLast:
+    case PageField::PageLast:
       return IndexPageUrl(gallery, page_count);
-    case TPageField::PageNext:
+    case PageField::PageNext:
       return IndexPageUrl(gallery, page_no == page_count ? 1 : page_no + 1);
-    case TPageField::PagePrev:
+    case PageField::PagePrev:
       return IndexPageUrl(gallery, page_no == 1 ? page_count : page_no - 1);
-    case TPageField::PageNextLink:
+    case PageField::PageNextLink:
       return LinkOrNone(page_no != page_count, IndexPageUrl(gallery, page_no + 1), params);
-    case TPageField::PagePrevLink:
+    case PageField::PagePrevLink:
       return LinkOrNone(page_no != 1, IndexPageUrl(gallery, page_no - 1), params);
-    case TPageField::PageFirstLink:
+    case PageField::PageFirstLink:
       return LinkOrNone(page_no >= 2, IndexPageUrl(gallery, 1), params);
-    case TPageField::PageLastLink:
+    case PageField::PageLastLink:
       return LinkOrNone(page_no < page_count, IndexPageUrl(gallery, page_count), params);
-    case TPageField::PageFirstImgIndex:
+    case PageField::PageFirstImgIndex:
       return std::to_string((std::int64_t(page_no) - 1) * per_page + 1 + common.add);
-    case TPageField::PageLastImgIndex: {
+    case PageField::PageLastImgIndex: {
       // Fewer than one thumbnail per page means one page with all pictures.
       std::int64_t last = std::int64_t(page_no) * per_page;
       if (per_page < 1 || last > gallery.Count) last = gallery.Count;

@@ -32,7 +32,7 @@ class OrderedRun {
     return next_start_++;
   }
 
-  void Deliver(int index, TPreparedPicture prepared) {
+  void Deliver(int index, PreparedPicture prepared) {
     {
       const std::lock_guard lock(mutex_);
       results_[static_cast<std::size_t>(index)] = std::move(prepared);
@@ -41,11 +41,11 @@ class OrderedRun {
   }
 
   // Waits for the result of job `index`, the next one to commit.
-  TPreparedPicture Await(int index) {
+  PreparedPicture Await(int index) {
     std::unique_lock lock(mutex_);
     auto& slot = results_[static_cast<std::size_t>(index)];
     changed_.wait(lock, [&] { return slot.has_value(); });
-    TPreparedPicture prepared = std::move(*slot);
+    PreparedPicture prepared = std::move(*slot);
     slot.reset();
     next_commit_ = index + 1;
     lock.unlock();
@@ -69,18 +69,18 @@ class OrderedRun {
   int next_start_ = 0;
   int next_commit_ = 0;
   bool stopped_ = false;
-  std::vector<std::optional<TPreparedPicture>> results_;
+  std::vector<std::optional<PreparedPicture>> results_;
 };
 
-TPreparedPicture PrepareSafely(
-    const std::function<TPreparedPicture(int index, SourcePicture& source)>& prepare, int index,
+PreparedPicture PrepareSafely(
+    const std::function<PreparedPicture(int index, SourcePicture& source)>& prepare, int index,
     SourcePicture& source) {
   try {
     return prepare(index, source);
   } catch (...) {
     // An escaping exception would end the program from a worker thread; what could not be
     // made counts as a picture that could not be read.
-    TPreparedPicture failed;
+    PreparedPicture failed;
     failed.read_failed = true;
     return failed;
   }
@@ -95,8 +95,8 @@ int PictureWorkersSetting() {
 }
 
 void RunPictureStep(int count, int workers,
-                    const std::function<TPreparedPicture(int index, SourcePicture& source)>& prepare,
-                    const std::function<bool(int index, const TPreparedPicture& prepared)>& commit) {
+                    const std::function<PreparedPicture(int index, SourcePicture& source)>& prepare,
+                    const std::function<bool(int index, const PreparedPicture& prepared)>& commit) {
   workers = std::clamp(std::min(workers, count), 1, kMaxWorkers);
   if (workers == 1) {
     SourcePicture source;

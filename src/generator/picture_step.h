@@ -18,7 +18,7 @@ int PictureWorkersSetting();
 // the jobs already started are waited for and dropped, and the function returns. With one
 // worker everything runs on the calling thread.
 void RunPictureStep(int count, int workers,
-                    const std::function<TPreparedPicture(int index, SourcePicture& source)>& prepare,
-                    const std::function<bool(int index, const TPreparedPicture& prepared)>& commit);
+                    const std::function<PreparedPicture(int index, SourcePicture& source)>& prepare,
+                    const std::function<bool(int index, const PreparedPicture& prepared)>& commit);
 
 }  // namespace lumivo

@@ -17,7 +17,7 @@
 namespace lumivo {
 namespace {
 
-enum class TPictureField {
+enum class PictureField {
   Caption,
   Date,
   Description,
@@ -56,67 +56,68 @@ enum class TPictureField {
   PrevThumbUrl,
 };
 
-struct TPictureName {
+struct PictureName {
   std::string_view name;
-  TPictureField field;
+  PictureField field;
 };
 
-constexpr TPictureName kPictureNames[] = {
-    {"CAPTION", TPictureField::Caption},
-    {"DATE", TPictureField::Date},
-    {"DESCRIPTION", TPictureField::Description},
-    {"TECHNICALS", TPictureField::Technicals},
-    {"IMGID", TPictureField::ImgId},
-    {"IMGALT", TPictureField::ImgAlt},
-    {"IMGALTTEXT", TPictureField::ImgAltText},
-    {"IMGGUID", TPictureField::ImgGuid},
-    {"IMAGE", TPictureField::Image},
-    {"IMGSRC", TPictureField::ImgSrc},
-    {"IMGURL", TPictureField::ImgUrl},
-    {"THUMBURL", TPictureField::ThumbUrl},
-    {"IMGWIDTH", TPictureField::ImgWidth},
-    {"IMGHEIGHT", TPictureField::ImgHeight},
-    {"IMGORIGWIDTH", TPictureField::ImgOrigWidth},
-    {"IMGORIGHEIGHT", TPictureField::ImgOrigHeight},
-    {"THUMBWIDTH", TPictureField::ThumbWidth},
-    {"THUMBHEIGHT", TPictureField::ThumbHeight},
-    {"IMGINDEX", TPictureField::ImgIndex},
-    {"IMGSIZE", TPictureField::ImgSize},
-    {"ORIGIMGSIZE", TPictureField::OrigImgSize},
-    {"ORIGFILE", TPictureField::OrigFile},
-    {"ORIGFILEONLY", TPictureField::OrigFileOnly},
-    {"ORIGPATH", TPictureField::OrigPath},
-    {"IMGJPEGQUALITY", TPictureField::ImgJpegQuality},
-    {"OVERVIEW", TPictureField::Overview},
-    {"NEXT", TPictureField::Next},
-    {"BACK", TPictureField::Back},
-    {"NEXTLINK", TPictureField::NextLink},
-    {"BACKLINK", TPictureField::BackLink},
-    {"FIRSTLINK", TPictureField::FirstLink},
-    {"LASTLINK", TPictureField::LastLink},
-    {"NEXTTHUMB", TPictureField::NextThumb},
-    {"PREVTHUMB", TPictureField::PrevThumb},
-    {"NEXTTHUMBURL", TPictureField::NextThumbUrl},
-    {"PREVTHUMBURL", TPictureField::PrevThumbUrl},
+constexpr PictureName kPictureNames[] = {
+    {"CAPTION", PictureField::Caption},
+    {"DATE", PictureField::Date},
+    {"DESCRIPTION", PictureField::Description},
+    {"TECHNICALS", PictureField::Technicals},
+    {"IMGID", PictureField::ImgId},
+    {"IMGALT", PictureField::ImgAlt},
+    {"IMGALTTEXT", PictureField::ImgAltText},
+    {"IMGGUID", PictureField::ImgGuid},
+    {"IMAGE", PictureField::Image},
+    {"IMGSRC", PictureField::ImgSrc},
+    {"IMGURL", PictureField::ImgUrl},
+    {"THUMBURL", PictureField::ThumbUrl},
+    {"IMGWIDTH", PictureField::ImgWidth},
+    {"IMGHEIGHT", PictureField::ImgHeight},
+    {"IMGORIGWIDTH", PictureField::ImgOrigWidth},
+    {"IMGORIGHEIGHT", PictureField::ImgOrigHeight},
+    {"THUMBWIDTH", PictureField::ThumbWidth},
+    {"THUMBHEIGHT", PictureField::ThumbHeight},
+    {"IMGINDEX", PictureField::ImgIndex},
+    {"IMGSIZE", PictureField::ImgSize},
+    {"ORIGIMGSIZE", PictureField::OrigImgSize},
+    {"ORIGFILE", PictureField::OrigFile},
+    {"ORIGFILEONLY", PictureField::OrigFileOnly},
+    {"ORIGPATH", PictureField::OrigPath},
+    {"IMGJPEGQUALITY", PictureField::ImgJpegQuality},
+    {"OVERVIEW", PictureField::Overview},
+    {"NEXT", PictureField::Next},
+    {"BACK", PictureField::Back},
+    {"NEXTLINK", PictureField::NextLink},
+    {"BACKLINK", PictureField::BackLink},
+    {"FIRSTLINK", PictureField::FirstLink},
+    {"LASTLINK", PictureField::LastLink},
+    {"NEXTTHUMB", PictureField::NextThumb},
+    {"PREVTHUMB", PictureField::PrevThumb},
+    {"NEXTTHUMBURL", PictureField::NextThumbUrl},
+    {"PREVTHUMBURL", PictureField::PrevThumbUrl},
 };
 
 // The URL of a generated file under `prefix`; empty when the file name is (the picture has no
 // such file yet), so the attribute it goes into stays visibly empty instead of naming the folder.
-std::string FileUrl(const TGallery& gallery, const std::string& prefix, const std::string& name) {
+std::string FileUrl(const Gallery& gallery, const std::string& prefix, const std::string& name) {
   return name.empty() ? std::string() : gallery.MakeUrl(prefix, name, '\0');
 }
 
-std::string PageUrl(const TGallery& gallery, const TImageNode& picture) {
+std::string PageUrl(const Gallery& gallery, const Picture& picture) {
   return FileUrl(gallery, "", picture.BuildPageName);
 }
 
 // The neighbour's page, or the gallery's first index page when there is no neighbour.
-std::string NeighbourPageUrl(const TGallery& gallery, const TImageNode* neighbour) {
+std::string NeighbourPageUrl(const Gallery& gallery, const Picture* neighbour) {
   return neighbour ? PageUrl(gallery, *neighbour)
                    : gallery.MakeUrl("", gallery.dest_index_filename, '\0');
 }
 
-std::string LinkOrNone(const TListNode* target, const std::string& url, const TAttrList& params) {
+std::string LinkOrNone(const ListNode* target, const std::string& url,
+                       const AttributeList& params) {
   return target ? MakeLink(url, params) : params.AttrValue("none");
 }
 
@@ -134,19 +135,19 @@ std::string_view NamePart(std::string_view path) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-std::int32_t JpegQuality(const TImageNode& picture) {
+std::int32_t JpegQuality(const Picture& picture) {
   switch (picture.img_jpeg_type) {
-    case TImgJpegType::onlycopy:
+    case ImageJpegType::OnlyCopy:
       return 100;
-    case TImgJpegType::specify:
+    case ImageJpegType::Specify:
       return picture.img_jpeg_quality;
     default:
-      return picture.Gallery->jpeg_quality;
+      return picture.gallery->jpeg_quality;
   }
 }
 
-std::string MetadataValue(const TImageNode& picture, const TPlaceholder& placeholder) {
-  const TAttrList& params = placeholder.Params;
+std::string MetadataValue(const Picture& picture, const Placeholder& placeholder) {
+  const AttributeList& params = placeholder.Params;
   const std::string default_text = params.AttrValue("default");
   const int tag = IntParam(params, "tagid", -1);
   // The default is the author's text and may hold markup; a value read from the file may not.
@@ -160,92 +161,93 @@ std::string MetadataValue(const TImageNode& picture, const TPlaceholder& placeho
 
 }  // namespace
 
-std::string TTemplateEngine::PictureValue(TMaker& run, const TPlaceholder& placeholder,
-                                          const TCommonParams& common, TImageNode& picture) {
+std::string TemplateEngine::PictureValue(BuildRun& run, const Placeholder& placeholder,
+                                         const CommonParams& common, Picture& picture) {
   const auto entry = std::find_if(std::begin(kPictureNames), std::end(kPictureNames),
-                                  [&](const TPictureName& n) { return n.name == placeholder.Name; });
+                                  [&](const PictureName& n) { return n.name == placeholder.Name; });
   if (entry == std::end(kPictureNames)) return MetadataValue(picture, placeholder);
 
-  const TGallery& gallery = run.Gallery;
-  const TAttrList& params = placeholder.Params;
+  const Gallery& gallery = run.gallery;
+  const AttributeList& params = placeholder.Params;
   const auto size = [&](std::int64_t value) {
     return std::to_string(ScaledSize(value, common.mul, common.add));
   };
-  const TImageNode* next = picture.NextImage();
-  const TImageNode* previous = picture.PrevImage();
+  const Picture* next = picture.NextImage();
+  const Picture* previous = picture.PrevImage();
   switch (entry->field) {
-    case TPictureField::Caption:
+    case PictureField::Caption:
       return HtmlEscape(picture.caption);
-    case TPictureField::Date:
+    case PictureField::Date:
       return HtmlEscape(picture.date);
-    case TPictureField::Description:
+    case PictureField::Description:
       return HtmlMultiline(picture.description, gallery.xhtml);
-    case TPictureField::Technicals:
+    case PictureField::Technicals:
       return HtmlMultiline(picture.technicals, gallery.xhtml);
-    case TPictureField::ImgId:
+    case PictureField::ImgId:
       return HtmlEscape(picture.image_id);
-    case TPictureField::ImgAlt:
+    case PictureField::ImgAlt:
       return HtmlEscape(picture.alt_text);
-    case TPictureField::ImgAltText:
+    case PictureField::ImgAltText:
       return HtmlEscape(picture.AltTextOrCaption());
-    case TPictureField::ImgGuid:
+    case PictureField::ImgGuid:
       return HtmlEscape(picture.GetGuid(run.Changed));
-    case TPictureField::Image:
+    case PictureField::Image:
       return ImageElement(picture);
-    case TPictureField::ImgSrc:
+    case PictureField::ImgSrc:
       return FileUrl(gallery, gallery.ImagesUrl(), picture.last_image_filename);
-    case TPictureField::ImgUrl:
+    case PictureField::ImgUrl:
       return PageUrl(gallery, picture);
-    case TPictureField::ThumbUrl:
+    case PictureField::ThumbUrl:
       return FileUrl(gallery, gallery.ThumbsUrl(), picture.last_thumb_filename);
-    case TPictureField::ImgWidth:
+    case PictureField::ImgWidth:
       return size(picture.last_image_width);
-    case TPictureField::ImgHeight:
+    case PictureField::ImgHeight:
       return size(picture.last_image_height);
-    case TPictureField::ImgOrigWidth:
+    case PictureField::ImgOrigWidth:
       return size(picture.original_width);
-    case TPictureField::ImgOrigHeight:
+    case PictureField::ImgOrigHeight:
       return size(picture.original_height);
-    case TPictureField::ThumbWidth:
+    case PictureField::ThumbWidth:
       return size(picture.last_thumb_width);
-    case TPictureField::ThumbHeight:
+    case PictureField::ThumbHeight:
       return size(picture.last_thumb_height);
-    case TPictureField::ImgIndex:
+    case PictureField::ImgIndex:
       return std::to_string(std::int64_t(gallery.IndexOf(&picture)) + 1 + common.add);
-    case TPictureField::ImgSize:
+    case PictureField::ImgSize:
       return FileSizeValue(picture.last_image_filesize);
-    case TPictureField::OrigImgSize:
+    case PictureField::OrigImgSize:
       return FileSizeValue(FileSize64(picture.filename));
-    case TPictureField::OrigFile:
+    case PictureField::OrigFile:
       return HtmlEscape(NamePart(picture.filename));
-    case TPictureField::OrigFileOnly:
+    case PictureField::OrigFileOnly:
       return HtmlEscape(BareFileName(picture.filename));
-    case TPictureField::OrigPath:
+    case PictureField::OrigPath:
       return HtmlEscape(FolderPart(picture.filename));
-    case TPictureField::ImgJpegQuality:
+    case PictureField::ImgJpegQuality:
       return std::to_string(JpegQuality(picture));
-    case TPictureField::Overview:
+    case PictureField::Overview:
       return gallery.MakeUrl("", gallery.IndexPageName(gallery.PageOfImage(&picture)), '\0');
-    case TPictureField::Next:
+    case PictureField::Next:
       return NeighbourPageUrl(gallery, next);
-    case TPictureField::Back:
+    case PictureField::Back:
       return NeighbourPageUrl(gallery, previous);
-    case TPictureField::NextLink:
+    case PictureField::NextLink:
       return LinkOrNone(picture.Next, NeighbourPageUrl(gallery, next), params);
-    case TPictureField::BackLink:
+    case PictureField::BackLink:
       return LinkOrNone(picture.Prev, NeighbourPageUrl(gallery, previous), params);
-    case TPictureField::FirstLink:
+    case PictureField::FirstLink:
       return LinkOrNone(picture.Prev, NeighbourPageUrl(gallery, gallery.ImageAt(0)), params);
-    case TPictureField::LastLink:
+    case PictureField::LastLink:
       return LinkOrNone(picture.Next, NeighbourPageUrl(gallery, gallery.ImageAt(gallery.Count - 1)),
                         params);
-    case TPictureField::NextThumb:
+    case PictureField::NextThumb:
       return next ? ThumbnailElement(*next, next->alt_text) : std::string();
-    case TPictureField::PrevThumb:
+    case PictureField::PrevThumb:
       return previous ? ThumbnailElement(*previous, previous->caption) : std::string();
-    case TPictureField::NextThumbUrl:
-      return next ? FileUrl(gallery, gallery.ThumbsUrl(), next->last_thumb_filename) : std::string();
-    case TPictureField::PrevThumbUrl:
+    case PictureField::NextThumbUrl:
+      return next ? FileUrl(gallery, gallery.ThumbsUrl(), next->last_thumb_filename)
+                  : std::string();
+    case PictureField::PrevThumbUrl:
       return previous ? FileUrl(gallery, gallery.ThumbsUrl(), previous->last_thumb_filename)
                       : std::string();
   }

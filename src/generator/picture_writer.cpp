@@ -43,54 +43,54 @@ std::string FileNamePart(const std::string& path) {
 
 }  // namespace
 
-TSourceFiles::TSourceFiles(const TGallery& gallery) {
+SourceFiles::SourceFiles(const Gallery& gallery) {
   struct stat info {};
-  for (const TImageNode* picture : gallery.Images()) {
+  for (const Picture* picture : gallery.Images()) {
     if (::stat(picture->filename.c_str(), &info) == 0) ids_.emplace(info.st_dev, info.st_ino);
   }
 }
 
-bool TSourceFiles::Contains(const std::string& path) const {
+bool SourceFiles::Contains(const std::string& path) const {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && ids_.contains({info.st_dev, info.st_ino});
 }
 
-std::string TSourceFiles::Refusal(const std::string& path) {
+std::string SourceFiles::Refusal(const std::string& path) {
   return "Datei \"" + path + "\" ist ein Quellbild der Galerie und wird nicht überschrieben";
 }
 
-Size ImageBox(const TGallery& gallery, const TImageNode& picture) {
+Size ImageBox(const Gallery& gallery, const Picture& picture) {
   switch (picture.img_size_type) {
-    case TImgSizeType::likeheader:
+    case ImageSizeType::LikeHeader:
       if (gallery.keepimagesize) return {};
       return {gallery.img_max_width, gallery.img_max_height};
-    case TImgSizeType::unchanged:
+    case ImageSizeType::Unchanged:
       return {};
-    case TImgSizeType::specify:
+    case ImageSizeType::Specify:
       return {picture.img_size_maxwidth, picture.img_size_maxheight};
   }
   return {};
 }
 
-int ImageQuality(const TGallery& gallery, const TImageNode& picture) {
+int ImageQuality(const Gallery& gallery, const Picture& picture) {
   switch (picture.img_jpeg_type) {
-    case TImgJpegType::likeheader:
+    case ImageJpegType::LikeHeader:
       return gallery.jpeg_quality;
-    case TImgJpegType::onlycopy:
+    case ImageJpegType::OnlyCopy:
       return -1;
-    case TImgJpegType::specify:
+    case ImageJpegType::Specify:
       return picture.img_jpeg_quality;
   }
   return gallery.jpeg_quality;
 }
 
-int ThumbnailQuality(const TGallery& gallery) {
+int ThumbnailQuality(const Gallery& gallery) {
   return gallery.thumbs_jpeg_quality == -1 ? gallery.jpeg_quality : gallery.thumbs_jpeg_quality;
 }
 
-TPictureJob MakePictureJob(const TGallery& gallery, const TImageNode& picture,
-                           const TSourceFiles& sources) {
-  TPictureJob job;
+PictureJob MakePictureJob(const Gallery& gallery, const Picture& picture,
+                          const SourceFiles& sources) {
+  PictureJob job;
   job.source = picture.filename;
   job.rotate = picture.rotate;
   job.make_thumbnail = picture.ThumbNeedsBuild;
@@ -111,7 +111,7 @@ TPictureJob MakePictureJob(const TGallery& gallery, const TImageNode& picture,
   return job;
 }
 
-bool CopiesSource(const TPictureJob& job, int width, int height) {
+bool CopiesSource(const PictureJob& job, int width, int height) {
   // A copy keeps the file's pixels as stored; a turned picture would appear unturned.
   if (!HasJpgExtension(job.source) || job.rotate > 0) return false;
   const int w = job.image_box.width;
@@ -125,15 +125,15 @@ namespace {
 
 bool Reduces(Size target, Size original) { return target != original; }
 
-TEncodedPicture FailedPicture(std::string error) {
-  TEncodedPicture failed;
+EncodedPicture FailedPicture(std::string error) {
+  EncodedPicture failed;
   failed.error = std::move(error);
   return failed;
 }
 
-TEncodedPicture Encode(const TRenderedCopy& copy, int quality) {
+EncodedPicture Encode(const RenderedCopy& copy, int quality) {
   if (!copy.error.empty()) return FailedPicture(copy.error);
-  TEncodedPicture encoded;
+  EncodedPicture encoded;
   try {
     encoded.jpeg = EncodeJpeg(copy.pixels, quality);
     encoded.width = copy.pixels.width();
@@ -144,37 +144,37 @@ TEncodedPicture Encode(const TRenderedCopy& copy, int quality) {
   return encoded;
 }
 
-TImageAction ChooseImageAction(const TPictureJob& job, Size original) {
-  if (!job.make_image) return TImageAction::kNone;
-  if (IsSameFile(job.source, job.image_path)) return TImageAction::kKeep;
-  if (job.image_is_source) return TImageAction::kRefuse;
-  if (CopiesSource(job, original.width, original.height)) return TImageAction::kCopy;
-  return TImageAction::kEncoded;
+ImageAction ChooseImageAction(const PictureJob& job, Size original) {
+  if (!job.make_image) return ImageAction::kNone;
+  if (IsSameFile(job.source, job.image_path)) return ImageAction::kKeep;
+  if (job.image_is_source) return ImageAction::kRefuse;
+  if (CopiesSource(job, original.width, original.height)) return ImageAction::kCopy;
+  return ImageAction::kEncoded;
 }
 
 // `plain` sharpened when it is a reduction and sharpening is asked for.
-TRenderedCopy Finished(Bitmap plain, bool reduced, bool sharpen) {
-  TRenderedCopy copy;
+RenderedCopy Finished(Bitmap plain, bool reduced, bool sharpen) {
+  RenderedCopy copy;
   copy.pixels = reduced && sharpen ? Sharpen(plain, 5, 4) : std::move(plain);
   return copy;
 }
 
-TRenderedCopy FailedCopy(const std::exception& error) {
-  TRenderedCopy copy;
+RenderedCopy FailedCopy(const std::exception& error) {
+  RenderedCopy copy;
   copy.error = error.what();
   return copy;
 }
 
 }  // namespace
 
-TRenderedCopies RenderPictureCopies(const TPictureJob& job, SourcePicture& source) {
+RenderedCopies RenderPictureCopies(const PictureJob& job, SourcePicture& source) {
   if (!source.Open(job.source, job.rotate)) {
     throw ImagingError("Bilddatei \"" + job.source + "\" nicht gefunden");
   }
-  TRenderedCopies copies;
+  RenderedCopies copies;
   const Size original = copies.original = source.original();
   copies.image_action = ChooseImageAction(job, original);
-  const bool make_image = copies.image_action == TImageAction::kEncoded;
+  const bool make_image = copies.image_action == ImageAction::kEncoded;
   const bool make_thumbnail = job.make_thumbnail && !job.thumb_is_source;
   const Size image_size =
       ScaledSize(original.width, original.height, job.image_box.width, job.image_box.height);
@@ -196,8 +196,7 @@ TRenderedCopies RenderPictureCopies(const TPictureJob& job, SourcePicture& sourc
     try {
       Bitmap plain = source.Scaled(image_size);
       if (thumb_from_image) plain_image = plain;
-      copies.image =
-          Finished(std::move(plain), Reduces(image_size, original), job.sharpen_image);
+      copies.image = Finished(std::move(plain), Reduces(image_size, original), job.sharpen_image);
     } catch (const std::exception& error) {
       copies.image = FailedCopy(error);
       plain_image.reset();
@@ -219,13 +218,13 @@ TRenderedCopies RenderPictureCopies(const TPictureJob& job, SourcePicture& sourc
 
 namespace {
 
-TThumbnailResult WriteThumbnail(const TPictureJob& job, const TPreparedPicture& prepared) {
-  TThumbnailResult result;
+ThumbnailResult WriteThumbnail(const PictureJob& job, const PreparedPicture& prepared) {
+  ThumbnailResult result;
   if (job.thumb_is_source) {
-    result.error = TSourceFiles::Refusal(job.thumb_path);
+    result.error = SourceFiles::Refusal(job.thumb_path);
     return result;
   }
-  const TEncodedPicture& thumb = *prepared.thumbnail;
+  const EncodedPicture& thumb = *prepared.thumbnail;
   if (!thumb.error.empty()) {
     result.error = thumb.error;
     return result;
@@ -240,27 +239,27 @@ TThumbnailResult WriteThumbnail(const TPictureJob& job, const TPreparedPicture& 
   return result;
 }
 
-TImageResult WritePicture(const TPictureJob& job, const TPreparedPicture& prepared) {
-  TImageResult result;
+ImageResult WritePicture(const PictureJob& job, const PreparedPicture& prepared) {
+  ImageResult result;
   try {
     switch (prepared.image_action) {
-      case TImageAction::kNone:
+      case ImageAction::kNone:
         return result;
-      case TImageAction::kKeep:
+      case ImageAction::kKeep:
         result.file_name = FileNamePart(TrueCasePath(job.image_path));
         result.width = prepared.original_width;
         result.height = prepared.original_height;
         break;
-      case TImageAction::kRefuse:
-        result.error = TSourceFiles::Refusal(job.image_path);
+      case ImageAction::kRefuse:
+        result.error = SourceFiles::Refusal(job.image_path);
         return result;
-      case TImageAction::kCopy:
+      case ImageAction::kCopy:
         CopyFileOver(job.source, job.image_path);
         result.file_name = job.image_name;
         result.width = prepared.original_width;
         result.height = prepared.original_height;
         break;
-      case TImageAction::kEncoded:
+      case ImageAction::kEncoded:
         if (!prepared.image->error.empty()) {
           result.error = prepared.image->error;
           return result;
@@ -273,7 +272,7 @@ TImageResult WritePicture(const TPictureJob& job, const TPreparedPicture& prepar
     }
     result.file_size = FileSize64(job.image_path);
   } catch (const std::exception& error) {
-    result = TImageResult();
+    result = ImageResult();
     result.error = error.what();
   }
   return result;
@@ -281,10 +280,10 @@ TImageResult WritePicture(const TPictureJob& job, const TPreparedPicture& prepar
 
 }  // namespace
 
-TPreparedPicture PreparePictureFiles(const TPictureJob& job, SourcePicture& source) {
-  TPreparedPicture prepared;
+PreparedPicture PreparePictureFiles(const PictureJob& job, SourcePicture& source) {
+  PreparedPicture prepared;
   try {
-    const TRenderedCopies copies = RenderPictureCopies(job, source);
+    const RenderedCopies copies = RenderPictureCopies(job, source);
     prepared.original_width = copies.original.width;
     prepared.original_height = copies.original.height;
     prepared.image_action = copies.image_action;
@@ -294,15 +293,15 @@ TPreparedPicture PreparePictureFiles(const TPictureJob& job, SourcePicture& sour
   } catch (const std::exception&) {
     // Rendering raises for the source only (each copy keeps its own error): a picture that
     // cannot be read.
-    prepared = TPreparedPicture();
+    prepared = PreparedPicture();
     prepared.read_failed = true;
   }
   return prepared;
 }
 
-TPictureResult CommitPictureFiles(const TPictureJob& job, const TPreparedPicture& prepared,
-                                  const TAnnounceFile& announce) {
-  TPictureResult result;
+PictureResult CommitPictureFiles(const PictureJob& job, const PreparedPicture& prepared,
+                                 const AnnounceFile& announce) {
+  PictureResult result;
   if (prepared.read_failed) {
     result.read_failed = true;
     return result;
@@ -327,7 +326,7 @@ TPictureResult CommitPictureFiles(const TPictureJob& job, const TPreparedPicture
   return result;
 }
 
-TPictureResult WritePictureFiles(const TPictureJob& job, const TAnnounceFile& announce) {
+PictureResult WritePictureFiles(const PictureJob& job, const AnnounceFile& announce) {
   SourcePicture source;
   return CommitPictureFiles(job, PreparePictureFiles(job, source), announce);
 }

@@ -13,14 +13,14 @@
 
 namespace lumivo {
 
-class TGallery;
-class TImageNode;
+class Gallery;
+class Picture;
 
 // The gallery's existing source files by identity (device and inode), so that no generated
 // file replaces one of them, however its path is spelled.
-class TSourceFiles {
+class SourceFiles {
  public:
-  explicit TSourceFiles(const TGallery& gallery);
+  explicit SourceFiles(const Gallery& gallery);
   // Whether `path` exists and is one of the source files.
   bool Contains(const std::string& path) const;
   // The error message for a generated file that would replace the source file `path`.
@@ -32,7 +32,7 @@ class TSourceFiles {
 
 // Everything the thumbnail and the gallery picture of one picture entry are made from, copied
 // out of the gallery and the picture, so that making them touches no document.
-struct TPictureJob {
+struct PictureJob {
   std::string source;  // the source picture file
   int rotate = 0;      // degrees counter-clockwise
 
@@ -59,25 +59,25 @@ struct TPictureJob {
 // The size box of the gallery picture: nothing (0 x 0) for `unchanged`, or `likeheader` with
 // keepimagesize; the gallery's img-max-width/height for `likeheader`; the picture's own for
 // `specify`.
-Size ImageBox(const TGallery& gallery, const TImageNode& picture);
+Size ImageBox(const Gallery& gallery, const Picture& picture);
 // The JPEG quality of the gallery picture: the gallery's for `likeheader`, -1 for `onlycopy`,
 // the picture's own for `specify`.
-int ImageQuality(const TGallery& gallery, const TImageNode& picture);
+int ImageQuality(const Gallery& gallery, const Picture& picture);
 // thumbs-jpeg-quality, or jpeg-quality when that is -1.
-int ThumbnailQuality(const TGallery& gallery);
+int ThumbnailQuality(const Gallery& gallery);
 
 // The job for `picture` of `gallery` with its build names and needs-build flags.
-TPictureJob MakePictureJob(const TGallery& gallery, const TImageNode& picture,
-                           const TSourceFiles& sources);
+PictureJob MakePictureJob(const Gallery& gallery, const Picture& picture,
+                          const SourceFiles& sources);
 
 // Whether the gallery picture is a copy of the source file rather than a new JPEG: only for a
 // ".jpg" source (any letter case) that is not turned, and then when the gallery copies only, or
 // the box is 0 x 0 with quality 100, or the quality is -1, or the box has both sides and the
 // picture (width x height, as loaded and turned) fits it.
-bool CopiesSource(const TPictureJob& job, int width, int height);
+bool CopiesSource(const PictureJob& job, int width, int height);
 
 // Outcome of one thumbnail: its size, or the error's message when it could not be made.
-struct TThumbnailResult {
+struct ThumbnailResult {
   int width = 0;
   int height = 0;
   std::string error;
@@ -85,7 +85,7 @@ struct TThumbnailResult {
 
 // Outcome of one gallery picture: the records of the file now at image_path, or the error's
 // message when it could not be made.
-struct TImageResult {
+struct ImageResult {
   std::string file_name;  // last-image-filename
   int width = 0;
   int height = 0;
@@ -94,19 +94,19 @@ struct TImageResult {
 };
 
 // Outcome of WritePictureFiles for one picture.
-struct TPictureResult {
+struct PictureResult {
   // The source could not be loaded (missing, unreadable, damaged); nothing else was done.
   bool read_failed = false;
   int original_width = 0;  // the loaded, turned picture
   int original_height = 0;
-  std::optional<TThumbnailResult> thumbnail;  // set when a thumbnail was attempted
-  std::optional<TImageResult> image;          // set when a gallery picture was attempted
+  std::optional<ThumbnailResult> thumbnail;  // set when a thumbnail was attempted
+  std::optional<ImageResult> image;          // set when a gallery picture was attempted
   // The announce callback asked to stop; what it announced was not written.
   bool stopped = false;
 };
 
 // One encoded JPEG waiting to be written, or why it could not be made.
-struct TEncodedPicture {
+struct EncodedPicture {
   std::vector<std::uint8_t> jpeg;
   int width = 0;
   int height = 0;
@@ -114,7 +114,7 @@ struct TEncodedPicture {
 };
 
 // What becomes of the gallery picture.
-enum class TImageAction : std::uint8_t {
+enum class ImageAction : std::uint8_t {
   kNone,     // not asked for
   kKeep,     // the source file itself is the gallery picture: left alone
   kRefuse,   // image_path is another picture's source file
@@ -125,27 +125,27 @@ enum class TImageAction : std::uint8_t {
 // The thumbnail and gallery picture of one job made in memory, nothing written yet. Making
 // them is the costly part of a build and touches no file but the source, so it can run on any
 // thread; writing them (CommitPictureFiles) is quick and happens in list order.
-struct TPreparedPicture {
+struct PreparedPicture {
   bool read_failed = false;
   int original_width = 0;
   int original_height = 0;
-  std::optional<TEncodedPicture> thumbnail;  // set when make_thumbnail and not refused
-  TImageAction image_action = TImageAction::kNone;
-  std::optional<TEncodedPicture> image;  // set for TImageAction::kEncoded
+  std::optional<EncodedPicture> thumbnail;  // set when make_thumbnail and not refused
+  ImageAction image_action = ImageAction::kNone;
+  std::optional<EncodedPicture> image;  // set for ImageAction::kEncoded
 };
 
 // One copy of a source picture as pixels, or why it could not be made.
-struct TRenderedCopy {
+struct RenderedCopy {
   Bitmap pixels;
   std::string error;
 };
 
 // The thumbnail and gallery picture of one job as pixels, before encoding.
-struct TRenderedCopies {
+struct RenderedCopies {
   Size original;  // the source picture, turned
-  TImageAction image_action = TImageAction::kNone;
-  std::optional<TRenderedCopy> image;      // set for TImageAction::kEncoded
-  std::optional<TRenderedCopy> thumbnail;  // set when make_thumbnail and not refused
+  ImageAction image_action = ImageAction::kNone;
+  std::optional<RenderedCopy> image;      // set for ImageAction::kEncoded
+  std::optional<RenderedCopy> thumbnail;  // set when make_thumbnail and not refused
 };
 
 // Loads the job's source picture into `source` (whose memory is reused) and makes the thumbnail
@@ -154,23 +154,23 @@ struct TRenderedCopies {
 // largest copy needs, and the thumbnail is scaled from the unsharpened gallery picture when
 // that is at least twice its size. Throws ImagingError when the source is missing or cannot be
 // read; an error making one copy is kept in that copy.
-TRenderedCopies RenderPictureCopies(const TPictureJob& job, SourcePicture& source);
+RenderedCopies RenderPictureCopies(const PictureJob& job, SourcePicture& source);
 
 // RenderPictureCopies with both copies encoded as JPEG. Never throws: a source that cannot be
 // read gives read_failed.
-TPreparedPicture PreparePictureFiles(const TPictureJob& job, SourcePicture& source);
+PreparedPicture PreparePictureFiles(const PictureJob& job, SourcePicture& source);
 
 // Called with the file name before the thumbnail and before the gallery picture are written;
 // returns false to stop before that file.
-using TAnnounceFile = std::function<bool(const std::string& file_name)>;
+using AnnounceFile = std::function<bool(const std::string& file_name)>;
 
 // Writes what PreparePictureFiles made, as the job asks: first the thumbnail, then the gallery
 // picture, each announced first. Never throws for a file problem: the result says what happened.
 // Writes only job.thumb_path and job.image_path, never a source picture.
-TPictureResult CommitPictureFiles(const TPictureJob& job, const TPreparedPicture& prepared,
-                                  const TAnnounceFile& announce);
+PictureResult CommitPictureFiles(const PictureJob& job, const PreparedPicture& prepared,
+                                 const AnnounceFile& announce);
 
 // PreparePictureFiles and CommitPictureFiles in one go, on the calling thread.
-TPictureResult WritePictureFiles(const TPictureJob& job, const TAnnounceFile& announce);
+PictureResult WritePictureFiles(const PictureJob& job, const AnnounceFile& announce);
 
 }  // namespace lumivo

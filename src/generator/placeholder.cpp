@@ -1,11 +1,10 @@
 #include "generator/placeholder.h"
 
+#include <QString>
 #include <charconv>
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include <QString>
 
 #include "foundation/number_text.h"
 
@@ -48,7 +47,7 @@ std::string FirstCharacter(std::string_view text) {
 
 }  // namespace
 
-void ReadPlaceholder(std::string_view inner, std::string& name, TAttrList& params) {
+void ReadPlaceholder(std::string_view inner, std::string& name, AttributeList& params) {
   params.Clear();
   const std::string_view trimmed = Trim(inner);
   std::size_t name_end = 0;
@@ -57,17 +56,17 @@ void ReadPlaceholder(std::string_view inner, std::string& name, TAttrList& param
   if (name_end >= trimmed.size()) return;
   // The attribute walk stops at a NUL, so it gets its own terminated copy of the parameter text.
   const std::string rest(trimmed.substr(name_end + 1));
-  std::vector<std::unique_ptr<TAttr>> read;
-  TAttrList::ScanAttributes(rest.c_str(), rest.c_str() + rest.size(), read);
+  std::vector<std::unique_ptr<Attribute>> read;
+  AttributeList::ScanAttributes(rest.c_str(), rest.c_str() + rest.size(), read);
   for (auto& attr : read) attr->Name = Lower(attr->Name);
   params.AddAllSorted(std::move(read));
 }
 
-TPlaceholder FindPlaceholder(std::string_view text, std::size_t start) {
-  TPlaceholder found;
+Placeholder FindPlaceholder(std::string_view text, std::size_t start) {
+  Placeholder found;
   if (start >= text.size()) return found;
   found.Pos = text.find(kMarker, start);
-  if (found.Pos == TPlaceholder::npos) return found;
+  if (found.Pos == Placeholder::npos) return found;
   const std::size_t inner = found.Pos + kMarker.size();
   const std::size_t close = text.find(kMarker, inner);
   if (close == std::string_view::npos) return found;
@@ -76,8 +75,8 @@ TPlaceholder FindPlaceholder(std::string_view text, std::size_t start) {
   return found;
 }
 
-std::int32_t IntParam(const TAttrList& params, std::string_view name, std::int32_t fallback) {
-  const TAttr* attr = params.FindByName(name);
+std::int32_t IntParam(const AttributeList& params, std::string_view name, std::int32_t fallback) {
+  const Attribute* attr = params.FindByName(name);
   if (!attr) return fallback;
   std::string_view text = Trim(attr->Value);
   if (!text.empty() && text.front() == '+') {
@@ -90,11 +89,13 @@ std::int32_t IntParam(const TAttrList& params, std::string_view name, std::int32
   return value;
 }
 
-TCommonParams ReadCommonParams(const TAttrList& params) {
-  TCommonParams common;
+CommonParams ReadCommonParams(const AttributeList& params) {
+  CommonParams common;
   common.add = IntParam(params, "add", 0);
-  if (const TAttr* mul = params.FindByName("mul")) common.mul = TextToFloat(mul->Value, ".", 1.0);
-  if (const TAttr* decsep = params.FindByName("decsep")) common.decsep = FirstCharacter(decsep->Value);
+  if (const Attribute* mul = params.FindByName("mul"))
+    common.mul = TextToFloat(mul->Value, ".", 1.0);
+  if (const Attribute* decsep = params.FindByName("decsep"))
+    common.decsep = FirstCharacter(decsep->Value);
   return common;
 }
 

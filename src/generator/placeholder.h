@@ -11,7 +11,7 @@
 // "##" markers. Nothing here throws or keeps state.
 namespace lumivo {
 
-struct TPlaceholder {
+struct Placeholder {
   static constexpr std::size_t npos = std::string_view::npos;
 
   // Byte position of the opening "##"; npos when the text holds no "##" from the start position on.
@@ -24,30 +24,30 @@ struct TPlaceholder {
   // The parameters, names in lower case, values verbatim. The list is ordered by name; when a
   // name occurs twice, the later one in the template comes first, so AttrValue finds the value
   // written last.
-  TAttrList Params;
+  AttributeList Params;
 };
 
 // The first placeholder that begins at or after byte `start`: the closing "##" is the next "##"
 // after the opening one (it may not share a character with it). Between the markers, after
 // trimming blanks and control characters at both ends, the name runs up to the first TAB, LF, CR
 // or blank; the parameters are read after that character as quoted name="value" pairs (the
-// attribute walk of TAttrList), stopping at a ">" outside quotes or at a character that cannot
+// attribute walk of AttributeList), stopping at a ">" outside quotes or at a character that cannot
 // begin a name.
-TPlaceholder FindPlaceholder(std::string_view text, std::size_t start);
+Placeholder FindPlaceholder(std::string_view text, std::size_t start);
 
 // Name and parameters of the text between the markers of one placeholder (the markers excluded).
-void ReadPlaceholder(std::string_view inner, std::string& name, TAttrList& params);
+void ReadPlaceholder(std::string_view inner, std::string& name, AttributeList& params);
 
 // The parameters every placeholder understands.
-struct TCommonParams {
+struct CommonParams {
   std::int32_t add = 0;  // `add`: a decimal integer; missing or invalid gives 0
   double mul = 1.0;      // `mul`: a decimal number with "." as decimal point; missing or invalid 1
   std::string decsep;    // first character of `decsep`; empty when missing or empty
 };
-TCommonParams ReadCommonParams(const TAttrList& params);
+CommonParams ReadCommonParams(const AttributeList& params);
 
 // The parameter as a decimal integer (blanks around it, a sign allowed) that fits 32 bits;
 // `fallback` when it is missing or anything else.
-std::int32_t IntParam(const TAttrList& params, std::string_view name, std::int32_t fallback);
+std::int32_t IntParam(const AttributeList& params, std::string_view name, std::int32_t fallback);
 
 }  // namespace lumivo

@@ -21,9 +21,9 @@ constexpr std::uint8_t kFromTable = 0x80;
 // The text still to be scanned, each byte tagged with its origin. Values are put in front of it;
 // the free room before the unscanned part grows as scanning goes on, so most values cost no move
 // of the rest.
-class TPendingText {
+class PendingText {
  public:
-  explicit TPendingText(std::string_view text) : text_(text), origin_(text.size(), 0) {}
+  explicit PendingText(std::string_view text) : text_(text), origin_(text.size(), 0) {}
 
   const std::string& Buffer() const { return text_; }
   std::size_t Start() const { return start_; }
@@ -66,24 +66,24 @@ class TPendingText {
 };
 
 // Sets a flag for its lifetime and restores the previous value.
-class TFlagGuard {
+class FlagGuard {
  public:
-  TFlagGuard(bool& flag, bool value) : flag_(flag), previous_(flag) { flag_ = value; }
-  ~TFlagGuard() { flag_ = previous_; }
-  TFlagGuard(const TFlagGuard&) = delete;
-  TFlagGuard& operator=(const TFlagGuard&) = delete;
+  FlagGuard(bool& flag, bool value) : flag_(flag), previous_(flag) { flag_ = value; }
+  ~FlagGuard() { flag_ = previous_; }
+  FlagGuard(const FlagGuard&) = delete;
+  FlagGuard& operator=(const FlagGuard&) = delete;
 
  private:
   bool& flag_;
   bool previous_;
 };
 
-class TNestingGuard {
+class NestingGuard {
  public:
-  explicit TNestingGuard(int& nesting) : nesting_(nesting) { ++nesting_; }
-  ~TNestingGuard() { --nesting_; }
-  TNestingGuard(const TNestingGuard&) = delete;
-  TNestingGuard& operator=(const TNestingGuard&) = delete;
+  explicit NestingGuard(int& nesting) : nesting_(nesting) { ++nesting_; }
+  ~NestingGuard() { --nesting_; }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
 
  private:
   int& nesting_;
@@ -102,9 +102,9 @@ std::int64_t ScaledSize(std::int64_t value, double mul, std::int32_t add) {
   return std::int64_t(rounded) + add;
 }
 
-std::string TTemplateEngine::Value(TMaker& run, const TPlaceholder& placeholder,
-                                   TImageNode* picture, int page_no) {
-  const TCommonParams common = ReadCommonParams(placeholder.Params);
+std::string TemplateEngine::Value(BuildRun& run, const Placeholder& placeholder, Picture* picture,
+                                  int page_no) {
+  const CommonParams common = ReadCommonParams(placeholder.Params);
   const DecimalSeparatorOverride decimal_separator(common.decsep);
   if (auto value = PageValue(run, placeholder, common, page_no)) return std::move(*value);
   if (picture) return PictureValue(run, placeholder, common, *picture);
@@ -115,18 +115,18 @@ std::string TTemplateEngine::Value(TMaker& run, const TPlaceholder& placeholder,
 // begins; the text before it holds no "##" and stays as it is, so this is the same as scanning
 // the whole text again, only without the quadratic cost. One byte of that text is handed back
 // when it is a "#" that could begin a marker with the value's first byte.
-void TMaker::ExpandTemplate(std::string& text, TImageNode* picture, int page_no) {
+void BuildRun::ExpandTemplate(std::string& text, Picture* picture, int page_no) {
   if (expansion_nesting_ == 0) replacement_budget_ = MaxReplacementBytes;
-  const TNestingGuard guard(expansion_nesting_);
+  const NestingGuard guard(expansion_nesting_);
 
-  TPendingText pending(text);
+  PendingText pending(text);
   std::string out;
   out.reserve(text.size());
   std::uint8_t out_tail_origin = 0;  // origin of out's last byte
   bool out_tail_settled = true;      // out's last byte may not begin a marker
   for (;;) {
-    const TPlaceholder found = FindPlaceholder(pending.Buffer(), pending.Start());
-    if (found.Pos == TPlaceholder::npos || found.Length == 0) break;
+    const Placeholder found = FindPlaceholder(pending.Buffer(), pending.Start());
+    if (found.Pos == Placeholder::npos || found.Length == 0) break;
     if (found.Pos > pending.Start()) {
       out.append(pending.Buffer(), pending.Start(), found.Pos - pending.Start());
       out_tail_origin = pending.OriginAt(found.Pos - 1);
@@ -142,9 +142,9 @@ void TMaker::ExpandTemplate(std::string& text, TImageNode* picture, int page_no)
     }
     std::string value;
     {
-      const TFlagGuard in_table(building_thumbnail_table_,
-                                building_thumbnail_table_ || (origin & kFromTable) != 0);
-      value = TTemplateEngine::Value(*this, found, picture, page_no);
+      const FlagGuard in_table(building_thumbnail_table_,
+                               building_thumbnail_table_ || (origin & kFromTable) != 0);
+      value = TemplateEngine::Value(*this, found, picture, page_no);
     }
     if (value.size() > replacement_budget_) {
       replacement_budget_ = 0;

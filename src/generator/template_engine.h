@@ -4,36 +4,36 @@
 #include <optional>
 #include <string>
 
-// The evaluation side of TMaker::ExpandTemplate: what one placeholder is worth. Used inside the
-// generator only; templates reach it through TMaker::ExpandTemplate.
+// The evaluation side of BuildRun::ExpandTemplate: what one placeholder is worth. Used inside the
+// generator only; templates reach it through BuildRun::ExpandTemplate.
 namespace lumivo {
 
-class TImageNode;
-class TMaker;
-struct TCommonParams;
-struct TPlaceholder;
+class Picture;
+class BuildRun;
+struct CommonParams;
+struct Placeholder;
 
-class TTemplateEngine {
+class TemplateEngine {
  public:
   // The value of one placeholder: a gallery or page placeholder when the name is one, else a
   // picture placeholder or metadata name when a picture is given, else the empty text. The
   // placeholder's `decsep` is the decimal separator while the value is made.
-  static std::string Value(TMaker& run, const TPlaceholder& placeholder, TImageNode* picture,
+  static std::string Value(BuildRun& run, const Placeholder& placeholder, Picture* picture,
                            int page_no);
 
   // The gallery and page placeholders; nullopt when the name is none of them.
-  static std::optional<std::string> PageValue(TMaker& run, const TPlaceholder& placeholder,
-                                              const TCommonParams& common, int page_no);
+  static std::optional<std::string> PageValue(BuildRun& run, const Placeholder& placeholder,
+                                              const CommonParams& common, int page_no);
 
   // The picture placeholders; any other name is looked up in the picture's metadata.
-  static std::string PictureValue(TMaker& run, const TPlaceholder& placeholder,
-                                  const TCommonParams& common, TImageNode& picture);
+  static std::string PictureValue(BuildRun& run, const Placeholder& placeholder,
+                                  const CommonParams& common, Picture& picture);
 
   // The thumbnail table of index page `page_no`: the expanded start tag, the rows of expanded
   // cells (row tags on lines of their own, indented by two blanks) and the end tag, each line
   // ending in CR LF. Empty while a table is already being made, so THUMBS inside the start tag or
   // a cell cannot recurse.
-  static std::string ThumbnailTable(TMaker& run, int page_no);
+  static std::string ThumbnailTable(BuildRun& run, int page_no);
 };
 
 // round(value × mul) + add with ties to even (187.5 gives 188, 62.5 gives 62), summed in 64 bits.

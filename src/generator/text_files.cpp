@@ -11,7 +11,7 @@ namespace lumivo {
 namespace {
 
 [[noreturn]] void Fail(const char* what, const std::string& name, int error) {
-  throw ETextFileError("Datei \"" + name + "\" " + what + ": " + std::strerror(error));
+  throw TextFileError("Datei \"" + name + "\" " + what + ": " + std::strerror(error));
 }
 
 // Closes the descriptor on every path out; a failing close on a written file is reported by

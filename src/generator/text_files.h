@@ -7,18 +7,18 @@ namespace lumivo {
 
 // A template or page that could not be read or written; the message names the file and the
 // system's reason.
-class ETextFileError : public std::runtime_error {
+class TextFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
 // The bytes of the file `name`, unconverted. Empty when the file does not exist, or when fewer
-// bytes could be read than its size said (it shrank while being read). Throws ETextFileError
+// bytes could be read than its size said (it shrank while being read). Throws TextFileError
 // when an existing file cannot be opened or read.
 std::string LoadTextFile(const std::string& name);
 
 // Writes `text` unconverted to the file `name`, creating or overwriting it in place. Throws
-// ETextFileError when the file cannot be opened, written completely or closed; the file may
+// TextFileError when the file cannot be opened, written completely or closed; the file may
 // then be incomplete.
 void SaveTextFile(const std::string& text, const std::string& name);
 

@@ -10,12 +10,12 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-class TTableGuard {
+class TableGuard {
  public:
-  explicit TTableGuard(bool& flag) : flag_(flag) { flag_ = true; }
-  ~TTableGuard() { flag_ = false; }
-  TTableGuard(const TTableGuard&) = delete;
-  TTableGuard& operator=(const TTableGuard&) = delete;
+  explicit TableGuard(bool& flag) : flag_(flag) { flag_ = true; }
+  ~TableGuard() { flag_ = false; }
+  TableGuard(const TableGuard&) = delete;
+  TableGuard& operator=(const TableGuard&) = delete;
 
  private:
   bool& flag_;
@@ -29,10 +29,10 @@ void AppendRowTag(std::string& table, const std::string& tag) {
 
 }  // namespace
 
-std::string TTemplateEngine::ThumbnailTable(TMaker& run, int page_no) {
+std::string TemplateEngine::ThumbnailTable(BuildRun& run, int page_no) {
   if (run.building_thumbnail_table_) return {};
-  const TTableGuard guard(run.building_thumbnail_table_);
-  const TGallery& gallery = run.Gallery;
+  const TableGuard guard(run.building_thumbnail_table_);
+  const Gallery& gallery = run.gallery;
 
   std::string table = gallery.thumbtable_starttag;
   run.ExpandTemplate(table, nullptr, page_no);
@@ -56,7 +56,7 @@ std::string TTemplateEngine::ThumbnailTable(TMaker& run, int page_no) {
       AppendRowTag(table, gallery.thumbrow_starttag);
     }
     std::string cell = gallery.thumb_cell_html;
-    run.ExpandTemplate(cell, static_cast<TImageNode*>(node), page_no);
+    run.ExpandTemplate(cell, static_cast<Picture*>(node), page_no);
     table += cell;
   }
   if (i > 0) AppendRowTag(table, gallery.thumbrow_endtag);

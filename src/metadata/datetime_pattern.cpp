@@ -1,11 +1,10 @@
 #include "metadata/datetime_pattern.h"
 
+#include <QLocale>
+#include <QTime>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
-
-#include <QLocale>
-#include <QTime>
 
 namespace lumivo {
 
@@ -22,7 +21,7 @@ struct DateAndTime {
   QTime time;
 };
 
-std::optional<DateAndTime> Split(TDateTime value) {
+std::optional<DateAndTime> Split(DateTime value) {
   if (!std::isfinite(value) || value <= kMinValue - 1 || value >= kMaxValue) return std::nullopt;
   const double day = std::trunc(value);
   std::int64_t msec = std::llround(std::fabs(value - day) * kMsecPerDay);
@@ -36,7 +35,7 @@ std::optional<DateAndTime> Split(TDateTime value) {
   return DateAndTime{date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(msec))};
 }
 
-TDateTime Join(const QDate& date, const QTime& time) {
+DateTime Join(const QDate& date, const QTime& time) {
   const double days = static_cast<double>(date.toJulianDay() - kEpochJulianDay);
   const double fraction = static_cast<double>(time.msecsSinceStartOfDay()) / kMsecPerDay;
   return days < 0 ? days - fraction : days + fraction;
@@ -156,10 +155,10 @@ std::string Format(std::string_view pattern, const QDate& date, const QTime& tim
         if (count <= 2) {
           AppendNumber(out, date.month(), static_cast<int>(count));
         } else {
-          out.append(locale
-                         .monthName(date.month(),
-                                    count == 3 ? QLocale::ShortFormat : QLocale::LongFormat)
-                         .toStdString());
+          out.append(
+              locale
+                  .monthName(date.month(), count == 3 ? QLocale::ShortFormat : QLocale::LongFormat)
+                  .toStdString());
         }
         break;
       case 'D':
@@ -197,19 +196,19 @@ std::string Format(std::string_view pattern, const QDate& date, const QTime& tim
 
 }  // namespace
 
-TDateTime ToDateTimeValue(const QDateTime& t) {
+DateTime ToDateTimeValue(const QDateTime& t) {
   if (!t.isValid()) return 0;
   return Join(t.date(), t.time());
 }
 
-QDateTime ToQDateTime(TDateTime t) {
+QDateTime ToQDateTime(DateTime t) {
   const std::optional<DateAndTime> parts = Split(t);
   if (!parts) return {};
   return QDateTime(parts->date, parts->time);
 }
 
-std::optional<TDateTime> DateTimeValueOf(int year, int month, int day, int hour, int minute,
-                                         int second, int msec) {
+std::optional<DateTime> DateTimeValueOf(int year, int month, int day, int hour, int minute,
+                                        int second, int msec) {
   if (year < 1 || year > 9999 || !QDate::isValid(year, month, day) ||
       !QTime::isValid(hour, minute, second, msec)) {
     return std::nullopt;
@@ -217,7 +216,7 @@ std::optional<TDateTime> DateTimeValueOf(int year, int month, int day, int hour,
   return Join(QDate(year, month, day), QTime(hour, minute, second, msec));
 }
 
-std::string FormatDateTime(const std::string& pattern, TDateTime value) {
+std::string FormatDateTime(const std::string& pattern, DateTime value) {
   const std::optional<DateAndTime> parts = Split(value);
   if (!parts) return {};
   return Format(pattern, parts->date, parts->time);

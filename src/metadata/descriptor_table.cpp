@@ -9,7 +9,7 @@ namespace lumivo {
 namespace {
 
 // Each row: tag, maker prefix, name as the reader spells it, kind, default format, formatter.
-constexpr TEXIFFrmtDesc kRows[] = {
+constexpr ExifFormatDescriptor kRows[] = {
     // Standard
     {0x0001, "", "InteroperabilityIndex", 1, "", nullptr},
     {0x0002, "", "InteroperabilityVersion", 4, "VX.00", nullptr},
@@ -459,13 +459,13 @@ constexpr TEXIFFrmtDesc kRows[] = {
 
 static_assert(std::size(kRows) == 434);
 
-struct TGroupRange {
+struct GroupRange {
   std::size_t first;
   std::size_t count;
 };
 
-// Slices of kRows per TDescriptorGroup, in enumeration order.
-constexpr std::array<TGroupRange, 11> kGroupRanges = {{
+// Slices of kRows per DescriptorGroup, in enumeration order.
+constexpr std::array<GroupRange, 11> kGroupRanges = {{
     {0, 251},
     {251, 31},
     {282, 11},
@@ -495,37 +495,37 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-const TEXIFFrmtDesc kIptcDateTimeDescriptor{0, "", "DateTime", kKindDateTime, "", nullptr};
-const TEXIFFrmtDesc kCalcExposureRawDescriptor{0, "", "CalcExposureTimeRaw", kKindFractionReduced,
-                                               "", &FormatExposure};
-const TEXIFFrmtDesc kGpsDegreesMinutesDescriptor{0, "", "", kKindNumber, "XX0", nullptr};
-const TEXIFFrmtDesc kGpsSecondsDescriptor{0, "", "", kKindNumber, "XX0.XX", nullptr};
-const TEXIFFrmtDesc kGpsSignedDescriptor{0, "", "", kKindNumber, "XX0.XXXXXX", nullptr};
+const ExifFormatDescriptor kIptcDateTimeDescriptor{0, "", "DateTime", kKindDateTime, "", nullptr};
+const ExifFormatDescriptor kCalcExposureRawDescriptor{
+    0, "", "CalcExposureTimeRaw", kKindFractionReduced, "", &FormatExposure};
+const ExifFormatDescriptor kGpsDegreesMinutesDescriptor{0, "", "", kKindNumber, "XX0", nullptr};
+const ExifFormatDescriptor kGpsSecondsDescriptor{0, "", "", kKindNumber, "XX0.XX", nullptr};
+const ExifFormatDescriptor kGpsSignedDescriptor{0, "", "", kKindNumber, "XX0.XXXXXX", nullptr};
 
-std::span<const TEXIFFrmtDesc> DescriptorTable() { return kRows; }
+std::span<const ExifFormatDescriptor> DescriptorTable() { return kRows; }
 
-std::span<const TEXIFFrmtDesc> DescriptorGroupRows(TDescriptorGroup group) {
-  const TGroupRange& range = kGroupRanges.at(static_cast<std::size_t>(group));
-  return std::span<const TEXIFFrmtDesc>(kRows).subspan(range.first, range.count);
+std::span<const ExifFormatDescriptor> DescriptorGroupRows(DescriptorGroup group) {
+  const GroupRange& range = kGroupRanges.at(static_cast<std::size_t>(group));
+  return std::span<const ExifFormatDescriptor>(kRows).subspan(range.first, range.count);
 }
 
-const TEXIFFrmtDesc* FindFormatDescriptor(std::uint16_t tag, std::string_view name) {
-  for (const TEXIFFrmtDesc& row : kRows) {
+const ExifFormatDescriptor* FindFormatDescriptor(std::uint16_t tag, std::string_view name) {
+  for (const ExifFormatDescriptor& row : kRows) {
     if (row.Tag == tag && EqualsIgnoringCase(row.Name, name)) return &row;
   }
   return nullptr;
 }
 
-const TEXIFFrmtDesc* FindFormatDescriptor(std::uint16_t tag, std::string_view name,
-                                          std::string_view prefix) {
-  for (const TEXIFFrmtDesc& row : kRows) {
+const ExifFormatDescriptor* FindFormatDescriptor(std::uint16_t tag, std::string_view name,
+                                                 std::string_view prefix) {
+  for (const ExifFormatDescriptor& row : kRows) {
     if (row.Tag == tag && row.Prefix == prefix && EqualsIgnoringCase(row.Name, name)) return &row;
   }
   return nullptr;
 }
 
-const TEXIFFrmtDesc* FindGroupDescriptor(TDescriptorGroup group, std::uint16_t tag) {
-  for (const TEXIFFrmtDesc& row : DescriptorGroupRows(group)) {
+const ExifFormatDescriptor* FindGroupDescriptor(DescriptorGroup group, std::uint16_t tag) {
+  for (const ExifFormatDescriptor& row : DescriptorGroupRows(group)) {
     if (row.Tag == tag) return &row;
   }
   return nullptr;

@@ -6,9 +6,9 @@ namespace lumivo {
 
 int ApplyExifOrientation(const std::string& path, int rotate) {
   try {
-    TImageInfo info;
+    ImageInfo info;
     info.ReadFromFile(path);
-    const TImageAttribute* orientation = info.FindAttribute("EXIF-ORIENTATION", -1);
+    const ImageAttribute* orientation = info.FindAttribute("EXIF-ORIENTATION", -1);
     if (orientation == nullptr) return rotate;
     switch (orientation->GetAsInteger(0)) {
       case 1:

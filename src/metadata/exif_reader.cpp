@@ -84,14 +84,14 @@ int ExifComponentSize(int type) {
   return kSizes[type - 1];
 }
 
-void TExifReader::Clear() { *this = TExifReader(); }
+void ExifReader::Clear() { *this = ExifReader(); }
 
-std::int32_t TExifReader::Int32(std::span<const std::uint8_t> bytes) const {
+std::int32_t ExifReader::Int32(std::span<const std::uint8_t> bytes) const {
   if (bytes.size() < 4) return 0;
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(Unsigned(bytes, 4, LittleEndian)));
 }
 
-double TExifReader::ComponentValue(int type, std::span<const std::uint8_t> bytes) const {
+double ExifReader::ComponentValue(int type, std::span<const std::uint8_t> bytes) const {
   const int size = ExifComponentSize(type);
   if (size == 0 || bytes.size() < static_cast<std::size_t>(size)) return 0;
   const std::uint64_t u = Unsigned(bytes, static_cast<std::size_t>(size), LittleEndian);

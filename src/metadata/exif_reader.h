@@ -29,19 +29,19 @@ int ExifComponentSize(int type);
 // How the reader turns a tag's value into text. kGpsPosition marks the four GPS coordinates
 // (three rationals: degrees, minutes, seconds); kOther marks tags whose decoded text is their value
 // (flash, comments, Windows title and keywords, lens names, ...).
-enum class TExifFormatting { kNone, kGpsPosition, kOther };
+enum class ExifFormatting { kNone, kGpsPosition, kOther };
 
 // One tag entry of a picture's EXIF data, with the name of the descriptor table.
-struct TExifTagEntry {
+struct ExifTagEntry {
   std::uint16_t Tag = 0;
   std::uint16_t Type = 0;  // EXIF field type; 0 or above 12 when the reader has no TIFF type
   std::string Prefix;      // maker of a maker-note tag as the descriptor table names it, else empty
-  std::string Name;        // tag name of the descriptor table, or the reader's own for tags it lacks
-  std::vector<std::uint8_t> Raw;  // all components, in the file's byte order
+  std::string Name;  // tag name of the descriptor table, or the reader's own for tags it lacks
+  std::vector<std::uint8_t> Raw;    // all components, in the file's byte order
   std::size_t UndefinedLength = 0;  // byte length of an UNDEFINED value
-  std::string Text;       // decoded display text, UTF-8
-  std::string CodeText;   // "code:text" pairs separated by ","; empty for values that are no codes
-  TExifFormatting Formatting = TExifFormatting::kNone;
+  std::string Text;                 // decoded display text, UTF-8
+  std::string CodeText;  // "code:text" pairs separated by ","; empty for values that are no codes
+  ExifFormatting Formatting = ExifFormatting::kNone;
 };
 
 // The EXIF/IPTC reader the collector works from: reads a JPEG or TIFF file and holds its tag
@@ -50,19 +50,19 @@ struct TExifTagEntry {
 //
 // Limits against hostile files: at most kMaxEntries tag entries and IPTC datasets are kept, a
 // value's raw bytes are cut at kMaxValueBytes, and a decoded text at kMaxValueBytes.
-struct TExifReader {
+struct ExifReader {
   static constexpr std::size_t kMaxEntries = 10000;
   static constexpr std::size_t kMaxValueBytes = 65536;
 
   bool HasExif = false;
   bool HasIptc = false;
   bool LittleEndian = true;  // byte order of the file's EXIF data (of Raw)
-  std::vector<TExifTagEntry> Entries;
+  std::vector<ExifTagEntry> Entries;
   // IPTC record 2 datasets as "description=value", in file order, repeated datasets once each.
   // Descriptions: "Object Name", "Keywords", "Date Created", ... ; "Custom_" + dataset number for
   // record version 2:0, datasets without description and those of record 8.
   std::vector<std::string> IptcPairs;
-  std::string ErrorClass;    // empty when the parser reported nothing
+  std::string ErrorClass;  // empty when the parser reported nothing
   std::string ErrorMessage;
 
   // Clears the reader and reads `path`. False, with nothing read, when the file does not exist or

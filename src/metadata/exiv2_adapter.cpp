@@ -1,28 +1,25 @@
 // The one file that talks to exiv2: turns its EXIF and IPTC data into the reader entries of
 // exif_reader.h and keeps every exiv2 exception inside.
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exiv2/exiv2.hpp>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
-
-#include <exiv2/exiv2.hpp>
 
 #include "foundation/utf8.h"
 #include "foundation/windows1252.h"
 #include "metadata/descriptor_table.h"
+#include "metadata/error_class_name.h"
 #include "metadata/exif_reader.h"
 
 namespace lumivo {
@@ -44,12 +41,7 @@ void MuteExiv2Logging() {
 
 std::string ExceptionClassName(const std::exception& e) {
   if (dynamic_cast<const Exiv2::AnyError*>(&e) != nullptr) return "Exiv2::Error";
-  const char* mangled = typeid(e).name();
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string name = (status == 0 && demangled != nullptr) ? demangled : mangled;
-  std::free(demangled);
-  return name;
+  return ErrorClassName(e);
 }
 
 // --- Text -------------------------------------------------------------------------------------
@@ -73,7 +65,8 @@ std::string Utf16ToUtf8(std::span<const std::uint8_t> bytes, bool little_endian)
     const char16_t u = unit(k);
     if (u >= 0xD800 && u <= 0xDBFF && k + 1 < units && unit(k + 1) >= 0xDC00 &&
         unit(k + 1) <= 0xDFFF) {
-      AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (unit(k + 1) - 0xDC00));
+      AppendUtf8(out,
+                 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (unit(k + 1) - 0xDC00));
       ++k;
     } else if (u >= 0xD800 && u <= 0xDFFF) {
       AppendUtf8(out, 0xFFFD);
@@ -139,46 +132,46 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 // The table group of an exiv2 group: the standard directories, GPS, and the maker-note groups
 // whose tag numbers the table describes. Epson and Sanyo notes use Olympus's layout; the make
 // tells them apart.
-std::optional<TDescriptorGroup> TableGroup(const std::string& group, std::string_view make) {
+std::optional<DescriptorGroup> TableGroup(const std::string& group, std::string_view make) {
   if (group == "Image" || group == "Photo" || group == "Iop" || group == "Thumbnail") {
-    return TDescriptorGroup::kStandard;
+    return DescriptorGroup::kStandard;
   }
-  if (group == "GPSInfo") return TDescriptorGroup::kGps;
-  if (group == "Nikon2") return TDescriptorGroup::kNikon2;
-  if (group == "Nikon1" || group == "Nikon3") return TDescriptorGroup::kNikon3;
+  if (group == "GPSInfo") return DescriptorGroup::kGps;
+  if (group == "Nikon2") return DescriptorGroup::kNikon2;
+  if (group == "Nikon1" || group == "Nikon3") return DescriptorGroup::kNikon3;
   if (group == "Olympus" || group == "Olympus2") {
-    if (StartsWithIgnoringCase(make, "EPSON")) return TDescriptorGroup::kEpson;
-    if (StartsWithIgnoringCase(make, "SANYO")) return TDescriptorGroup::kSanyo;
-    return TDescriptorGroup::kOlympus;
+    if (StartsWithIgnoringCase(make, "EPSON")) return DescriptorGroup::kEpson;
+    if (StartsWithIgnoringCase(make, "SANYO")) return DescriptorGroup::kSanyo;
+    return DescriptorGroup::kOlympus;
   }
-  if (group == "Casio") return TDescriptorGroup::kCasio;
-  if (group == "Fujifilm") return TDescriptorGroup::kFuji;
-  if (group == "Canon") return TDescriptorGroup::kCanon;
-  if (group == "Minolta") return TDescriptorGroup::kMinolta;
+  if (group == "Casio") return DescriptorGroup::kCasio;
+  if (group == "Fujifilm") return DescriptorGroup::kFuji;
+  if (group == "Canon") return DescriptorGroup::kCanon;
+  if (group == "Minolta") return DescriptorGroup::kMinolta;
   return std::nullopt;
 }
 
-TExifFormatting FormattingOf(TDescriptorGroup group, std::uint16_t tag) {
+ExifFormatting FormattingOf(DescriptorGroup group, std::uint16_t tag) {
   switch (group) {
-    case TDescriptorGroup::kGps:
+    case DescriptorGroup::kGps:
       if (tag == 0x0002 || tag == 0x0004 || tag == 0x0014 || tag == 0x0016) {
-        return TExifFormatting::kGpsPosition;
+        return ExifFormatting::kGpsPosition;
       }
-      return tag == 0x0007 ? TExifFormatting::kOther : TExifFormatting::kNone;
-    case TDescriptorGroup::kStandard:
+      return tag == 0x0007 ? ExifFormatting::kOther : ExifFormatting::kNone;
+    case DescriptorGroup::kStandard:
       // 0x02bc, the XMP packet, is text stored as bytes.
       if (tag == 0x9101 || tag == 0x9201 || tag == 0x9209 || tag == 0x9286 || tag == 0x02bc ||
           (tag >= 0x9c9b && tag <= 0x9c9f)) {
-        return TExifFormatting::kOther;
+        return ExifFormatting::kOther;
       }
-      return TExifFormatting::kNone;
-    case TDescriptorGroup::kNikon3:
-      return (tag == 0x0084 || tag == 0x008d) ? TExifFormatting::kOther : TExifFormatting::kNone;
-    case TDescriptorGroup::kCanon:
-      return (tag == 0x0001 || tag == 0x0004 || tag == 0x000f) ? TExifFormatting::kOther
-                                                               : TExifFormatting::kNone;
+      return ExifFormatting::kNone;
+    case DescriptorGroup::kNikon3:
+      return (tag == 0x0084 || tag == 0x008d) ? ExifFormatting::kOther : ExifFormatting::kNone;
+    case DescriptorGroup::kCanon:
+      return (tag == 0x0001 || tag == 0x0004 || tag == 0x000f) ? ExifFormatting::kOther
+                                                               : ExifFormatting::kNone;
     default:
-      return TExifFormatting::kNone;
+      return ExifFormatting::kNone;
   }
 }
 
@@ -218,17 +211,17 @@ std::optional<std::string> GpsTime(const Exiv2::Exifdatum& datum) {
   return std::string(text);
 }
 
-struct TCollectContext {
+struct CollectContext {
   const Exiv2::ExifData& exif;
   Exiv2::ByteOrder order;
   bool little_endian;
   std::string gps_date;  // GPSDateStamp as written, "YYYY:MM:DD", or empty
 };
 
-std::string DecodedText(const Exiv2::Exifdatum& datum, TDescriptorGroup group, int type,
-                        std::span<const std::uint8_t> raw, const TCollectContext& context) {
+std::string DecodedText(const Exiv2::Exifdatum& datum, DescriptorGroup group, int type,
+                        std::span<const std::uint8_t> raw, const CollectContext& context) {
   const std::uint16_t tag = datum.tag();
-  if (group == TDescriptorGroup::kStandard) {
+  if (group == DescriptorGroup::kStandard) {
     if (tag == 0x9286) return DecodeUserComment(raw, context.little_endian);
     if (tag >= 0x9c9b && tag <= 0x9c9f) {
       std::string text = Utf16ToUtf8(raw, true);
@@ -236,7 +229,7 @@ std::string DecodedText(const Exiv2::Exifdatum& datum, TDescriptorGroup group, i
     }
     if (tag == 0x02bc) return BytesToUtf8(TrimRight(AsChars(raw)));
   }
-  if (group == TDescriptorGroup::kGps) {
+  if (group == DescriptorGroup::kGps) {
     // Kind-5 tags become date/times from "YYYY:MM:DD HH:MM:SS", so the GPS date and time (UTC)
     // are given in that form.
     if (tag == 0x0007) {
@@ -254,16 +247,16 @@ std::string DecodedText(const Exiv2::Exifdatum& datum, TDescriptorGroup group, i
   return BytesToUtf8(PrintedText(datum, context.exif));
 }
 
-void AddEntry(std::vector<TExifTagEntry>& entries, TExifTagEntry entry) {
-  if (entry.Raw.size() > TExifReader::kMaxValueBytes) entry.Raw.resize(TExifReader::kMaxValueBytes);
+void AddEntry(std::vector<ExifTagEntry>& entries, ExifTagEntry entry) {
+  if (entry.Raw.size() > ExifReader::kMaxValueBytes) entry.Raw.resize(ExifReader::kMaxValueBytes);
   if (entry.Type == kExifUndefined) entry.UndefinedLength = entry.Raw.size();
-  entry.Text = CutText(std::move(entry.Text), TExifReader::kMaxValueBytes);
+  entry.Text = CutText(std::move(entry.Text), ExifReader::kMaxValueBytes);
   entries.push_back(std::move(entry));
 }
 
 // Canon's camera settings, shot info and custom functions arrive from exiv2 split into groups of
 // their own; each is gathered back into the one maker-note entry the table names.
-struct TCanonArray {
+struct CanonArray {
   const char* group;
   std::uint16_t tag;
   std::vector<std::uint8_t> raw;
@@ -271,8 +264,8 @@ struct TCanonArray {
   bool found = false;
 };
 
-void CollectExif(TExifReader& reader, const Exiv2::ExifData& exif, Exiv2::ByteOrder order) {
-  TCollectContext context{exif, order, order != Exiv2::bigEndian, {}};
+void CollectExif(ExifReader& reader, const Exiv2::ExifData& exif, Exiv2::ByteOrder order) {
+  CollectContext context{exif, order, order != Exiv2::bigEndian, {}};
   std::string make;
   if (auto it = exif.findKey(Exiv2::ExifKey("Exif.Image.Make")); it != exif.end()) {
     make = it->toString();
@@ -281,21 +274,22 @@ void CollectExif(TExifReader& reader, const Exiv2::ExifData& exif, Exiv2::ByteOr
     const std::string date = it->toString();
     if (date.size() >= 10) context.gps_date = date.substr(0, 10);
   }
-  TCanonArray canon[] = {{"CanonCs", 0x0001, {}, {}}, {"CanonSi", 0x0004, {}, {}},
-                         {"CanonCf", 0x000f, {}, {}}};
+  CanonArray canon[] = {
+      {"CanonCs", 0x0001, {}, {}}, {"CanonSi", 0x0004, {}, {}}, {"CanonCf", 0x000f, {}, {}}};
 
   // The thumbnail's IFD1 repeats tag numbers of IFD0 (Orientation, XResolution, ...). Its entries
   // come first so that the main picture's, added later, are the ones found by name.
-  std::vector<TExifTagEntry> thumbnail;
-  std::vector<TExifTagEntry> entries;
+  std::vector<ExifTagEntry> thumbnail;
+  std::vector<ExifTagEntry> entries;
   for (const Exiv2::Exifdatum& datum : exif) {
-    if (thumbnail.size() + entries.size() >= TExifReader::kMaxEntries) break;
+    if (thumbnail.size() + entries.size() >= ExifReader::kMaxEntries) break;
     const std::string group_name = datum.groupName();
     const std::uint16_t tag = datum.tag();
-    if (TCanonArray* array = std::find_if(std::begin(canon), std::end(canon),
-                                          [&](const TCanonArray& a) { return group_name == a.group; });
+    if (CanonArray* array =
+            std::find_if(std::begin(canon), std::end(canon),
+                         [&](const CanonArray& a) { return group_name == a.group; });
         array != std::end(canon)) {
-      if (array->raw.size() < TExifReader::kMaxValueBytes) {
+      if (array->raw.size() < ExifReader::kMaxValueBytes) {
         const std::vector<std::uint8_t> raw = RawBytes(datum, order);
         array->raw.insert(array->raw.end(), raw.begin(), raw.end());
         // Elements exiv2 has no name for ("0x0000") stay in the bytes but out of the text.
@@ -308,15 +302,15 @@ void CollectExif(TExifReader& reader, const Exiv2::ExifData& exif, Exiv2::ByteOr
       array->found = true;
       continue;
     }
-    const std::optional<TDescriptorGroup> group = TableGroup(group_name, make);
+    const std::optional<DescriptorGroup> group = TableGroup(group_name, make);
     if (!group) continue;
-    const TEXIFFrmtDesc* row = FindGroupDescriptor(*group, tag);
+    const ExifFormatDescriptor* row = FindGroupDescriptor(*group, tag);
     // Maker-note tags the table does not describe stay out; standard and GPS tags the table
     // lacks go on under exiv2's name, so the collector reports them.
-    if (row == nullptr && *group != TDescriptorGroup::kStandard && *group != TDescriptorGroup::kGps) {
+    if (row == nullptr && *group != DescriptorGroup::kStandard && *group != DescriptorGroup::kGps) {
       continue;
     }
-    TExifTagEntry entry;
+    ExifTagEntry entry;
     entry.Tag = tag;
     const int type = static_cast<int>(datum.typeId());
     entry.Type = static_cast<std::uint16_t>(type >= 0 && type <= 12 ? type : 0);
@@ -326,25 +320,25 @@ void CollectExif(TExifReader& reader, const Exiv2::ExifData& exif, Exiv2::ByteOr
     entry.Formatting = FormattingOf(*group, tag);
     entry.Text = DecodedText(datum, *group, entry.Type, entry.Raw, context);
     // The table marks coded values (kind 6); their text is exiv2's name for the code.
-    if (IsIntegerType(entry.Type) && entry.Formatting == TExifFormatting::kNone &&
-        row != nullptr && row->Kind == kKindCode) {
+    if (IsIntegerType(entry.Type) && entry.Formatting == ExifFormatting::kNone && row != nullptr &&
+        row->Kind == kKindCode) {
       entry.CodeText = datum.toString() + ":" + entry.Text;
     }
     AddEntry(group_name == "Thumbnail" ? thumbnail : entries, std::move(entry));
   }
 
-  for (TCanonArray& array : canon) {
+  for (CanonArray& array : canon) {
     if (!array.found) continue;
-    const TEXIFFrmtDesc* row = FindGroupDescriptor(TDescriptorGroup::kCanon, array.tag);
+    const ExifFormatDescriptor* row = FindGroupDescriptor(DescriptorGroup::kCanon, array.tag);
     if (row == nullptr) continue;
-    TExifTagEntry entry;
+    ExifTagEntry entry;
     entry.Tag = array.tag;
     entry.Type = kExifShort;
     entry.Prefix = std::string(row->Prefix);
     entry.Name = std::string(row->Name);
     entry.Raw = std::move(array.raw);
     entry.Text = std::move(array.text);
-    entry.Formatting = TExifFormatting::kOther;
+    entry.Formatting = ExifFormatting::kOther;
     AddEntry(entries, std::move(entry));
   }
   reader.Entries = std::move(thumbnail);
@@ -352,9 +346,9 @@ void CollectExif(TExifReader& reader, const Exiv2::ExifData& exif, Exiv2::ByteOr
                         std::make_move_iterator(entries.end()));
 }
 
-void CollectIptc(TExifReader& reader, const Exiv2::IptcData& iptc) {
+void CollectIptc(ExifReader& reader, const Exiv2::IptcData& iptc) {
   for (const Exiv2::Iptcdatum& datum : iptc) {
-    if (reader.IptcPairs.size() >= TExifReader::kMaxEntries) break;
+    if (reader.IptcPairs.size() >= ExifReader::kMaxEntries) break;
     const int record = datum.record();
     if (record != 2 && record != 8) continue;
     std::string value;
@@ -366,18 +360,18 @@ void CollectIptc(TExifReader& reader, const Exiv2::IptcData& iptc) {
       value = BytesToUtf8(AsChars(raw));
     }
     reader.IptcPairs.push_back(IptcDatasetDescription(record, datum.tag()) + "=" +
-                               CutText(std::move(value), TExifReader::kMaxValueBytes));
+                               CutText(std::move(value), ExifReader::kMaxValueBytes));
   }
   reader.HasIptc = !reader.IptcPairs.empty();
 }
 
-void NoteError(TExifReader& reader, std::string error_class, std::string message) {
+void NoteError(ExifReader& reader, std::string error_class, std::string message) {
   if (!reader.ErrorClass.empty()) return;
   reader.ErrorClass = std::move(error_class);
   reader.ErrorMessage = std::move(message);
 }
 
-bool ReadImage(TExifReader& reader, Exiv2::Image& image) {
+bool ReadImage(ExifReader& reader, Exiv2::Image& image) {
   try {
     image.readMetadata();
   } catch (const std::exception& e) {
@@ -400,17 +394,17 @@ bool ReadImage(TExifReader& reader, Exiv2::Image& image) {
   return reader.HasExif || reader.HasIptc;
 }
 
-enum class TFileKind { kJpeg, kTiff };
+enum class FileKind { kJpeg, kTiff };
 
 // exiv2 0.27 hands its I/O objects over as std::auto_ptr, which C++17 deprecates.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
-bool ReadIo(TExifReader& reader, Exiv2::BasicIo::AutoPtr io, TFileKind kind) {
+bool ReadIo(ExifReader& reader, Exiv2::BasicIo::AutoPtr io, FileKind kind) {
   MuteExiv2Logging();
   try {
     std::unique_ptr<Exiv2::Image> image;
-    if (kind == TFileKind::kJpeg) {
+    if (kind == FileKind::kJpeg) {
       image = std::make_unique<Exiv2::JpegImage>(std::move(io), false);
     } else {
       image = std::make_unique<Exiv2::TiffImage>(std::move(io), false);
@@ -424,21 +418,21 @@ bool ReadIo(TExifReader& reader, Exiv2::BasicIo::AutoPtr io, TFileKind kind) {
   return false;
 }
 
-std::optional<TFileKind> KindOfExtension(const std::filesystem::path& path) {
+std::optional<FileKind> KindOfExtension(const std::filesystem::path& path) {
   std::string ext = path.extension().string();
   for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (ext == ".jpg" || ext == ".jpeg" || ext == ".jpe") return TFileKind::kJpeg;
-  if (ext == ".tif" || ext == ".tiff" || ext == ".nef") return TFileKind::kTiff;
+  if (ext == ".jpg" || ext == ".jpeg" || ext == ".jpe") return FileKind::kJpeg;
+  if (ext == ".tif" || ext == ".tiff" || ext == ".nef") return FileKind::kTiff;
   return std::nullopt;
 }
 
 }  // namespace
 
-bool TExifReader::ReadFile(const std::string& path) {
+bool ExifReader::ReadFile(const std::string& path) {
   Clear();
   try {
     const std::filesystem::path file(path);
-    const std::optional<TFileKind> kind = KindOfExtension(file);
+    const std::optional<FileKind> kind = KindOfExtension(file);
     std::error_code error;
     if (!kind || !std::filesystem::is_regular_file(file, error)) return false;
     return ReadIo(*this, Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(path)), *kind);
@@ -448,12 +442,12 @@ bool TExifReader::ReadFile(const std::string& path) {
   return false;
 }
 
-bool TExifReader::ReadBuffer(const std::uint8_t* data, std::size_t size) {
+bool ExifReader::ReadBuffer(const std::uint8_t* data, std::size_t size) {
   Clear();
   if (data == nullptr || size == 0 || size > static_cast<std::size_t>(LONG_MAX)) return false;
   try {
-    const TFileKind kind = (size >= 2 && data[0] == 0xFF && data[1] == 0xD8) ? TFileKind::kJpeg
-                                                                            : TFileKind::kTiff;
+    const FileKind kind =
+        (size >= 2 && data[0] == 0xFF && data[1] == 0xD8) ? FileKind::kJpeg : FileKind::kTiff;
     return ReadIo(*this, Exiv2::BasicIo::AutoPtr(new Exiv2::MemIo(data, static_cast<long>(size))),
                   kind);
   } catch (const std::exception& e) {

@@ -44,47 +44,47 @@ std::uint64_t Magnitude(std::int64_t v) {
 }
 
 [[noreturn]] void RaiseCannotAccess(const char* op, const char* type) {
-  throw EImageInfoException(std::string("TImageAttribute.") + op +
-                            " : Value cannot be accessed as " + type);
+  throw MetadataError(std::string("TImageAttribute.") + op + " : Value cannot be accessed as " +
+                      type);
 }
 
 }  // namespace
 
-TImageAttribute::TImageAttribute(std::string name, std::int32_t tag_id,
-                                 const TEXIFFrmtDesc* descriptor)
+ImageAttribute::ImageAttribute(std::string name, std::int32_t tag_id,
+                               const ExifFormatDescriptor* descriptor)
     : name_(std::move(name)), tag_id_(tag_id), descriptor_(descriptor) {}
 
-double TImageAttribute::GetAsFloat(int) const { RaiseCannotAccess("GetAsFloat", "float"); }
+double ImageAttribute::GetAsFloat(int) const { RaiseCannotAccess("GetAsFloat", "float"); }
 
-int TImageAttribute::GetAsInteger(int) const { RaiseCannotAccess("GetAsInteger", "integer"); }
+int ImageAttribute::GetAsInteger(int) const { RaiseCannotAccess("GetAsInteger", "integer"); }
 
-TDateTime TImageAttribute::GetAsDateTime(int) const {
+DateTime ImageAttribute::GetAsDateTime(int) const {
   RaiseCannotAccess("GetAsDateTime", "datetime");
 }
 
-std::string TImageAttribute::AsText() const { return FormatValues("", -1); }
+std::string ImageAttribute::AsText() const { return FormatValues("", -1); }
 
-void TImageAttribute::SetCount(int n) {
+void ImageAttribute::SetCount(int n) {
   if (n < 0) n = 0;
   SetValueCount(n);
   count_ = n;
 }
 
-void TImageAttribute::CheckIndex(int index, const char* class_op) const {
+void ImageAttribute::CheckIndex(int index, const char* class_op) const {
   if (!InRange(index)) {
-    throw EImageInfoException(std::string(class_op) + " : Index " + std::to_string(index) +
-                              " out of range");
+    throw MetadataError(std::string(class_op) + " : Index " + std::to_string(index) +
+                        " out of range");
   }
 }
 
-std::string TImageAttribute::DefaultFormat() const {
+std::string ImageAttribute::DefaultFormat() const {
   if (!descriptor_) return {};
   if (!Trimmed(descriptor_->Format).empty()) return std::string(descriptor_->Format);
   if (descriptor_->Kind == kKindDateTime) return "YYYY-MM-DD HH:NN:SS";
   return "XXX,XXX,XX0.XXX";
 }
 
-std::string TImageAttribute::FormatPattern(const std::string& format) const {
+std::string ImageAttribute::FormatPattern(const std::string& format) const {
   const std::string source = Trimmed(format).empty() ? DefaultFormat() : format;
   std::string pattern;
   pattern.reserve(source.size());
@@ -102,7 +102,7 @@ std::string TImageAttribute::FormatPattern(const std::string& format) const {
   return pattern;
 }
 
-std::string TImageAttribute::FormatValues(const std::string& format, int index) const {
+std::string ImageAttribute::FormatValues(const std::string& format, int index) const {
   if (index >= count_) return {};
   const std::string pattern = FormatPattern(format);
   if (index >= 0) return OneLine(FormatValue(pattern, index));
@@ -114,15 +114,15 @@ std::string TImageAttribute::FormatValues(const std::string& format, int index) 
   return text;
 }
 
-TImageAttributeString::TImageAttributeString(std::string name, std::int32_t tag_id, int count,
-                                             const TEXIFFrmtDesc* descriptor)
-    : TImageAttribute(std::move(name), tag_id, descriptor) {
+ImageAttributeString::ImageAttributeString(std::string name, std::int32_t tag_id, int count,
+                                           const ExifFormatDescriptor* descriptor)
+    : ImageAttribute(std::move(name), tag_id, descriptor) {
   SetCount(count);
 }
 
-void TImageAttributeString::SetValueCount(int n) { values_.resize(n); }
+void ImageAttributeString::SetValueCount(int n) { values_.resize(n); }
 
-void TImageAttributeString::SetValue(int index, const std::string& text) {
+void ImageAttributeString::SetValue(int index, const std::string& text) {
   CheckIndex(index, "TImageAttributeString.SetValue");
   std::string value = Trimmed(text);
   if (value.size() >= 2 && IsQuote(value.front()) && IsQuote(value.back())) {
@@ -132,42 +132,41 @@ void TImageAttributeString::SetValue(int index, const std::string& text) {
   values_[index] = std::move(value);
 }
 
-std::string TImageAttributeString::FormatValue(const std::string&, int index) const {
+std::string ImageAttributeString::FormatValue(const std::string&, int index) const {
   return InRange(index) ? values_[index] : std::string();
 }
 
-TImageAttributeNumber::TImageAttributeNumber(std::string name, std::int32_t tag_id, int count,
-                                             const TEXIFFrmtDesc* descriptor)
-    : TImageAttribute(std::move(name), tag_id, descriptor) {
+ImageAttributeNumber::ImageAttributeNumber(std::string name, std::int32_t tag_id, int count,
+                                           const ExifFormatDescriptor* descriptor)
+    : ImageAttribute(std::move(name), tag_id, descriptor) {
   SetCount(count);
 }
 
-void TImageAttributeNumber::SetValueCount(int n) {
+void ImageAttributeNumber::SetValueCount(int n) {
   values_.resize(n);
   numerators_.resize(n);
   denominators_.resize(n);
   is_fraction_.resize(n);
 }
 
-double TImageAttributeNumber::GetAsFloat(int index) const {
+double ImageAttributeNumber::GetAsFloat(int index) const {
   CheckIndex(index, "TImageAttributeNumber.GetAsFloat");
   return values_[index];
 }
 
-void TImageAttributeNumber::SetAsFloat(int index, double v) {
+void ImageAttributeNumber::SetAsFloat(int index, double v) {
   CheckIndex(index, "TImageAttributeNumber.SetAsFloat");
   values_[index] = v;
 }
 
-void TImageAttributeNumber::SetAsFraction(int index, std::int64_t numerator,
-                                          std::int64_t denominator) {
+void ImageAttributeNumber::SetAsFraction(int index, std::int64_t numerator,
+                                         std::int64_t denominator) {
   CheckIndex(index, "TImageAttributeNumber.SetAsFraction");
   numerators_[index] = numerator;
   denominators_[index] = denominator;
-  values_[index] = denominator == 0 ? 0.0
-                                    : static_cast<double>(numerator) /
-                                          static_cast<double>(denominator);
-  const TEXIFFrmtDesc* descriptor = Descriptor();
+  values_[index] =
+      denominator == 0 ? 0.0 : static_cast<double>(numerator) / static_cast<double>(denominator);
+  const ExifFormatDescriptor* descriptor = Descriptor();
   if (!descriptor) return;
   const std::uint8_t kind = descriptor->Kind;
   if (kind != kKindFractionUnreduced && kind != kKindFractionReduced) return;
@@ -185,9 +184,9 @@ void TImageAttributeNumber::SetAsFraction(int index, std::int64_t numerator,
   denominators_[index] = static_cast<std::int64_t>(d);
 }
 
-std::string TImageAttributeNumber::FormatValue(const std::string& pattern, int index) const {
+std::string ImageAttributeNumber::FormatValue(const std::string& pattern, int index) const {
   if (!InRange(index)) return {};
-  if (const TEXIFFrmtDesc* descriptor = Descriptor(); descriptor && descriptor->Formatter) {
+  if (const ExifFormatDescriptor* descriptor = Descriptor(); descriptor && descriptor->Formatter) {
     return descriptor->Formatter(*this, index, pattern);
   }
   if (is_fraction_[index]) {
@@ -197,52 +196,52 @@ std::string TImageAttributeNumber::FormatValue(const std::string& pattern, int i
   return FormatNumber(pattern, values_[index]);
 }
 
-TImageAttributeCode::TImageAttributeCode(std::string name, std::int32_t tag_id, int count,
-                                         const TEXIFFrmtDesc* descriptor)
-    : TImageAttribute(std::move(name), tag_id, descriptor) {
+ImageAttributeCode::ImageAttributeCode(std::string name, std::int32_t tag_id, int count,
+                                       const ExifFormatDescriptor* descriptor)
+    : ImageAttribute(std::move(name), tag_id, descriptor) {
   SetCount(count);
 }
 
-void TImageAttributeCode::SetValueCount(int n) {
+void ImageAttributeCode::SetValueCount(int n) {
   codes_.resize(n);
   texts_.resize(n);
 }
 
-int TImageAttributeCode::GetAsInteger(int index) const {
+int ImageAttributeCode::GetAsInteger(int index) const {
   CheckIndex(index, "TImageAttributeCode.GetAsInteger");
   return codes_[index];
 }
 
-void TImageAttributeCode::SetCode(int index, std::int32_t code, const std::string& text) {
+void ImageAttributeCode::SetCode(int index, std::int32_t code, const std::string& text) {
   CheckIndex(index, "TImageAttributeCode.SetCode");
   codes_[index] = code;
   texts_[index] = text;
 }
 
-std::string TImageAttributeCode::FormatValue(const std::string& pattern, int index) const {
+std::string ImageAttributeCode::FormatValue(const std::string& pattern, int index) const {
   if (!InRange(index)) return {};
   return FormatCodeList(pattern, codes_[index], texts_[index]);
 }
 
-TImageAttributeDateTime::TImageAttributeDateTime(std::string name, std::int32_t tag_id,
-                                                 int count, const TEXIFFrmtDesc* descriptor)
-    : TImageAttribute(std::move(name), tag_id, descriptor) {
+ImageAttributeDateTime::ImageAttributeDateTime(std::string name, std::int32_t tag_id, int count,
+                                               const ExifFormatDescriptor* descriptor)
+    : ImageAttribute(std::move(name), tag_id, descriptor) {
   SetCount(count);
 }
 
-void TImageAttributeDateTime::SetValueCount(int n) { values_.resize(n); }
+void ImageAttributeDateTime::SetValueCount(int n) { values_.resize(n); }
 
-TDateTime TImageAttributeDateTime::GetAsDateTime(int index) const {
+DateTime ImageAttributeDateTime::GetAsDateTime(int index) const {
   CheckIndex(index, "TImageAttributeDateTime.GetAsDateTime");
   return values_[index];
 }
 
-void TImageAttributeDateTime::SetAsDateTime(int index, TDateTime t) {
+void ImageAttributeDateTime::SetAsDateTime(int index, DateTime t) {
   CheckIndex(index, "TImageAttributeDateTime.SetAsDateTime");
   values_[index] = t;
 }
 
-std::string TImageAttributeDateTime::FormatValue(const std::string& pattern, int index) const {
+std::string ImageAttributeDateTime::FormatValue(const std::string& pattern, int index) const {
   if (!InRange(index) || values_[index] == 0) return {};
   return FormatDateTime(pattern, values_[index]);
 }

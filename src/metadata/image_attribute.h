@@ -13,9 +13,9 @@ namespace lumivo {
 
 // Raised by the value accessors of an attribute that cannot deliver the requested type, and by
 // the value setters for an index outside 0 .. Count() - 1. Carries only its message.
-class EImageInfoException : public std::runtime_error {
+class MetadataError : public std::runtime_error {
  public:
-  explicit EImageInfoException(const std::string& message) : std::runtime_error(message) {}
+  explicit MetadataError(const std::string& message) : std::runtime_error(message) {}
 };
 
 // One piece of picture metadata: a named object with Count() values of one type (defined by the
@@ -23,28 +23,28 @@ class EImageInfoException : public std::runtime_error {
 //
 // Value indexes run from 0 to Count() - 1. Formatting never fails: an index at or beyond Count()
 // gives the empty text. The descriptor is not owned and must outlive the attribute.
-class TImageAttribute {
+class ImageAttribute {
  public:
-  virtual ~TImageAttribute() = default;
-  TImageAttribute(const TImageAttribute&) = delete;
-  TImageAttribute& operator=(const TImageAttribute&) = delete;
+  virtual ~ImageAttribute() = default;
+  ImageAttribute(const ImageAttribute&) = delete;
+  ImageAttribute& operator=(const ImageAttribute&) = delete;
 
   const std::string& Name() const { return name_; }
   // EXIF tag number; -1 for IPTC and error attributes; 0 or 1 for derived ones.
   std::int32_t TagId() const { return tag_id_; }
   // Supplies Kind, Format and Formatter; null when the attribute has none.
-  const TEXIFFrmtDesc* Descriptor() const { return descriptor_; }
+  const ExifFormatDescriptor* Descriptor() const { return descriptor_; }
   std::int32_t Count() const { return count_; }
 
-  // Typed access to value `index`. The base versions raise EImageInfoException with
-  // "TImageAttribute.GetAsFloat : Value cannot be accessed as float" (and "... as integer",
+  // Typed access to value `index`. The base versions raise MetadataError with
+  // "ImageAttribute.GetAsFloat : Value cannot be accessed as float" (and "... as integer",
   // "... as datetime"); the subclass that holds that type returns the value and raises
-  // EImageInfoException for an index outside the values.
+  // MetadataError for an index outside the values.
   virtual double GetAsFloat(int index) const;
   virtual int GetAsInteger(int index) const;
   // All values in the default format, joined by ", ": FormatValues("", -1).
   std::string AsText() const;
-  virtual TDateTime GetAsDateTime(int index) const;
+  virtual DateTime GetAsDateTime(int index) const;
 
   // Resizes the value arrays to n entries (n < 0 counts as 0); kept entries stay, new ones are
   // empty, 0 or false. Count() becomes n.
@@ -66,24 +66,24 @@ class TImageAttribute {
   virtual std::string FormatValue(const std::string& pattern, int index) const = 0;
 
  protected:
-  TImageAttribute(std::string name, std::int32_t tag_id, const TEXIFFrmtDesc* descriptor);
+  ImageAttribute(std::string name, std::int32_t tag_id, const ExifFormatDescriptor* descriptor);
   virtual void SetValueCount(int n) = 0;
   bool InRange(int index) const { return index >= 0 && index < count_; }
-  // Raises EImageInfoException "<class_op> : Index <index> out of range" unless InRange(index).
+  // Raises MetadataError "<class_op> : Index <index> out of range" unless InRange(index).
   void CheckIndex(int index, const char* class_op) const;
 
  private:
   std::string name_;
   std::int32_t tag_id_;
-  const TEXIFFrmtDesc* descriptor_;
+  const ExifFormatDescriptor* descriptor_;
   std::int32_t count_ = 0;
 };
 
 // Text values; the format pattern is ignored.
-class TImageAttributeString : public TImageAttribute {
+class ImageAttributeString : public ImageAttribute {
  public:
-  TImageAttributeString(std::string name, std::int32_t tag_id, int count,
-                        const TEXIFFrmtDesc* descriptor);
+  ImageAttributeString(std::string name, std::int32_t tag_id, int count,
+                       const ExifFormatDescriptor* descriptor);
 
   const std::vector<std::string>& Values() const { return values_; }
   // Stores the text unquoted: it is trimmed; when it then begins and ends with a double or single
@@ -101,10 +101,10 @@ class TImageAttributeString : public TImageAttribute {
 };
 
 // Numbers, optionally kept as fractions (numerator/denominator) for descriptors of kind 2 and 3.
-class TImageAttributeNumber : public TImageAttribute {
+class ImageAttributeNumber : public ImageAttribute {
  public:
-  TImageAttributeNumber(std::string name, std::int32_t tag_id, int count,
-                        const TEXIFFrmtDesc* descriptor);
+  ImageAttributeNumber(std::string name, std::int32_t tag_id, int count,
+                       const ExifFormatDescriptor* descriptor);
 
   const std::vector<double>& Values() const { return values_; }
   const std::vector<std::int64_t>& Numerators() const { return numerators_; }
@@ -135,10 +135,10 @@ class TImageAttributeNumber : public TImageAttribute {
 
 // Coded values: a number with the reader's text for it. A template format such as
 // "1:normal,6:nach links gedreht" translates codes; unmatched codes show the stored text.
-class TImageAttributeCode : public TImageAttribute {
+class ImageAttributeCode : public ImageAttribute {
  public:
-  TImageAttributeCode(std::string name, std::int32_t tag_id, int count,
-                      const TEXIFFrmtDesc* descriptor);
+  ImageAttributeCode(std::string name, std::int32_t tag_id, int count,
+                     const ExifFormatDescriptor* descriptor);
 
   const std::vector<std::int32_t>& Codes() const { return codes_; }
   const std::vector<std::string>& Texts() const { return texts_; }
@@ -157,15 +157,15 @@ class TImageAttributeCode : public TImageAttribute {
 };
 
 // Date/time values (days since 1899-12-30); the value 0 means "no date" and shows as empty text.
-class TImageAttributeDateTime : public TImageAttribute {
+class ImageAttributeDateTime : public ImageAttribute {
  public:
-  TImageAttributeDateTime(std::string name, std::int32_t tag_id, int count,
-                          const TEXIFFrmtDesc* descriptor);
+  ImageAttributeDateTime(std::string name, std::int32_t tag_id, int count,
+                         const ExifFormatDescriptor* descriptor);
 
-  const std::vector<TDateTime>& Values() const { return values_; }
+  const std::vector<DateTime>& Values() const { return values_; }
 
-  TDateTime GetAsDateTime(int index) const override;
-  void SetAsDateTime(int index, TDateTime t);
+  DateTime GetAsDateTime(int index) const override;
+  void SetAsDateTime(int index, DateTime t);
 
   std::string FormatValue(const std::string& pattern, int index) const override;
 
@@ -173,7 +173,7 @@ class TImageAttributeDateTime : public TImageAttribute {
   void SetValueCount(int n) override;
 
  private:
-  std::vector<TDateTime> values_;
+  std::vector<DateTime> values_;
 };
 
 }  // namespace lumivo

@@ -1,16 +1,14 @@
 #include "metadata/image_info.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <span>
 #include <type_traits>
-#include <typeinfo>
 
 #include "metadata/descriptor_table.h"
+#include "metadata/error_class_name.h"
 #include "metadata/exif_reader.h"
 
 namespace lumivo {
@@ -38,19 +36,6 @@ int CompareNames(const std::string& a, const std::string& b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
-// The class name an error attribute shows: our own exception classes by their plain name, others
-// as the compiler names them.
-std::string ErrorClassName(const std::exception& e) {
-  const char* mangled = typeid(e).name();
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string name = (status == 0 && demangled != nullptr) ? demangled : mangled;
-  std::free(demangled);
-  const std::string own = "lumivo::";
-  if (name.starts_with(own)) name.erase(0, own.size());
-  return name;
-}
-
 std::string ErrorText(const std::exception& e) { return ErrorClassName(e) + " : " + e.what(); }
 
 // The text as a decimal integer when all of it is one, else `fallback`.
@@ -67,7 +52,7 @@ int StrToInt(std::string_view text) {
   const char* end = text.data() + text.size();
   const auto [ptr, error] = std::from_chars(text.data(), end, value);
   if (error != std::errc() || ptr != end || text.empty()) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
   }
   return value;
 }
@@ -80,12 +65,12 @@ double StrToFloat(const std::string& text) {
   const char* end = t.data() + t.size();
   const auto [ptr, error] = std::from_chars(t.data(), end, value);
   if (error != std::errc() || ptr != end || t.empty()) {
-    throw EConvertError("'" + text + "' is not a valid floating point value");
+    throw ConvertError("'" + text + "' is not a valid floating point value");
   }
   return value;
 }
 
-std::span<const std::uint8_t> ComponentBytes(const TExifTagEntry& entry, int index) {
+std::span<const std::uint8_t> ComponentBytes(const ExifTagEntry& entry, int index) {
   const std::span<const std::uint8_t> raw(entry.Raw);
   if (entry.Type == kExifUndefined) return raw.first(std::min(entry.UndefinedLength, raw.size()));
   const auto size = static_cast<std::size_t>(ExifComponentSize(entry.Type));
@@ -94,7 +79,7 @@ std::span<const std::uint8_t> ComponentBytes(const TExifTagEntry& entry, int ind
 }
 
 // Numerator and denominator of a rational's 8 component bytes; RATIONAL is unsigned.
-std::pair<std::int64_t, std::int64_t> Rational(const TExifReader& reader,
+std::pair<std::int64_t, std::int64_t> Rational(const ExifReader& reader,
                                                std::span<const std::uint8_t> bytes,
                                                bool is_signed) {
   if (bytes.size() < 8) return {0, 0};
@@ -104,16 +89,16 @@ std::pair<std::int64_t, std::int64_t> Rational(const TExifReader& reader,
   return {static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(d)};
 }
 
-double ApexRatio(const TExifReader& reader, std::span<const std::uint8_t> bytes) {
+double ApexRatio(const ExifReader& reader, std::span<const std::uint8_t> bytes) {
   const std::int32_t n = bytes.size() >= 4 ? reader.Int32(bytes.first(4)) : 0;
   const std::int32_t d = bytes.size() >= 8 ? reader.Int32(bytes.subspan(4, 4)) : 0;
-  if (d == 0) throw EZeroDivide("Floating point division by zero");
+  if (d == 0) throw ZeroDivideError("Floating point division by zero");
   return static_cast<double>(n) / d;
 }
 
 // Degrees + minutes / 60 + seconds / 3600 from three rationals. A part with denominator 0 counts
 // as 0: receivers write "0/0" for the seconds they do not know.
-double GpsDegrees(const TExifReader& reader, std::span<const std::uint8_t> raw) {
+double GpsDegrees(const ExifReader& reader, std::span<const std::uint8_t> raw) {
   double result = 0;
   const double scale[] = {1, 60, 3600};
   for (std::size_t part = 0; part < 3 && raw.size() >= (part + 1) * 8; ++part) {
@@ -136,28 +121,28 @@ bool IsVersionName(const std::string& name) {
 }
 
 template <typename T>
-T* As(TImageAttribute* attribute) {
+T* As(ImageAttribute* attribute) {
   return dynamic_cast<T*>(attribute);
 }
 
 }  // namespace
 
-TImageInfo::TImageInfo() = default;
-TImageInfo::~TImageInfo() = default;
+ImageInfo::ImageInfo() = default;
+ImageInfo::~ImageInfo() = default;
 
-void TImageInfo::Clear() {
+void ImageInfo::Clear() {
   attributes_.clear();
   current_exif_attribute_ = nullptr;
 }
 
-TImageAttribute* TImageInfo::FindAttribute(const std::string& name, int tag) const {
+ImageAttribute* ImageInfo::FindAttribute(const std::string& name, int tag) const {
   const std::string upper = UpperAscii(name);
   if (tag < 0) {
     const auto after = std::upper_bound(
         attributes_.begin(), attributes_.end(), upper,
         [](const std::string& key, const auto& a) { return CompareNames(key, a->Name()) < 0; });
     if (after == attributes_.begin()) return nullptr;
-    TImageAttribute* candidate = std::prev(after)->get();
+    ImageAttribute* candidate = std::prev(after)->get();
     return CompareNames(candidate->Name(), upper) == 0 ? candidate : nullptr;
   }
   for (const auto& a : attributes_) {
@@ -166,36 +151,36 @@ TImageAttribute* TImageInfo::FindAttribute(const std::string& name, int tag) con
   return nullptr;
 }
 
-void TImageInfo::AddAttribute(std::unique_ptr<TImageAttribute> attribute) {
+void ImageInfo::AddAttribute(std::unique_ptr<ImageAttribute> attribute) {
   const auto at = std::upper_bound(
       attributes_.begin(), attributes_.end(), attribute->Name(),
       [](const std::string& key, const auto& a) { return CompareNames(key, a->Name()) < 0; });
   attributes_.insert(at, std::move(attribute));
 }
 
-void TImageInfo::AddError(const std::string& source, const std::string& message) {
-  auto error = std::make_unique<TImageAttributeString>(AttributeName("ERROR-" + source), -1, 1,
-                                                       nullptr);
+void ImageInfo::AddError(const std::string& source, const std::string& message) {
+  auto error =
+      std::make_unique<ImageAttributeString>(AttributeName("ERROR-" + source), -1, 1, nullptr);
   error->SetValue(0, message);
   AddAttribute(std::move(error));
 }
 
-void TImageInfo::ReadFromFile(const std::string& path) {
+void ImageInfo::ReadFromFile(const std::string& path) {
   try {
     Clear();
-    TExifReader reader;
+    ExifReader reader;
     const bool read = reader.ReadFile(path);
     if (!reader.ErrorClass.empty()) {
       AddError("GENERAL", reader.ErrorClass + " : " + reader.ErrorMessage);
     }
     if (read && reader.HasExif) {
-      for (const TExifTagEntry& entry : reader.Entries) {
+      for (const ExifTagEntry& entry : reader.Entries) {
         // One bad value costs only its own attribute: the error is noted and the next tag read.
         try {
           int count = 1;
           const int size = ExifComponentSize(entry.Type);
           if (entry.Type != kExifAscii && entry.Type != kExifUndefined &&
-              entry.Formatting == TExifFormatting::kNone && size > 0) {
+              entry.Formatting == ExifFormatting::kNone && size > 0) {
             count = std::max<int>(1, static_cast<int>(entry.Raw.size() / size));
           }
           for (int index = 0; index < count; ++index) AddEXIFTag(reader, entry, count, index);
@@ -237,22 +222,23 @@ void TImageInfo::ReadFromFile(const std::string& path) {
   current_exif_attribute_ = nullptr;
 }
 
-void TImageInfo::AddEXIFTag(const TExifReader& reader, const TExifTagEntry& entry, int count,
-                            int index) {
+void ImageInfo::AddEXIFTag(const ExifReader& reader, const ExifTagEntry& entry, int count,
+                           int index) {
   if (entry.Tag == 0) return;
   const std::string upper = UpperAscii(entry.Name);
   // The maker's own row: another maker's row with the same number and name must not give its
   // prefix (a Casio white balance is no EXIF-NIKON-WHITEBALANCE).
-  const TEXIFFrmtDesc* row = lumivo::FindFormatDescriptor(entry.Tag, upper, entry.Prefix);
+  const ExifFormatDescriptor* row = lumivo::FindFormatDescriptor(entry.Tag, upper, entry.Prefix);
   if (row == nullptr) {
-    if (index == 0) AddError("TImageInfo.AddEXIFTag", "Format descriptor for tag " + upper + " not found");
+    if (index == 0)
+      AddError("TImageInfo.AddEXIFTag", "Format descriptor for tag " + upper + " not found");
     return;
   }
   const std::string prefix = row->Prefix.empty() ? "" : std::string(row->Prefix) + "-";
   const std::string name = AttributeName("EXIF-" + prefix + upper);
   const int tag = entry.Tag;
 
-  TImageAttribute* existing = nullptr;
+  ImageAttribute* existing = nullptr;
   if (index > 0) {
     // Further values go to the attribute made for index 0 of this entry; another directory's
     // attribute of the same name and number (IFD0 and the thumbnail's IFD1) stays untouched.
@@ -262,7 +248,7 @@ void TImageInfo::AddEXIFTag(const TExifReader& reader, const TExifTagEntry& entr
       return;
     }
   }
-  std::unique_ptr<TImageAttribute> created;
+  std::unique_ptr<ImageAttribute> created;
   // The attribute of the rule's class: the one of index 0, or a new one for index 0.
   const auto obtain = [&](auto* kind, int values) {
     using T = std::remove_pointer_t<decltype(kind)>;
@@ -272,10 +258,10 @@ void TImageInfo::AddEXIFTag(const TExifReader& reader, const TExifTagEntry& entr
     created = std::move(attribute);
     return result;
   };
-  constexpr TImageAttributeNumber* kNumber = nullptr;
-  constexpr TImageAttributeString* kString = nullptr;
-  constexpr TImageAttributeCode* kCode = nullptr;
-  constexpr TImageAttributeDateTime* kDateTime = nullptr;
+  constexpr ImageAttributeNumber* kNumber = nullptr;
+  constexpr ImageAttributeString* kString = nullptr;
+  constexpr ImageAttributeCode* kCode = nullptr;
+  constexpr ImageAttributeDateTime* kDateTime = nullptr;
 
   const std::span<const std::uint8_t> bytes = ComponentBytes(entry, index);
   const int type = entry.Type;
@@ -292,11 +278,11 @@ void TImageInfo::AddEXIFTag(const TExifReader& reader, const TExifTagEntry& entr
   } else if (name == "EXIF-SHUTTERSPEEDVALUE") {
     if (index > 0) return;
     obtain(kNumber, 1)->SetAsFloat(0, 1.0 / std::pow(2.0, ApexRatio(reader, bytes)));
-  } else if (entry.Formatting == TExifFormatting::kGpsPosition) {
+  } else if (entry.Formatting == ExifFormatting::kGpsPosition) {
     if (auto* a = obtain(kNumber, count); a != nullptr) {
       a->SetAsFloat(index, GpsDegrees(reader, entry.Raw));
     }
-  } else if (entry.Formatting == TExifFormatting::kOther || type == 0 || type > 12 ||
+  } else if (entry.Formatting == ExifFormatting::kOther || type == 0 || type > 12 ||
              type == kExifAscii || (type == kExifUndefined && !IsVersionName(name))) {
     if (auto* a = obtain(kString, count); a != nullptr) {
       a->SetValue(index, entry.Text);
@@ -332,11 +318,11 @@ void TImageInfo::AddEXIFTag(const TExifReader& reader, const TExifTagEntry& entr
   }
 }
 
-void TImageInfo::AddIptcValue(const std::string& description, const std::string& value) {
+void ImageInfo::AddIptcValue(const std::string& description, const std::string& value) {
   const std::string name = AttributeName("IPTC-" + UpperAscii(description));
-  if (TImageAttribute* existing = FindAttribute(name, -1); existing != nullptr) {
+  if (ImageAttribute* existing = FindAttribute(name, -1); existing != nullptr) {
     existing->SetCount(existing->Count() + 1);
-    if (auto* text = As<TImageAttributeString>(existing); text != nullptr) {
+    if (auto* text = As<ImageAttributeString>(existing); text != nullptr) {
       text->SetValue(text->Count() - 1, value);
     }
     return;
@@ -346,55 +332,56 @@ void TImageInfo::AddIptcValue(const std::string& description, const std::string&
     const auto piece = [&](std::size_t start, std::size_t length) {
       return start < v.size() ? v.substr(start, length) : std::string_view();
     };
-    const std::optional<TDateTime> date =
+    const std::optional<DateTime> date =
         DateTimeValueOf(StrToInt(piece(0, 4)), StrToInt(piece(4, 2)), StrToInt(piece(6, 2)));
-    if (!date) throw EConvertError("'" + value + "' is not a valid date");
-    auto attribute = std::make_unique<TImageAttributeDateTime>(name, -1, 1, &kIptcDateTimeDescriptor);
+    if (!date) throw ConvertError("'" + value + "' is not a valid date");
+    auto attribute =
+        std::make_unique<ImageAttributeDateTime>(name, -1, 1, &kIptcDateTimeDescriptor);
     attribute->SetAsDateTime(0, *date);
     AddAttribute(std::move(attribute));
     return;
   }
-  auto attribute = std::make_unique<TImageAttributeString>(name, -1, 1, nullptr);
+  auto attribute = std::make_unique<ImageAttributeString>(name, -1, 1, nullptr);
   attribute->SetValue(0, value);
   AddAttribute(std::move(attribute));
 }
 
-void TImageInfo::AddDerived() {
-  const auto first_of = [this](std::initializer_list<const char*> names) -> TImageAttribute* {
+void ImageInfo::AddDerived() {
+  const auto first_of = [this](std::initializer_list<const char*> names) -> ImageAttribute* {
     for (const char* n : names) {
-      if (TImageAttribute* a = FindAttribute(n, -1); a != nullptr) return a;
+      if (ImageAttribute* a = FindAttribute(n, -1); a != nullptr) return a;
     }
     return nullptr;
   };
 
-  if (TImageAttribute* exposure = first_of({"EXIF-EXPOSURETIME", "EXIF-SHUTTERSPEEDVALUE"})) {
+  if (ImageAttribute* exposure = first_of({"EXIF-EXPOSURETIME", "EXIF-SHUTTERSPEEDVALUE"})) {
     const double v = exposure->GetAsFloat(0);
-    auto calc = std::make_unique<TImageAttributeNumber>("CALC-EXPOSURETIME", 0, 1,
-                                                        exposure->Descriptor());
+    auto calc =
+        std::make_unique<ImageAttributeNumber>("CALC-EXPOSURETIME", 0, 1, exposure->Descriptor());
     calc->SetAsFloat(0, v);
     AddAttribute(std::move(calc));
-    auto raw = std::make_unique<TImageAttributeNumber>("CALC-EXPOSURETIME-RAW", 0, 1,
-                                                       &kCalcExposureRawDescriptor);
+    auto raw = std::make_unique<ImageAttributeNumber>("CALC-EXPOSURETIME-RAW", 0, 1,
+                                                      &kCalcExposureRawDescriptor);
     raw->SetAsFloat(0, v);
     AddAttribute(std::move(raw));
   }
 
-  if (TImageAttribute* aperture = first_of({"EXIF-FNUMBER", "EXIF-APERTUREVALUE"})) {
-    auto calc = std::make_unique<TImageAttributeNumber>("CALC-FNUMBER", 1, 1,
-                                                        aperture->Descriptor());
+  if (ImageAttribute* aperture = first_of({"EXIF-FNUMBER", "EXIF-APERTUREVALUE"})) {
+    auto calc =
+        std::make_unique<ImageAttributeNumber>("CALC-FNUMBER", 1, 1, aperture->Descriptor());
     calc->SetAsFloat(0, aperture->GetAsFloat(0));
     AddAttribute(std::move(calc));
   }
 
   // The first source that holds a date: cameras write "0000:00:00 00:00:00" into a date they
   // do not know, and a later source then still gives the picture its date.
-  const TImageAttribute* date_source = nullptr;
-  TDateTime date = 0;
+  const ImageAttribute* date_source = nullptr;
+  DateTime date = 0;
   for (const char* n : {"EXIF-DATETIMEORIGINAL", "EXIF-DATETIMEDIGITIZED", "EXIF-DATETIME",
                         "EXIF-GPSTIMESTAMP", "IPTC-DATE-CREATED"}) {
-    const TImageAttribute* a = FindAttribute(n, -1);
+    const ImageAttribute* a = FindAttribute(n, -1);
     if (a == nullptr) continue;
-    const TDateTime v = a->GetAsDateTime(0);
+    const DateTime v = a->GetAsDateTime(0);
     if (date_source == nullptr || (date == 0 && v != 0)) {
       date_source = a;
       date = v;
@@ -402,8 +389,8 @@ void TImageInfo::AddDerived() {
     if (date != 0) break;
   }
   if (date_source != nullptr) {
-    auto calc = std::make_unique<TImageAttributeDateTime>("CALC-DATE-CREATED", 0, 1,
-                                                          date_source->Descriptor());
+    auto calc = std::make_unique<ImageAttributeDateTime>("CALC-DATE-CREATED", 0, 1,
+                                                         date_source->Descriptor());
     calc->SetAsDateTime(0, date);
     AddAttribute(std::move(calc));
   }
@@ -415,14 +402,15 @@ void TImageInfo::AddDerived() {
       {"EXIF-GPSDESTLONGITUDE", "EXIF-GPSDESTLONGITUDEREF"},
   };
   for (const auto& [coordinate_name, reference_name] : kGpsPairs) {
-    const TImageAttribute* coordinate = FindAttribute(coordinate_name, -1);
-    const TImageAttribute* reference = FindAttribute(reference_name, -1);
+    const ImageAttribute* coordinate = FindAttribute(coordinate_name, -1);
+    const ImageAttribute* reference = FindAttribute(reference_name, -1);
     if (coordinate != nullptr && reference != nullptr) AddGpsParts(*coordinate, *reference);
   }
 }
 
-void TImageInfo::AddGpsParts(const TImageAttribute& coordinate, const TImageAttribute& reference) {
-  const std::string base = "CALC" + coordinate.Name().substr(std::min<std::size_t>(4, coordinate.Name().size()));
+void ImageInfo::AddGpsParts(const ImageAttribute& coordinate, const ImageAttribute& reference) {
+  const std::string base =
+      "CALC" + coordinate.Name().substr(std::min<std::size_t>(4, coordinate.Name().size()));
   const double v = coordinate.GetAsFloat(0);
   const double fraction = std::fabs(v - std::trunc(v));
   const double minutes = fraction * 60;
@@ -430,12 +418,13 @@ void TImageInfo::AddGpsParts(const TImageAttribute& coordinate, const TImageAttr
 
   std::string ref = reference.FormatValues("", -1);
   const auto first = ref.find_first_not_of(" \t\r\n");
-  ref = first == std::string::npos ? "" : ref.substr(first, ref.find_last_not_of(" \t\r\n") - first + 1);
+  ref = first == std::string::npos ? ""
+                                   : ref.substr(first, ref.find_last_not_of(" \t\r\n") - first + 1);
   const double signed_value = (ref == "E" || ref == "N") ? v : -v;
 
   const struct {
     const char* suffix;
-    const TEXIFFrmtDesc* descriptor;
+    const ExifFormatDescriptor* descriptor;
     double value;
   } parts[] = {
       {"-DEG", &kGpsDegreesMinutesDescriptor, std::trunc(v)},
@@ -444,20 +433,21 @@ void TImageInfo::AddGpsParts(const TImageAttribute& coordinate, const TImageAttr
       {"-SIG", &kGpsSignedDescriptor, signed_value},
   };
   for (const auto& part : parts) {
-    auto attribute = std::make_unique<TImageAttributeNumber>(base + part.suffix, 0, 1, part.descriptor);
+    auto attribute =
+        std::make_unique<ImageAttributeNumber>(base + part.suffix, 0, 1, part.descriptor);
     attribute->SetAsFloat(0, part.value);
     AddAttribute(std::move(attribute));
   }
 }
 
-std::string TImageInfo::MetadataText(const std::string& name, int tag,
-                                     const std::string& default_text, int index,
-                                     const std::string& format) const {
-  const TImageAttribute* attribute = FindAttribute(name, tag);
+std::string ImageInfo::MetadataText(const std::string& name, int tag,
+                                    const std::string& default_text, int index,
+                                    const std::string& format) const {
+  const ImageAttribute* attribute = FindAttribute(name, tag);
   return attribute == nullptr ? default_text : attribute->FormatValues(format, index);
 }
 
-std::string TImageInfo::AttributeName(const std::string& text) {
+std::string ImageInfo::AttributeName(const std::string& text) {
   std::string name;
   name.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -475,7 +465,7 @@ std::string TImageInfo::AttributeName(const std::string& text) {
   return name;
 }
 
-TDateTime TImageInfo::ParseExifDateTime(const std::string& text) {
+DateTime ImageInfo::ParseExifDateTime(const std::string& text) {
   std::vector<std::string_view> pieces;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
@@ -491,7 +481,8 @@ TDateTime TImageInfo::ParseExifDateTime(const std::string& text) {
   return DateTimeValueOf(v[0], v[1], v[2], v[3], v[4], v[5]).value_or(0);
 }
 
-const TEXIFFrmtDesc* TImageInfo::FindFormatDescriptor(std::uint16_t tag, const std::string& name) {
+const ExifFormatDescriptor* ImageInfo::FindFormatDescriptor(std::uint16_t tag,
+                                                            const std::string& name) {
   return lumivo::FindFormatDescriptor(tag, name);
 }
 

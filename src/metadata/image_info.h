@@ -12,19 +12,19 @@
 
 namespace lumivo {
 
-struct TExifReader;
-struct TExifTagEntry;
+struct ExifReader;
+struct ExifTagEntry;
 
 // Raised when a text from the file should be a number or date and is not.
-class EConvertError : public std::runtime_error {
+class ConvertError : public std::runtime_error {
  public:
-  explicit EConvertError(const std::string& message) : std::runtime_error(message) {}
+  explicit ConvertError(const std::string& message) : std::runtime_error(message) {}
 };
 
 // Raised when a value from the file would need a division by zero.
-class EZeroDivide : public std::runtime_error {
+class ZeroDivideError : public std::runtime_error {
  public:
-  explicit EZeroDivide(const std::string& message) : std::runtime_error(message) {}
+  explicit ZeroDivideError(const std::string& message) : std::runtime_error(message) {}
 };
 
 // Everything known about one picture file as a list of named attributes: EXIF tags (EXIF-...),
@@ -33,12 +33,12 @@ class EZeroDivide : public std::runtime_error {
 // The list is ordered by name without regard to case (ASCII order of the upper-cased names) and
 // may hold several attributes of one name; among those, the one added last comes last. The list
 // owns its attributes; pointers it hands out live until the next Clear or ReadFromFile.
-class TImageInfo {
+class ImageInfo {
  public:
-  TImageInfo();
-  ~TImageInfo();
-  TImageInfo(const TImageInfo&) = delete;
-  TImageInfo& operator=(const TImageInfo&) = delete;
+  ImageInfo();
+  ~ImageInfo();
+  ImageInfo(const ImageInfo&) = delete;
+  ImageInfo& operator=(const ImageInfo&) = delete;
 
   void Clear();
 
@@ -52,34 +52,34 @@ class TImageInfo {
   // With tag < 0: the attribute named `name` (without regard to case), the one added last when
   // there are several. With tag >= 0: the first attribute in list order whose TagId is `tag` and
   // whose name is the upper-cased `name` exactly. Null when there is none.
-  TImageAttribute* FindAttribute(const std::string& name, int tag = -1) const;
+  ImageAttribute* FindAttribute(const std::string& name, int tag = -1) const;
 
-  TImageAttribute* AttributeAt(int index) const { return attributes_.at(index).get(); }
+  ImageAttribute* AttributeAt(int index) const { return attributes_.at(index).get(); }
   int AttributeCount() const { return static_cast<int>(attributes_.size()); }
 
   // Adds the attribute under its Name (after any of equal name).
-  void AddAttribute(std::unique_ptr<TImageAttribute> attribute);
+  void AddAttribute(std::unique_ptr<ImageAttribute> attribute);
   // Adds the string attribute AttributeName("ERROR-" + source), TagId -1, with the message.
   void AddError(const std::string& source, const std::string& message);
 
   // Adds (index 0) or fills (index > 0) the EXIF- attribute of a reader entry with `count`
   // values. Tag number 0 adds nothing; an entry the descriptor table lacks adds the attribute
-  // ERROR-TImageInfo-AddEXIFTag "Format descriptor for tag <NAME> not found" (once, for index 0).
-  // Raises EZeroDivide for an APEX value (aperture, shutter speed) with denominator 0 and
-  // EConvertError when a focal length text is no number.
-  void AddEXIFTag(const TExifReader& reader, const TExifTagEntry& entry, int count, int index);
+  // ERROR-ImageInfo-AddEXIFTag "Format descriptor for tag <NAME> not found" (once, for index 0).
+  // Raises ZeroDivideError for an APEX value (aperture, shutter speed) with denominator 0 and
+  // ConvertError when a focal length text is no number.
+  void AddEXIFTag(const ExifReader& reader, const ExifTagEntry& entry, int count, int index);
 
   // Adds IPTC-<DESCRIPTION>, or appends the value to the attribute of that name. IPTC-DATE-CREATED
-  // is a date/time from "YYYYMMDD"; an invalid date raises EConvertError.
+  // is a date/time from "YYYYMMDD"; an invalid date raises ConvertError.
   void AddIptcValue(const std::string& description, const std::string& value);
 
   // Adds CALC-EXPOSURETIME, CALC-EXPOSURETIME-RAW, CALC-FNUMBER, CALC-DATE-CREATED and the GPS
-  // parts from the attributes present. A source of the wrong class raises EImageInfoException.
+  // parts from the attributes present. A source of the wrong class raises MetadataError.
   void AddDerived();
 
   // Adds CALC-<coordinate>-DEG, -MIN, -SEC and -SIG from a coordinate and its reference (N, S, E,
   // W). Raises what the coordinate's GetAsFloat raises.
-  void AddGpsParts(const TImageAttribute& coordinate, const TImageAttribute& reference);
+  void AddGpsParts(const ImageAttribute& coordinate, const ImageAttribute& reference);
 
   // The text a placeholder shows: FormatValues(format, index) of FindAttribute(name, tag), or
   // `default_text` when there is no such attribute.
@@ -91,15 +91,16 @@ class TImageInfo {
 
   // "YYYY:MM:DD HH:MM:SS" (pieces split at every blank and colon; exactly six, each an integer or
   // else 0) as a date/time; 0 when there are not six pieces or the date or time is invalid.
-  static TDateTime ParseExifDateTime(const std::string& text);
+  static DateTime ParseExifDateTime(const std::string& text);
 
   // The descriptor table row for a tag number and name (any case); null when there is none.
-  static const TEXIFFrmtDesc* FindFormatDescriptor(std::uint16_t tag, const std::string& name);
+  static const ExifFormatDescriptor* FindFormatDescriptor(std::uint16_t tag,
+                                                          const std::string& name);
 
  private:
-  std::vector<std::unique_ptr<TImageAttribute>> attributes_;
+  std::vector<std::unique_ptr<ImageAttribute>> attributes_;
   // The attribute made for index 0 of the entry being added, filled by the further indexes.
-  TImageAttribute* current_exif_attribute_ = nullptr;
+  ImageAttribute* current_exif_attribute_ = nullptr;
 };
 
 }  // namespace lumivo

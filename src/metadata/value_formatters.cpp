@@ -39,14 +39,13 @@ std::optional<std::int32_t> ReadCode(std::string_view piece) {
 
 }  // namespace
 
-std::string FormatExposure(const TImageAttribute& attribute, int index,
-                           const std::string& pattern) {
+std::string FormatExposure(const ImageAttribute& attribute, int index, const std::string& pattern) {
   const double v = attribute.GetAsFloat(index);
   if (v >= 1 || !(v > 0) || std::isinf(v)) return FormatNumber(pattern, v);
   return "1/" + FormatNumber(pattern, 1 / v);
 }
 
-std::string FormatExposureSeconds(const TImageAttribute& attribute, int index,
+std::string FormatExposureSeconds(const ImageAttribute& attribute, int index,
                                   const std::string& pattern) {
   return FormatExposure(attribute, index, pattern) + " s";
 }

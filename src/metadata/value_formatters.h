@@ -5,16 +5,15 @@
 
 namespace lumivo {
 
-class TImageAttribute;
+class ImageAttribute;
 
 // Exposure time as photographers write it: v := attribute.GetAsFloat(index); v >= 1 gives v in
 // the number pattern, 0 < v < 1 gives "1/" followed by 1/v in the pattern (1/250 s gives
 // "1/250"). A value of 0 or below, NaN or infinity gives v in the pattern. Raises what
-// GetAsFloat raises (EImageInfoException for an attribute that is not a number).
-std::string FormatExposure(const TImageAttribute& attribute, int index,
-                           const std::string& pattern);
+// GetAsFloat raises (MetadataError for an attribute that is not a number).
+std::string FormatExposure(const ImageAttribute& attribute, int index, const std::string& pattern);
 // FormatExposure followed by " s".
-std::string FormatExposureSeconds(const TImageAttribute& attribute, int index,
+std::string FormatExposureSeconds(const ImageAttribute& attribute, int index,
                                   const std::string& pattern);
 
 // Translates a code through a code list such as "1:normal,6:nach links gedreht": the list is

@@ -1,6 +1,7 @@
+#include "app/browser.h"
+
 #include <gtest/gtest.h>
 
-#include "app/browser.h"
 #include "app_fixture.h"
 #include "foundation/foundation_init.h"
 #include "gallery/gallery.h"
@@ -21,7 +22,7 @@ TEST(BrowserTest, OnlyTheExactDefaultWordLeavesTheChoiceToTheDesktop) {
       {"/opt/my browser/run", "/opt/my browser/run"},
   };
   for (const Case& c : cases) {
-    const TLaunch launch = ProgramLaunch(c.setting, page);
+    const Launch launch = ProgramLaunch(c.setting, page);
     EXPECT_EQ(launch.program, c.program);
     // The path is one argument as it is: no quoting, no shell.
     EXPECT_EQ(launch.arguments, std::vector<std::string>{page});
@@ -30,7 +31,7 @@ TEST(BrowserTest, OnlyTheExactDefaultWordLeavesTheChoiceToTheDesktop) {
 
 TEST(BrowserTest, TheIndexPageIsTheStoredFieldsJoinedAsTheyAre) {
   TemporaryProfile profile;
-  TGallery gallery;
+  Gallery gallery;
   gallery.dest_dir = "/srv/web";
   gallery.dest_index_filename = "index.html";
   EXPECT_EQ(IndexPagePath(gallery), "/srv/webindex.html");

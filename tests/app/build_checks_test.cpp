@@ -1,3 +1,5 @@
+#include "app/build_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,7 +9,6 @@
 #include <functional>
 #include <stdexcept>
 
-#include "app/build_checks.h"
 #include "app_fixture.h"
 #include "foundation/foundation_init.h"
 #include "gallery/gallery.h"
@@ -15,16 +16,16 @@
 namespace lumivo {
 namespace {
 
-class FakeBuildHost : public TBuildHost {
+class FakeBuildHost : public BuildHost {
  public:
   void ControlsToGallery() override { log.push_back("controls"); }
   void SetModified(bool modified) override { log.push_back(modified ? "modified" : "unmodified"); }
   void ShowPictureFields() override { log.push_back("picture-fields"); }
-  void FocusField(TBuildField field) override { focused.push_back(field); }
+  void FocusField(BuildField field) override { focused.push_back(field); }
   void SetMainWindowEnabled(bool enabled) override {
     log.push_back(enabled ? "enabled" : "disabled");
   }
-  TBuildOutcome BuildWithProgress(TGallery&, TBuildMode mode) override {
+  BuildOutcome BuildWithProgress(Gallery&, BuildMode mode) override {
     log.push_back("build " + std::to_string(static_cast<int>(mode)));
     if (throw_in_build) throw std::runtime_error("disk full");
     return outcome;
@@ -32,8 +33,8 @@ class FakeBuildHost : public TBuildHost {
   void OpenIndexInBrowser() override { log.push_back("browser"); }
 
   std::vector<std::string> log;
-  std::vector<TBuildField> focused;
-  TBuildOutcome outcome;
+  std::vector<BuildField> focused;
+  BuildOutcome outcome;
   bool throw_in_build = false;
 };
 
@@ -48,7 +49,7 @@ class BuildChecksTest : public ::testing::Test {
     root_ = dir_.path().toStdString() + "/";
     test::WriteText(root_ + "index.htm", "<p>##THUMBS##</p>");
     test::WriteText(root_ + "image.htm", "<p>##IMG##</p>");
-    gallery_ = std::make_unique<TGallery>();
+    gallery_ = std::make_unique<Gallery>();
     gallery_->html_template_index = root_ + "index.htm";
     gallery_->html_template_page = root_ + "image.htm";
     gallery_->dest_dir = root_ + "web/";
@@ -63,7 +64,7 @@ class BuildChecksTest : public ::testing::Test {
   TemporaryProfile profile_;
   QTemporaryDir dir_;
   std::string root_;
-  std::unique_ptr<TGallery> gallery_;
+  std::unique_ptr<Gallery> gallery_;
   test::ScriptedUi ui_;
   FakeBuildHost host_;
 };
@@ -71,28 +72,28 @@ class BuildChecksTest : public ::testing::Test {
 TEST_F(BuildChecksTest, EachCheckRefusesWithItsMessageAndField) {
   struct Case {
     const char* name;
-    std::function<void(TGallery&)> spoil;
+    std::function<void(Gallery&)> spoil;
     std::string_view message;
-    TBuildField field;
-    TMainTab tab;
+    BuildField field;
+    MainTab tab;
   };
   const Case cases[] = {
-      {"no index template", [](TGallery& g) { g.html_template_index.clear(); },
-       kMsgNoIndexTemplate, TBuildField::TemplateIndex, TMainTab::Templates},
-      {"no page template", [](TGallery& g) { g.html_template_page.clear(); }, kMsgNoPageTemplate,
-       TBuildField::TemplateImage, TMainTab::Templates},
+      {"no index template", [](Gallery& g) { g.html_template_index.clear(); }, kMsgNoIndexTemplate,
+       BuildField::TemplateIndex, MainTab::Templates},
+      {"no page template", [](Gallery& g) { g.html_template_page.clear(); }, kMsgNoPageTemplate,
+       BuildField::TemplateImage, MainTab::Templates},
       {"neither template exists",
-       [](TGallery& g) {
+       [](Gallery& g) {
          g.html_template_index += ".gone";
          g.html_template_page += ".gone";
        },
-       kMsgTemplatesNotFound, TBuildField::TemplateIndex, TMainTab::Templates},
-      {"no destination", [](TGallery& g) { g.dest_dir.clear(); }, kMsgNoDestDir,
-       TBuildField::DestDir, TMainTab::Head},
-      {"no index name", [](TGallery& g) { g.dest_index_filename.clear(); }, kMsgNoDestIndex,
-       TBuildField::DestIndex, TMainTab::Head},
-      {"no thumbnails per row", [](TGallery& g) { g.thumbs_horz = 0; }, kMsgBadThumbsHorz,
-       TBuildField::ThumbsHorz, TMainTab::Head},
+       kMsgTemplatesNotFound, BuildField::TemplateIndex, MainTab::Templates},
+      {"no destination", [](Gallery& g) { g.dest_dir.clear(); }, kMsgNoDestDir, BuildField::DestDir,
+       MainTab::Head},
+      {"no index name", [](Gallery& g) { g.dest_index_filename.clear(); }, kMsgNoDestIndex,
+       BuildField::DestIndex, MainTab::Head},
+      {"no thumbnails per row", [](Gallery& g) { g.thumbs_horz = 0; }, kMsgBadThumbsHorz,
+       BuildField::ThumbsHorz, MainTab::Head},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -100,12 +101,12 @@ TEST_F(BuildChecksTest, EachCheckRefusesWithItsMessageAndField) {
     c.spoil(*gallery_);
     test::ScriptedUi ui;
     FakeBuildHost host;
-    const TRunBuildResult result = RunBuild(*gallery_, TBuildMode::bmFull, true, host);
-    EXPECT_EQ(result.status, TRunBuildStatus::Refused);
+    const RunBuildResult result = RunBuild(*gallery_, BuildMode::Full, true, host);
+    EXPECT_EQ(result.status, RunBuildStatus::Refused);
     ASSERT_EQ(ui.messages, std::vector<std::string>{std::string(c.message)});
     EXPECT_EQ(ui.icons[0], MessageIcon::Warning);
     EXPECT_EQ(ui.captions[0], kAppTitle);
-    EXPECT_EQ(host.focused, std::vector<TBuildField>{c.field});
+    EXPECT_EQ(host.focused, std::vector<BuildField>{c.field});
     EXPECT_EQ(TabOfField(c.field), c.tab);
     EXPECT_FALSE(Contains(host.log, "build 0"));
   }
@@ -114,20 +115,18 @@ TEST_F(BuildChecksTest, EachCheckRefusesWithItsMessageAndField) {
 TEST_F(BuildChecksTest, OneExistingTemplateIsEnough) {
   gallery_->html_template_page += ".gone";
   ui_.answers = {ButtonCode::Yes, ButtonCode::Yes};
-  EXPECT_EQ(RunBuild(*gallery_, TBuildMode::bmFull, false, host_).status,
-            TRunBuildStatus::Built);
+  EXPECT_EQ(RunBuild(*gallery_, BuildMode::Full, false, host_).status, RunBuildStatus::Built);
 }
 
 TEST_F(BuildChecksTest, NewDestinationNamesMarkTheDocumentEvenWhenACheckRefuses) {
   gallery_->dest_index_filename.clear();
-  RunBuild(*gallery_, TBuildMode::bmComplete, false, host_);
+  RunBuild(*gallery_, BuildMode::Complete, false, host_);
   EXPECT_FALSE(gallery_->ImageAt(0)->dest_img_filename.empty());
   EXPECT_EQ(host_.log, (std::vector<std::string>{"controls", "modified", "picture-fields"}));
 }
 
 TEST_F(BuildChecksTest, HtmlOnlyNeedsBuildRecords) {
-  EXPECT_EQ(RunBuild(*gallery_, TBuildMode::bmHtmlOnly, false, host_).status,
-            TRunBuildStatus::Refused);
+  EXPECT_EQ(RunBuild(*gallery_, BuildMode::HtmlOnly, false, host_).status, RunBuildStatus::Refused);
   EXPECT_EQ(ui_.messages, std::vector<std::string>{std::string(kMsgHtmlOnlyImpossible)});
   EXPECT_TRUE(host_.focused.empty());
 }
@@ -141,8 +140,7 @@ TEST_F(BuildChecksTest, MissingFoldersAreCreatedWithTheirParentsOnlyOnYes) {
   for (ButtonCode refusal : {ButtonCode::No, ButtonCode::Cancel}) {
     test::ScriptedUi ui;
     ui.answers = {refusal};
-    EXPECT_EQ(RunBuild(*gallery_, TBuildMode::bmFull, false, host_).status,
-              TRunBuildStatus::Refused);
+    EXPECT_EQ(RunBuild(*gallery_, BuildMode::Full, false, host_).status, RunBuildStatus::Refused);
     EXPECT_EQ(ui.messages,
               std::vector<std::string>{"Das Ziel-Verzeichnis \"" + dest +
                                        "\" existiert nicht.\r\n\r\nSoll es angelegt werden?"});
@@ -151,8 +149,7 @@ TEST_F(BuildChecksTest, MissingFoldersAreCreatedWithTheirParentsOnlyOnYes) {
 
   test::ScriptedUi ui;
   ui.answers = {ButtonCode::Yes, ButtonCode::Yes, ButtonCode::No};
-  EXPECT_EQ(RunBuild(*gallery_, TBuildMode::bmFull, false, host_).status,
-            TRunBuildStatus::Refused);
+  EXPECT_EQ(RunBuild(*gallery_, BuildMode::Full, false, host_).status, RunBuildStatus::Refused);
   ASSERT_EQ(ui.messages.size(), 3u);
   EXPECT_EQ(ui.messages[1], CreateFolderQuestion(" für die Thumbnails", gallery_->ThumbsDir()));
   EXPECT_EQ(ui.messages[2], "Das Ziel-Verzeichnis für die Bilder \"" + gallery_->ImagesDir() +
@@ -175,8 +172,8 @@ TEST_F(BuildChecksTest, TheBuildRunsInADisabledWindowAndReportsItsOutcome) {
   for (const Case& c : cases) {
     FakeBuildHost host;
     host.outcome = {c.cancelled, c.changed};
-    const TRunBuildResult result = RunBuild(*gallery_, TBuildMode::bmComplete, c.start_browser, host);
-    EXPECT_EQ(result.status, TRunBuildStatus::Built);
+    const RunBuildResult result = RunBuild(*gallery_, BuildMode::Complete, c.start_browser, host);
+    EXPECT_EQ(result.status, RunBuildStatus::Built);
     EXPECT_EQ(result.outcome.cancelled, c.cancelled);
     std::vector<std::string> expected = {"controls", "picture-fields", "disabled", "build 1"};
     expected.insert(expected.end(), c.after_build.begin(), c.after_build.end());
@@ -186,7 +183,7 @@ TEST_F(BuildChecksTest, TheBuildRunsInADisabledWindowAndReportsItsOutcome) {
 
 TEST_F(BuildChecksTest, AFailedBuildLeavesTheWindowEnabled) {
   host_.throw_in_build = true;
-  EXPECT_THROW(RunBuild(*gallery_, TBuildMode::bmFull, true, host_), std::runtime_error);
+  EXPECT_THROW(RunBuild(*gallery_, BuildMode::Full, true, host_), std::runtime_error);
   EXPECT_EQ(host_.log.back(), "enabled");
   EXPECT_FALSE(Contains(host_.log, "browser"));
 }

@@ -1,10 +1,11 @@
+#include "app/new_gallery.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "app/new_gallery.h"
 #include "app_fixture.h"
 #include "foundation/foundation_init.h"
 #include "foundation/settings_store.h"
@@ -16,7 +17,7 @@ namespace {
 
 TEST(NewGalleryTest, TheDefaultsProposeFourRowsPerPage) {
   TemporaryProfile profile;
-  TGallery gallery;
+  Gallery gallery;
   gallery.thumbs_horz = 3;
   gallery.thumbs_per_page = 0;
   EXPECT_EQ(WizardDefaults(gallery).thumbs_per_page, 12);
@@ -30,15 +31,18 @@ TEST(NewGalleryTest, ThumbnailAnswersAreChecked) {
     int horz;
     bool paged;
     int per_page;
-    std::optional<TWizardField> field;
+    std::optional<WizardField> field;
   };
   const Case cases[] = {
-      {3, true, 12, std::nullopt},  {3, true, 10, TWizardField::ThumbsPerPage},
-      {3, false, 10, std::nullopt}, {0, false, 12, TWizardField::ThumbsHorz},
-      {3, true, 0, TWizardField::ThumbsPerPage}, {-1, true, 12, TWizardField::ThumbsHorz},
+      {3, true, 12, std::nullopt},
+      {3, true, 10, WizardField::ThumbsPerPage},
+      {3, false, 10, std::nullopt},
+      {0, false, 12, WizardField::ThumbsHorz},
+      {3, true, 0, WizardField::ThumbsPerPage},
+      {-1, true, 12, WizardField::ThumbsHorz},
   };
   for (const Case& c : cases) {
-    TWizardAnswers answers;
+    WizardAnswers answers;
     answers.thumbs_horz = c.horz;
     answers.paged_index = c.paged;
     answers.thumbs_per_page = c.per_page;
@@ -48,7 +52,7 @@ TEST(NewGalleryTest, ThumbnailAnswersAreChecked) {
       EXPECT_EQ(problem->field, *c.field);
     }
   }
-  TWizardAnswers answers;
+  WizardAnswers answers;
   answers.thumbs_horz = 3;
   answers.paged_index = true;
   answers.thumbs_per_page = 10;
@@ -59,7 +63,7 @@ TEST(NewGalleryTest, ThumbnailAnswersAreChecked) {
 
 TEST(NewGalleryTest, TheDestinationMustBeGivenAndMayHaveToExist) {
   QTemporaryDir dir;
-  TWizardAnswers answers;
+  WizardAnswers answers;
   EXPECT_EQ(CheckDestDirAnswers(answers, false)->message,
             "Bitte geben Sie ein Ziel-Verzeichnis an. In dieses werden alle HTML- und "
             "JPEG-Dateien der Galerie geschrieben.");
@@ -76,9 +80,9 @@ TEST(NewGalleryTest, TheDestinationMustBeGivenAndMayHaveToExist) {
 TEST(NewGalleryTest, AnswersFillTheirFieldsAndLeaveTheRest) {
   TemporaryProfile profile;
   for (bool paged : {false, true}) {
-    TGallery gallery;
-    const TGallery defaults;
-    TWizardAnswers answers = WizardDefaults(gallery);
+    Gallery gallery;
+    const Gallery defaults;
+    WizardAnswers answers = WizardDefaults(gallery);
     answers.gallery_name = "Urlaub";
     answers.gallery_description = "Zeile 1\r\nZeile 2";
     answers.thumbs_horz = 4;
@@ -110,8 +114,8 @@ TEST(NewGalleryTest, AnswersFillTheirFieldsAndLeaveTheRest) {
     EXPECT_EQ(gallery.dest_index_filename, defaults.dest_index_filename);
     EXPECT_EQ(gallery.thumb_cell_html, defaults.thumb_cell_html);
   }
-  TGallery gallery;
-  TWizardAnswers answers = WizardDefaults(gallery);
+  Gallery gallery;
+  WizardAnswers answers = WizardDefaults(gallery);
   answers.img_max_width = 800;
   answers.img_max_height = 0;
   ApplyWizardAnswers(gallery, answers);
@@ -126,7 +130,7 @@ TEST(NewGalleryTest, AFolderTreeGivesItsPicturesSortedWithoutRegardToCase) {
     QDir().mkpath(QString::fromStdString(root + sub));
   }
   const Bitmap picture(16, 12, {200, 100, 50});
-  const std::vector<std::string> pictures = {"/Zebra.JPG",       "/apfel.jpg",
+  const std::vector<std::string> pictures = {"/Zebra.JPG",        "/apfel.jpg",
                                              "/b-Reise/Bild.png", "/a/tief/c.jpeg",
                                              "/.versteckt/x.jpg", "/Birne.jpg"};
   for (const std::string& name : pictures) WriteJpegFile(picture, root + name, 90);
@@ -135,11 +139,11 @@ TEST(NewGalleryTest, AFolderTreeGivesItsPicturesSortedWithoutRegardToCase) {
   }
 
   std::vector<std::string> folders;
-  std::vector<std::string> found = ScanPictureFolder(root, root + "/web/",
-                                                     [&](const std::string& folder) {
-                                                       folders.push_back(folder);
-                                                       return true;
-                                                     });
+  std::vector<std::string> found =
+      ScanPictureFolder(root, root + "/web/", [&](const std::string& folder) {
+        folders.push_back(folder);
+        return true;
+      });
   SortPicturePaths(found);
   EXPECT_EQ(found, (std::vector<std::string>{root + "/.versteckt/x.jpg", root + "/a/tief/c.jpeg",
                                              root + "/apfel.jpg", root + "/b-Reise/Bild.png",
@@ -151,7 +155,7 @@ TEST(NewGalleryTest, AFolderTreeGivesItsPicturesSortedWithoutRegardToCase) {
       ScanPictureFolder(root, "", [](const std::string&) { return false; });
   EXPECT_TRUE(none.empty());
 
-  TGallery gallery;
+  Gallery gallery;
   int seen = 0;
   EXPECT_EQ(AddPictureFiles(gallery, found, [&](const std::string&) { return ++seen <= 4; }), 4);
   ASSERT_EQ(gallery.Count, 4);
@@ -166,10 +170,10 @@ TEST(NewGalleryTest, PresetFieldsComeFromTheFile) {
   QTemporaryDir dir;
   const std::string path = dir.filePath("Sommer.jpg").toStdString();
   WriteJpegFile(Bitmap(40, 30, {1, 2, 3}), path, 90);
-  TGallery gallery;
+  Gallery gallery;
   gallery.SetHandleGridThumbs(true);
   AddPictureFiles(gallery, {path}, nullptr);
-  const TImageNode& picture = *gallery.ImageAt(0);
+  const Picture& picture = *gallery.ImageAt(0);
   EXPECT_EQ(picture.caption, "Sommer");
   EXPECT_TRUE(picture.technicals.starts_with(path + "\r\n40 x 30 - ")) << picture.technicals;
   EXPECT_TRUE(picture.technicals.ends_with("\r\n"));

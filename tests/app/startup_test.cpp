@@ -1,9 +1,10 @@
+#include "app/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <stdexcept>
 
-#include "app/startup.h"
 #include "app_fixture.h"
 #include "foundation/foundation_init.h"
 #include "foundation/settings_store.h"
@@ -12,7 +13,7 @@ namespace lumivo {
 namespace {
 
 // The main window reduced to a log of what the start-up asked of it.
-class LoggingHost : public TStartupHost {
+class LoggingHost : public StartupHost {
  public:
   void OpenDocumentFile(const std::string& path) override {
     log.push_back("open " + path);
@@ -21,11 +22,9 @@ class LoggingHost : public TStartupHost {
     pictures = pictures_in_file;
   }
   void OpenWithDialog() override { log.push_back("open-dialog"); }
-  void SetModified(bool modified) override {
-    log.push_back(modified ? "modified" : "unmodified");
-  }
+  void SetModified(bool modified) override { log.push_back(modified ? "modified" : "unmodified"); }
   int PictureCount() const override { return pictures; }
-  void RunBuild(TBuildMode mode, bool start_browser) override {
+  void RunBuild(BuildMode mode, bool start_browser) override {
     log.push_back("build " + std::to_string(static_cast<int>(mode)) +
                   (start_browser ? " browser" : ""));
   }
@@ -33,7 +32,7 @@ class LoggingHost : public TStartupHost {
   void LayoutHeadTab() override { log.push_back("layout"); }
   bool HasFileName() const override { return !file_name.empty(); }
   std::string FirstRecentFile() const override { return recent; }
-  TWelcomeResult ExecuteWelcome() override {
+  WelcomeResult ExecuteWelcome() override {
     log.push_back("welcome");
     return welcome;
   }
@@ -46,7 +45,7 @@ class LoggingHost : public TStartupHost {
   int pictures_in_file = 3;
   bool fail_open = false;
   std::string recent;
-  TWelcomeResult welcome;
+  WelcomeResult welcome;
 };
 
 class StartupTest : public ::testing::Test {
@@ -66,27 +65,43 @@ TEST_F(StartupTest, CommandLinesOpenBuildAndClose) {
     const char* name;
     std::vector<std::string> args;  // "@" stands for the existing gallery file
     int pictures_in_file;
-    TStartupEnd end;
+    StartupEnd end;
     std::vector<std::string> log;
   };
   const std::string open = "open @";
   const Case cases[] = {
-      {"full build and quit", {"@", "/B", "/Q"}, 3, TStartupEnd::Closed,
+      {"full build and quit",
+       {"@", "/B", "/Q"},
+       3,
+       StartupEnd::Closed,
        {open, "unmodified", "build 0", "close"}},
-      {"complete", {"@", "/M", "/Q"}, 3, TStartupEnd::Closed,
+      {"complete",
+       {"@", "/M", "/Q"},
+       3,
+       StartupEnd::Closed,
        {open, "unmodified", "build 1", "close"}},
-      {"lower-case switch", {"@", "/b", "/Q"}, 3, TStartupEnd::Closed,
+      {"lower-case switch",
+       {"@", "/b", "/Q"},
+       3,
+       StartupEnd::Closed,
        {open, "unmodified", "close"}},
-      {"quit in position 2", {"@", "/Q"}, 3, TStartupEnd::Open, {open, "unmodified", "layout"}},
-      {"other word", {"@", "/Build", "/Q"}, 3, TStartupEnd::Closed,
-       {open, "unmodified", "close"}},
-      {"HTML only without quit", {"@", "/H"}, 3, TStartupEnd::Open,
+      {"quit in position 2", {"@", "/Q"}, 3, StartupEnd::Open, {open, "unmodified", "layout"}},
+      {"other word", {"@", "/Build", "/Q"}, 3, StartupEnd::Closed, {open, "unmodified", "close"}},
+      {"HTML only without quit",
+       {"@", "/H"},
+       3,
+       StartupEnd::Open,
        {open, "unmodified", "build 2", "layout"}},
-      {"empty gallery", {"@", "/H", "/Q"}, 0, TStartupEnd::Closed,
-       {open, "unmodified", "close"}},
-      {"missing file", {"/nowhere/x.gdf", "/B", "/Q"}, 3, TStartupEnd::Closed,
+      {"empty gallery", {"@", "/H", "/Q"}, 0, StartupEnd::Closed, {open, "unmodified", "close"}},
+      {"missing file",
+       {"/nowhere/x.gdf", "/B", "/Q"},
+       3,
+       StartupEnd::Closed,
        {"unmodified", "close"}},
-      {"a folder is no gallery file", {"/tmp", "/B", "/Q"}, 3, TStartupEnd::Closed,
+      {"a folder is no gallery file",
+       {"/tmp", "/B", "/Q"},
+       3,
+       StartupEnd::Closed,
        {"unmodified", "close"}},
   };
   for (const Case& c : cases) {
@@ -105,7 +120,7 @@ TEST_F(StartupTest, CommandLinesOpenBuildAndClose) {
 TEST_F(StartupTest, AnErrorEndsTheStartUpBeforeTheQuitSwitch) {
   LoggingHost host;
   host.fail_open = true;
-  EXPECT_EQ(HandleStartup({gallery_, "/B", "/Q"}, host), TStartupEnd::Failed);
+  EXPECT_EQ(HandleStartup({gallery_, "/B", "/Q"}, host), StartupEnd::Failed);
   EXPECT_EQ(host.log, (std::vector<std::string>{"open " + gallery_, "error unreadable"}));
 }
 
@@ -114,17 +129,23 @@ TEST_F(StartupTest, WithoutAGalleryTheLastOneOrTheWelcomeChoiceFollows) {
     const char* name;
     bool load_last;
     bool recent_exists;
-    TWelcomeResult welcome;
+    WelcomeResult welcome;
     std::vector<std::string> tail;
   };
   const std::string recent = dir_.filePath("recent.gdf").toStdString();
   test::WriteText(recent, "x");
   const Case cases[] = {
-      {"welcome, new gallery", false, true, {TWelcomeChoice::NewGallery, ""}, {"welcome"}},
-      {"welcome, wizard", false, true, {TWelcomeChoice::Wizard, ""}, {"welcome", "wizard"}},
-      {"welcome, open dialog", false, true, {TWelcomeChoice::OpenFile, ""},
+      {"welcome, new gallery", false, true, {WelcomeChoice::NewGallery, ""}, {"welcome"}},
+      {"welcome, wizard", false, true, {WelcomeChoice::Wizard, ""}, {"welcome", "wizard"}},
+      {"welcome, open dialog",
+       false,
+       true,
+       {WelcomeChoice::OpenFile, ""},
        {"welcome", "open-dialog"}},
-      {"welcome, recent file", false, true, {TWelcomeChoice::OpenRecent, "/r.gdf"},
+      {"welcome, recent file",
+       false,
+       true,
+       {WelcomeChoice::OpenRecent, "/r.gdf"},
        {"welcome", "open /r.gdf"}},
       {"last gallery", true, true, {}, {"open " + recent}},
       {"last gallery deleted", true, false, {}, {"welcome"}},
@@ -135,7 +156,7 @@ TEST_F(StartupTest, WithoutAGalleryTheLastOneOrTheWelcomeChoiceFollows) {
     LoggingHost host;
     host.recent = c.recent_exists ? recent : dir_.filePath("gone.gdf").toStdString();
     host.welcome = c.welcome;
-    EXPECT_EQ(HandleStartup({}, host), TStartupEnd::Open);
+    EXPECT_EQ(HandleStartup({}, host), StartupEnd::Open);
     std::vector<std::string> expected = {"unmodified", "layout"};
     expected.insert(expected.end(), c.tail.begin(), c.tail.end());
     EXPECT_EQ(host.log, expected);

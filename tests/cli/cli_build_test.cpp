@@ -16,13 +16,11 @@ FileTimes Times(const std::map<std::string, std::string>& files) {
   return times;
 }
 
-bool EndsWithGeneratorComment(const std::string& page) {
-  return page.ends_with(kPageEnd);
-}
+bool EndsWithGeneratorComment(const std::string& page) { return page.ends_with(kPageEnd); }
 
 TEST_F(CliTest, FullBuildWritesEverythingAndCompleteWritesOnlyWhatIsMissing) {
   MakeGallery(25, 10);
-  const CliRun full = Run({"--yes", Gallery(), "/B"});
+  const CliRun full = Run({"--yes", GalleryFile(), "/B"});
   ASSERT_EQ(full.status, 0) << full.err;
 
   const auto pictures = Files(web_ + "bilder", ".jpg");
@@ -36,7 +34,7 @@ TEST_F(CliTest, FullBuildWritesEverythingAndCompleteWritesOnlyWhatIsMissing) {
   for (const auto& [path, bytes] : pages) EXPECT_TRUE(EndsWithGeneratorComment(bytes)) << path;
 
   // "--yes" saved the records, so the second run finds them.
-  TGallery saved;
+  Gallery saved;
   ASSERT_TRUE(saved.LoadFromFile(gallery_file_));
   EXPECT_TRUE(saved.HasBuildRecords());
 
@@ -46,7 +44,7 @@ TEST_F(CliTest, FullBuildWritesEverythingAndCompleteWritesOnlyWhatIsMissing) {
   const std::string dropped = thumbnails.begin()->first;
   fs::remove(dropped);
 
-  const CliRun complete = Run({"--yes", Gallery(), "/M"});
+  const CliRun complete = Run({"--yes", GalleryFile(), "/M"});
   ASSERT_EQ(complete.status, 0) << complete.err;
   EXPECT_EQ(Files(web_, ".html").size(), 28u);
   EXPECT_EQ(Files(web_ + "bilder", ".jpg"), pictures);
@@ -60,11 +58,11 @@ TEST_F(CliTest, FullBuildWritesEverythingAndCompleteWritesOnlyWhatIsMissing) {
   }
 
   // A second full build gives the same pictures and thumbnails, byte for byte.
-  ASSERT_EQ(Run({"--yes", Gallery(), "/B"}).status, 0);
+  ASSERT_EQ(Run({"--yes", GalleryFile(), "/B"}).status, 0);
   EXPECT_EQ(Files(web_ + "bilder", ".jpg"), pictures);
   EXPECT_EQ(Files(web_ + "thumbs", ".jpg"), thumbnails);
 
-  const CliRun html = Run({Gallery(), "/H"});
+  const CliRun html = Run({GalleryFile(), "/H"});
   EXPECT_EQ(html.status, 0) << html.err;
   EXPECT_EQ(Times(Files(web_ + "bilder", ".jpg")), Times(pictures));
 }
@@ -72,12 +70,12 @@ TEST_F(CliTest, FullBuildWritesEverythingAndCompleteWritesOnlyWhatIsMissing) {
 TEST_F(CliTest, HtmlOnlyWithoutBuildRecordsIsRefused) {
   MakeGallery(3, 0);
   const std::string before = ReadAll(gallery_file_);
-  const CliRun run = Run({"--yes", Gallery(), "/H"});
+  const CliRun run = Run({"--yes", GalleryFile(), "/H"});
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find(std::string(kMsgHtmlOnlyImpossible)), std::string::npos) << run.err;
   EXPECT_FALSE(fs::exists(web_));
   // The new destination names were offered for saving and "--yes" took them.
-  TGallery saved;
+  Gallery saved;
   ASSERT_TRUE(saved.LoadFromFile(gallery_file_));
   EXPECT_FALSE(saved.ImageAt(0)->dest_page_filename.empty());
   EXPECT_NE(ReadAll(gallery_file_), before);
@@ -86,7 +84,7 @@ TEST_F(CliTest, HtmlOnlyWithoutBuildRecordsIsRefused) {
 TEST_F(CliTest, WithoutATerminalEveryQuestionIsAnsweredNo) {
   MakeGallery(2, 0);
   const std::string before = ReadAll(gallery_file_);
-  const CliRun refused = Run({Gallery(), "/B"});
+  const CliRun refused = Run({GalleryFile(), "/B"});
   EXPECT_EQ(refused.status, 2);
   EXPECT_NE(refused.err.find("Das Ziel-Verzeichnis \"" + web_ +
                              "\" existiert nicht.\n\nSoll es angelegt werden?"),
@@ -98,12 +96,12 @@ TEST_F(CliTest, WithoutATerminalEveryQuestionIsAnsweredNo) {
 
   fs::create_directories(web_ + "thumbs");
   fs::create_directories(web_ + "bilder");
-  const CliRun built = Run({Gallery(), "/B"});
+  const CliRun built = Run({GalleryFile(), "/B"});
   EXPECT_EQ(built.status, 0) << built.err;
   EXPECT_EQ(Files(web_ + "bilder", ".jpg").size(), 2u);
   // The build's records were not saved: the gallery file is as it was.
   EXPECT_EQ(ReadAll(gallery_file_), before);
-  EXPECT_EQ(Run({Gallery(), "/H"}).status, 2);
+  EXPECT_EQ(Run({GalleryFile(), "/H"}).status, 2);
 }
 
 TEST_F(CliTest, ExitStatusesTellTheOutcomesApart) {
@@ -116,13 +114,17 @@ TEST_F(CliTest, ExitStatusesTellTheOutcomesApart) {
     std::string message;
   };
   const Case cases[] = {
-      {"lower-case switch", {Gallery(), "/b"}, 4, "/b"},
-      {"no switch", {Gallery()}, 4, "/B, /M oder /H"},
-      {"unknown option", {"--schnell", Gallery(), "/B"}, 4, "--schnell"},
-      {"wrong third argument", {Gallery(), "/B", "/X"}, 4, "/X"},
-      {"missing gallery file", {QString::fromStdString(root_ + "fehlt.gdf"), "/B"}, 4,
+      {"lower-case switch", {GalleryFile(), "/b"}, 4, "/b"},
+      {"no switch", {GalleryFile()}, 4, "/B, /M oder /H"},
+      {"unknown option", {"--schnell", GalleryFile(), "/B"}, 4, "--schnell"},
+      {"wrong third argument", {GalleryFile(), "/B", "/X"}, 4, "/X"},
+      {"missing gallery file",
+       {QString::fromStdString(root_ + "fehlt.gdf"), "/B"},
+       4,
        "existiert nicht"},
-      {"not a gallery file", {QString::fromStdString(root_ + "kaputt.gdf"), "/B"}, 4,
+      {"not a gallery file",
+       {QString::fromStdString(root_ + "kaputt.gdf"), "/B"},
+       4,
        "kann nicht gelesen werden"},
       {"help", {"--help"}, 0, ""},
   };
@@ -141,7 +143,7 @@ TEST_F(CliTest, APictureThatCannotBeReadIsReportedAndTheRestIsBuilt) {
   const std::string broken = root_ + "fotos/foto101.jpg";
   const std::string broken_bytes = "\xFF\xD8\xFF\xE0 kein JPEG";
   WriteAll(broken, broken_bytes);
-  const CliRun run = Run({"--yes", Gallery(), "/B"});
+  const CliRun run = Run({"--yes", GalleryFile(), "/B"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("Fehler beim Lesen von " + broken), std::string::npos) << run.err;
   EXPECT_EQ(Files(web_ + "bilder", ".jpg").size(), 2u);
@@ -154,7 +156,7 @@ TEST_F(CliTest, CtrlCCancelsBeforeAnyPageIsWritten) {
   fs::create_directories(web_ + "thumbs");
   fs::create_directories(web_ + "bilder");
   QProcess process;
-  Start(process, {Gallery(), "/B"});
+  Start(process, {GalleryFile(), "/B"});
   process.closeWriteChannel();
   process.setReadChannel(QProcess::StandardError);
   std::string err;
@@ -183,9 +185,9 @@ TEST_F(CliTest, AFolderOfPhotosBecomesAGalleryInTwoCommands) {
   const QString folder = QString::fromStdString(root_ + "Urlaub");
   const QString web = QString::fromStdString(web_);
   const CliRun made =
-      Run({"--new", Gallery(), folder, web, "--name", "Sommer & Meer", "--per-row", "2"});
+      Run({"--new", GalleryFile(), folder, web, "--name", "Sommer & Meer", "--per-row", "2"});
   ASSERT_EQ(made.status, 0) << made.err;
-  TGallery gallery;
+  Gallery gallery;
   ASSERT_TRUE(gallery.LoadFromFile(gallery_file_));
   EXPECT_EQ(gallery.gallery_name, "Sommer & Meer");
   EXPECT_EQ(gallery.thumbs_horz, 2);
@@ -196,15 +198,15 @@ TEST_F(CliTest, AFolderOfPhotosBecomesAGalleryInTwoCommands) {
   EXPECT_EQ(gallery.ImageAt(2)->filename, root_ + "Urlaub/Tag 2/a.jpg");
 
   const std::string gallery_bytes = ReadAll(gallery_file_);
-  EXPECT_EQ(Run({"--new", Gallery(), folder, web}).status, 4);
+  EXPECT_EQ(Run({"--new", GalleryFile(), folder, web}).status, 4);
   EXPECT_EQ(ReadAll(gallery_file_), gallery_bytes);
-  EXPECT_EQ(Run({"--new", QString::fromStdString(root_ + "x.gdf"), folder, web, "--per-row",
-                 "3", "--per-page", "4"})
+  EXPECT_EQ(Run({"--new", QString::fromStdString(root_ + "x.gdf"), folder, web, "--per-row", "3",
+                 "--per-page", "4"})
                 .status,
             2);
   EXPECT_FALSE(fs::exists(root_ + "x.gdf"));
 
-  const CliRun built = Run({"--yes", Gallery(), "/B"});
+  const CliRun built = Run({"--yes", GalleryFile(), "/B"});
   ASSERT_EQ(built.status, 0) << built.err;
   const std::string index = ReadAll(web_ + gallery.dest_index_filename);
   EXPECT_TRUE(EndsWithGeneratorComment(index));

@@ -39,10 +39,10 @@ inline Bitmap SamplePicture(int width, int height, int seed) {
   Bitmap bitmap(width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      bitmap.set_pixel(x, y,
-                       {static_cast<std::uint8_t>(x * 255 / width),
-                        static_cast<std::uint8_t>(y * 255 / height),
-                        static_cast<std::uint8_t>((seed * 37 + x * y) % 256)});
+      bitmap.set_pixel(
+          x, y,
+          {static_cast<std::uint8_t>(x * 255 / width), static_cast<std::uint8_t>(y * 255 / height),
+           static_cast<std::uint8_t>((seed * 37 + x * y) % 256)});
     }
   }
   return bitmap;
@@ -67,7 +67,7 @@ class CliTest : public ::testing::Test {
   // `per_page` per index page, built into root/web/ with thumbs/ and bilder/ below it.
   void MakeGallery(int count, int per_page, int width = 48, int height = 36) {
     fs::create_directories(root_ + "fotos");
-    TGallery gallery;
+    Gallery gallery;
     gallery.html_template_index =
         std::string(LUMIVO_SOURCE_DIR) + "/data/templates/template_index_pages.htm";
     gallery.html_template_page =
@@ -88,7 +88,7 @@ class CliTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) {
       const std::string path = root_ + "fotos/foto" + std::to_string(100 + i) + ".jpg";
       WriteJpegFile(SamplePicture(width, height, i), path, 90);
-      TImageNode* picture = gallery.AddImage();
+      Picture* picture = gallery.AddImage();
       picture->filename = path;
       picture->caption = "Bild " + std::to_string(i + 1);
     }
@@ -112,7 +112,7 @@ class CliTest : public ::testing::Test {
     ASSERT_TRUE(process.waitForStarted());
   }
 
-  QString Gallery() const { return QString::fromStdString(gallery_file_); }
+  QString GalleryFile() const { return QString::fromStdString(gallery_file_); }
 
   // Every regular file below `folder` with its bytes.
   static std::map<std::string, std::string> Files(const std::string& folder,

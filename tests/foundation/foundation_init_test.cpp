@@ -105,7 +105,7 @@ TEST(FoundationInit, UnwritableSettingsDoNotStopTheStart) {
   EXPECT_NO_THROW(StartFoundation());
   EXPECT_EQ(DateTimeFormat(), "DD.MM.YYYY HH:NN:SS");
   EXPECT_TRUE(Profile().WriteDefaults);
-  EXPECT_THROW(Profile().GetInt("Defaults\rDefault Thumb Width\r150"), EIniWriteError);
+  EXPECT_THROW(Profile().GetInt("Defaults\rDefault Thumb Width\r150"), IniWriteError);
   StopFoundation();
 }
 

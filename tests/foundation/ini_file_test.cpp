@@ -106,7 +106,9 @@ TEST(IniValues, CleanAndParse) {
   EXPECT_EQ(CleanIniValue("''x''"), "'x'");  // only one pair goes
   EXPECT_EQ(CleanIniValue("'x\""), "'x\"");
   EXPECT_EQ(CleanIniValue("'"), "'");
-  EXPECT_EQ(CleanIniValue("Gr\xf6\xdf" "e"), "Größe");  // an old Windows-1252 file
+  EXPECT_EQ(CleanIniValue("Gr\xf6\xdf"
+                          "e"),
+            "Größe");  // an old Windows-1252 file
   EXPECT_EQ(CleanIniValue("Größe"), "Größe");
 
   struct Case {
@@ -150,7 +152,7 @@ TEST_F(IniFileOnDisk, BadInputReadsWithoutLoss) {
   for (const std::string& content : cases) {
     const std::string path = Path("bad.ini");
     WriteAll(path, content);
-    TProfile profile(path);
+    SettingsStore profile(path);
     EXPECT_EQ(profile.GetInt("Defaults\rDefault Thumb Width\r150"), 150);
     // Everything that was there is still there (apart from line ends), plus the new entry.
     const IniDocument before = IniDocument::Parse(content);
@@ -176,15 +178,15 @@ TEST_F(IniFileOnDisk, RefusedWriteRaisesTheErrorWithTheFileName) {
   // A regular file where the folder should be refuses every write, also for root.
   WriteAll(Path("blocker"), "");
   const std::string path = Path("blocker") + "/lumivo.ini";
-  TProfile profile(path);
+  SettingsStore profile(path);
   try {
     profile.PutText("s\rk", "new");
     ADD_FAILURE() << "no error raised";
-  } catch (const EIniWriteError& error) {
+  } catch (const IniWriteError& error) {
     EXPECT_STREQ(error.what(), ("In " + path + " kann nicht geschrieben werden").c_str());
   }
   // A typed read writes back, so it raises too.
-  EXPECT_THROW(profile.GetText("s\rk\rold"), EIniWriteError);
+  EXPECT_THROW(profile.GetText("s\rk\rold"), IniWriteError);
   EXPECT_EQ(profile.ReadString("s", "k", "d"), "d");
 }
 
@@ -195,8 +197,8 @@ TEST_F(IniFileOnDisk, RefusedWriteKeepsTheOldFile) {
   const std::string path = folder + "/lumivo.ini";
   WriteAll(path, "[s]\r\nk=old\r\n");
   ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
-  TProfile profile(path);
-  EXPECT_THROW(profile.PutText("s\rk", "new"), EIniWriteError);
+  SettingsStore profile(path);
+  EXPECT_THROW(profile.PutText("s\rk", "new"), IniWriteError);
   EXPECT_EQ(profile.ReadString("s", "k", ""), "old");
   chmod(folder.c_str(), 0755);
   EXPECT_EQ(ReadAll(path), "[s]\r\nk=old\r\n");
@@ -207,9 +209,9 @@ TEST_F(IniFileOnDisk, UnreadableFileGivesDefaultsAndIsNeverOverwritten) {
   const std::string path = Path("secret.ini");
   WriteAll(path, "[s]\r\nk=42\r\n");
   ASSERT_EQ(chmod(path.c_str(), 0200), 0);
-  TProfile profile(path);
+  SettingsStore profile(path);
   EXPECT_EQ(profile.ReadInteger("s", "k", 7), 7);
-  EXPECT_THROW(profile.GetInt("s\rk\r7"), EIniWriteError);
+  EXPECT_THROW(profile.GetInt("s\rk\r7"), IniWriteError);
   chmod(path.c_str(), 0600);
   EXPECT_EQ(ReadAll(path), "[s]\r\nk=42\r\n");
 }
@@ -219,18 +221,18 @@ TEST_F(IniFileOnDisk, OversizedFileGivesDefaultsAndIsNeverOverwritten) {
   WriteAll(path, "[s]\r\nk=42\r\n");
   QFile file(QString::fromStdString(path));
   ASSERT_TRUE(file.resize(kMaxIniFileSize + 1));  // sparse: costs no disk space
-  TProfile profile(path);
+  SettingsStore profile(path);
   EXPECT_EQ(profile.ReadInteger("s", "k", 7), 7);
-  EXPECT_THROW(profile.GetInt("s\rk\r7"), EIniWriteError);
+  EXPECT_THROW(profile.GetInt("s\rk\r7"), IniWriteError);
   EXPECT_EQ(QFileInfo(QString::fromStdString(path)).size(), kMaxIniFileSize + 1);
 }
 
 TEST_F(IniFileOnDisk, AFolderInPlaceOfTheFileIsNotReplaced) {
   const std::string path = Path("dir.ini");
   ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
-  TProfile profile(path);
+  SettingsStore profile(path);
   EXPECT_EQ(profile.ReadString("s", "k", "d"), "d");
-  EXPECT_THROW(profile.PutText("s\rk", "v"), EIniWriteError);
+  EXPECT_THROW(profile.PutText("s\rk", "v"), IniWriteError);
 }
 
 TEST_F(IniFileOnDisk, ASymbolicLinkStaysALink) {
@@ -239,7 +241,7 @@ TEST_F(IniFileOnDisk, ASymbolicLinkStaysALink) {
   WriteAll(target, "[s]\r\nk=1\r\n");
   const std::string link = Path("lumivo.ini");
   ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
-  TProfile(link).PutInt("s\rk", 2);
+  SettingsStore(link).PutInt("s\rk", 2);
   EXPECT_TRUE(QFileInfo(QString::fromStdString(link)).isSymLink());
   EXPECT_EQ(ReadAll(target), "[s]\r\nk=2\r\n");
 }
@@ -251,7 +253,7 @@ TEST_F(IniFileOnDisk, WriteReplacesTheFileAsAWhole) {
   WriteAll(path, "[s]\r\nk=1\r\n");
   struct stat before {};
   ASSERT_EQ(stat(path.c_str(), &before), 0);
-  TProfile(path).PutInt("s\rk", 2);
+  SettingsStore(path).PutInt("s\rk", 2);
   struct stat after {};
   ASSERT_EQ(stat(path.c_str(), &after), 0);
   EXPECT_NE(before.st_ino, after.st_ino);

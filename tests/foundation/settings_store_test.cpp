@@ -12,11 +12,11 @@
 namespace lumivo {
 namespace {
 
-class SettingsStore : public ::testing::Test {
+class SettingsStoreTest : public ::testing::Test {
  protected:
   QTemporaryDir dir;
   std::string path = dir.path().toStdString() + "/lumivo.ini";
-  TProfile profile{path};
+  SettingsStore profile{path};
 
   void SetFile(std::string_view text) {
     QFile file(QString::fromStdString(path));
@@ -31,13 +31,13 @@ class SettingsStore : public ::testing::Test {
   QDateTime Modified() { return QFileInfo(QString::fromStdString(path)).lastModified(); }
 };
 
-TEST_F(SettingsStore, ConstructorDoesNotTouchTheFile) {
+TEST_F(SettingsStoreTest, ConstructorDoesNotTouchTheFile) {
   EXPECT_TRUE(profile.WriteDefaults);
   EXPECT_EQ(profile.FileName(), path);
   EXPECT_EQ(FileText(), "<missing>");
 }
 
-TEST_F(SettingsStore, TypedReadWritesTheDefaultBack) {
+TEST_F(SettingsStoreTest, TypedReadWritesTheDefaultBack) {
   EXPECT_EQ(profile.GetInt("Defaults\rDefault Thumb Width\r150"), 150);
   EXPECT_EQ(FileText(), "[Defaults]\r\nDefault Thumb Width=150\r\n");
   EXPECT_EQ(profile.GetText("Folders\rLast Template"), "");
@@ -45,7 +45,7 @@ TEST_F(SettingsStore, TypedReadWritesTheDefaultBack) {
             "[Defaults]\r\nDefault Thumb Width=150\r\n\r\n[Folders]\r\nLast Template=\r\n");
 }
 
-TEST_F(SettingsStore, TypedReadsTable) {
+TEST_F(SettingsStoreTest, TypedReadsTable) {
   struct Case {
     const char* stored;   // file content, nullptr: key missing
     const char* address;  // read with the typed read named by `kind`
@@ -96,7 +96,7 @@ TEST_F(SettingsStore, TypedReadsTable) {
   }
 }
 
-TEST_F(SettingsStore, WriteBackThatChangesNothingLeavesTheFileAlone) {
+TEST_F(SettingsStoreTest, WriteBackThatChangesNothingLeavesTheFileAlone) {
   const QDateTime long_ago = QDateTime::fromSecsSinceEpoch(1000000000);
   const auto age_file = [&] {
     QFile file(QString::fromStdString(path));
@@ -119,14 +119,14 @@ TEST_F(SettingsStore, WriteBackThatChangesNothingLeavesTheFileAlone) {
   EXPECT_EQ(FileText(), "[Empty]\r\nCount=0\r\n");
 }
 
-TEST_F(SettingsStore, WriteDefaultsOffWritesNothing) {
+TEST_F(SettingsStoreTest, WriteDefaultsOffWritesNothing) {
   profile.WriteDefaults = false;
   EXPECT_EQ(profile.GetInt("Defaults\rDefault Thumb Width\r150"), 150);
   EXPECT_EQ(profile.GetList("L", "a\r\n"), std::vector<std::string>{"a"});
   EXPECT_EQ(FileText(), "<missing>");
 }
 
-TEST_F(SettingsStore, PutsAndPlainReads) {
+TEST_F(SettingsStoreTest, PutsAndPlainReads) {
   profile.PutBool("General\rFlag\r1", false);
   profile.PutInt("General\rNumber", -12);
   profile.PutText("General\rText\rignored", "  padded  ");
@@ -143,20 +143,20 @@ TEST_F(SettingsStore, PutsAndPlainReads) {
   EXPECT_EQ(FileText(), "[General]\r\nFlag=0\r\nNumber=-12\r\n");
 }
 
-TEST_F(SettingsStore, ListReadKeepsGapsAsEmptyItems) {
+TEST_F(SettingsStoreTest, ListReadKeepsGapsAsEmptyItems) {
   SetFile("[Most Recently Used Files]\r\nCount=3\r\n1=/a.gdf\r\n3=' /c.gdf '\r\n");
   EXPECT_EQ(profile.GetList("Most Recently Used Files", ""),
             (std::vector<std::string>{"/a.gdf", "", " /c.gdf "}));
   EXPECT_EQ(profile.GetList("Nothing", ""), std::vector<std::string>{});
 }
 
-TEST_F(SettingsStore, PutListRemovesTheSurplusKeys) {
+TEST_F(SettingsStoreTest, PutListRemovesTheSurplusKeys) {
   SetFile("[L]\r\nCount=5\r\n1=a\r\n2=b\r\n3=c\r\n4=d\r\n5=e\r\n[M]\r\n3=other\r\n");
   profile.PutList("L", {"x", "y"}, false, false);
   EXPECT_EQ(FileText(), "[L]\r\nCount=2\r\n1=x\r\n2=y\r\n[M]\r\n3=other\r\n");
 }
 
-TEST_F(SettingsStore, PutListQuotesAndSkipsEmpty) {
+TEST_F(SettingsStoreTest, PutListQuotesAndSkipsEmpty) {
   profile.PutList("L", {" blank at both ends ", "", "z"}, true, true);
   EXPECT_EQ(FileText(), "[L]\r\n1=' blank at both ends '\r\n2='z'\r\nCount=2\r\n");
   EXPECT_EQ(profile.GetList("L", ""), (std::vector<std::string>{" blank at both ends ", "z"}));
@@ -164,7 +164,7 @@ TEST_F(SettingsStore, PutListQuotesAndSkipsEmpty) {
   EXPECT_EQ(profile.GetList("L", ""), (std::vector<std::string>{"x", ""}));
 }
 
-TEST_F(SettingsStore, ListDefaultIsWrittenBackOnlyWhenItMatches) {
+TEST_F(SettingsStoreTest, ListDefaultIsWrittenBackOnlyWhenItMatches) {
   EXPECT_EQ(profile.GetList("L", "a\r\nb\r\n"), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(FileText(), "[L]\r\n1='a'\r\n2='b'\r\nCount=2\r\n");
   QFile::remove(QString::fromStdString(path));
@@ -173,7 +173,7 @@ TEST_F(SettingsStore, ListDefaultIsWrittenBackOnlyWhenItMatches) {
   EXPECT_EQ(FileText(), "<missing>");
 }
 
-TEST_F(SettingsStore, DamagedListCountStaysBounded) {
+TEST_F(SettingsStoreTest, DamagedListCountStaysBounded) {
   SetFile("[L]\r\nCount=2000000000\r\n1=a\r\n");
   const std::vector<std::string> items = profile.GetList("L", "");
   EXPECT_EQ(items.front(), "a");
@@ -182,7 +182,7 @@ TEST_F(SettingsStore, DamagedListCountStaysBounded) {
   EXPECT_EQ(FileText(), "[L]\r\nCount=1\r\n1=b\r\n");
 }
 
-TEST_F(SettingsStore, RestorePlacementTable) {
+TEST_F(SettingsStoreTest, RestorePlacementTable) {
   struct Case {
     const char* stored;
     FormPlacement expected;
@@ -212,7 +212,7 @@ TEST_F(SettingsStore, RestorePlacementTable) {
   EXPECT_EQ(FileText(), "[Forms]\r\nMain=\r\n");
 }
 
-TEST_F(SettingsStore, SavedPlacementRestoresItself) {
+TEST_F(SettingsStoreTest, SavedPlacementRestoresItself) {
   const FormPlacement placements[] = {{12, 34, 800, 600, WindowState::Normal},
                                       {-5, 0, 640, 480, WindowState::Maximized}};
   for (const FormPlacement& placement : placements) {

@@ -8,18 +8,18 @@
 namespace lumivo {
 namespace {
 
-std::vector<std::string> Pairs(const TAttrList& list) {
+std::vector<std::string> Pairs(const AttributeList& list) {
   std::vector<std::string> out;
   for (const auto& a : list) out.push_back(a->Name + "=" + a->Value);
   return out;
 }
 
 TEST(XmlLists, AddSortedKeepsByteOrderAndPutsNewDuplicatesFirst) {
-  TNvpList list;
+  NvpList list;
   const char* names[] = {"b", "a", "\xC3\xA4", "B", "a", "c"};
   int n = 0;
   for (const char* name : names)
-    list.AddSorted(std::make_unique<TNvpNode>(name, std::to_string(n++)));
+    list.AddSorted(std::make_unique<NvpNode>(name, std::to_string(n++)));
   std::vector<std::string> order;
   for (const auto& node : list) order.push_back(node->Name + node->Value);
   EXPECT_EQ(order, (std::vector<std::string>{"B3", "a4", "a1", "b0", "c5",
@@ -34,14 +34,14 @@ TEST(XmlLists, AddSortedKeepsByteOrderAndPutsNewDuplicatesFirst) {
 
 TEST(XmlLists, AddAllSortedMatchesAddSortedOneByOne) {
   const char* names[] = {"m", "a", "m", "z", "a", "b", "m"};
-  TAttrList one, all;
-  one.AddSorted(std::make_unique<TAttr>("m", "old"));
-  all.AddSorted(std::make_unique<TAttr>("m", "old"));
-  std::vector<std::unique_ptr<TAttr>> batch;
+  AttributeList one, all;
+  one.AddSorted(std::make_unique<Attribute>("m", "old"));
+  all.AddSorted(std::make_unique<Attribute>("m", "old"));
+  std::vector<std::unique_ptr<Attribute>> batch;
   int n = 0;
   for (const char* name : names) {
-    one.AddSorted(std::make_unique<TAttr>(name, std::to_string(n)));
-    batch.push_back(std::make_unique<TAttr>(name, std::to_string(n++)));
+    one.AddSorted(std::make_unique<Attribute>(name, std::to_string(n)));
+    batch.push_back(std::make_unique<Attribute>(name, std::to_string(n++)));
   }
   all.AddAllSorted(std::move(batch));
   EXPECT_EQ(Pairs(all), Pairs(one));
@@ -72,8 +72,8 @@ TEST(XmlLists, ReadAttributes) {
       {"a='1'", 99, {}, 5},
   };
   for (const auto& c : cases) {
-    TAttrList list;
-    list.AddSorted(std::make_unique<TAttr>("stale", ""));
+    AttributeList list;
+    list.AddSorted(std::make_unique<Attribute>("stale", ""));
     EXPECT_EQ(list.ReadAttributes(c.text, c.pos), c.stop) << c.text;
     EXPECT_EQ(Pairs(list), c.pairs) << c.text;
   }
@@ -81,13 +81,13 @@ TEST(XmlLists, ReadAttributes) {
 
 TEST(XmlLists, ReadAttributesStopsAtTheEndOfAView) {
   const std::string text = "a='1' b='2'";
-  TAttrList list;
+  AttributeList list;
   EXPECT_EQ(list.ReadAttributes(std::string_view(text).substr(0, 8), 0), 8u);
   EXPECT_EQ(Pairs(list), (std::vector<std::string>{"a=1"}));
 }
 
 TEST(XmlLists, LookupsOutsideTheListAreEmpty) {
-  TAttrList list;
+  AttributeList list;
   list.ReadAttributes("x='1'", 0);
   EXPECT_EQ(list.AttrValue("x"), "1");
   EXPECT_EQ(list.AttrValue("X"), "");
@@ -97,13 +97,13 @@ TEST(XmlLists, LookupsOutsideTheListAreEmpty) {
 }
 
 TEST(XmlLists, DisplayNames) {
-  EXPECT_STREQ(AttrValueKindName(avDefault), "Default");
-  EXPECT_STREQ(AttrTypeName(atNmTokens), "NMTOKENS");
-  EXPECT_STREQ(AttrTypeName(atEnumeration), "Enumeration");
-  EXPECT_STREQ(DefaultDeclName(ddRequired), "Required");
-  EXPECT_STREQ(ElemContentKindName(ecChildren), "Childs only");
-  EXPECT_STREQ(AttrTypeName(11), "");
-  EXPECT_STREQ(ElemContentKindName(-1), "");
+  EXPECT_STREQ(AttrValueKindName(AttributeValueKind::Default), "Default");
+  EXPECT_STREQ(AttrTypeName(AttributeType::NmTokens), "NMTOKENS");
+  EXPECT_STREQ(AttrTypeName(AttributeType::Enumeration), "Enumeration");
+  EXPECT_STREQ(DefaultDeclName(DefaultDeclaration::Required), "Required");
+  EXPECT_STREQ(ElemContentKindName(ElementContentKind::Children), "Childs only");
+  EXPECT_STREQ(AttrTypeName(static_cast<AttributeType>(11)), "");
+  EXPECT_STREQ(ElemContentKindName(static_cast<ElementContentKind>(255)), "");
 }
 
 }  // namespace

@@ -15,24 +15,24 @@ namespace lumivo {
 namespace {
 
 // One line per part: the kind's display name, then the name (tags, PI) or the text (text, CDATA).
-std::string Describe(const TXmlParser& x) {
+std::string Describe(const XmlParser& x) {
   std::string out = XmlPartKindName(x.PartKind());
   switch (x.PartKind()) {
-    case xpStartTag:
-    case xpEmptyTag:
-    case xpEndTag:
+    case XmlPartKind::StartTag:
+    case XmlPartKind::EmptyTag:
+    case XmlPartKind::EndTag:
       return out + ":" + x.PartName();
-    case xpText:
-    case xpCData:
+    case XmlPartKind::Text:
+    case XmlPartKind::CData:
       return out + ":" + x.PartText();
-    case xpProcessing:
+    case XmlPartKind::Processing:
       return out + ":" + x.PartName() + "|" + x.PartText();
     default:
       return out;
   }
 }
 
-std::vector<std::string> Parts(TXmlParser& x, std::size_t limit = 1000) {
+std::vector<std::string> Parts(XmlParser& x, std::size_t limit = 1000) {
   std::vector<std::string> parts;
   x.Rewind();
   while (x.NextPart() && parts.size() < limit) parts.push_back(Describe(x));
@@ -40,7 +40,7 @@ std::vector<std::string> Parts(TXmlParser& x, std::size_t limit = 1000) {
 }
 
 std::vector<std::string> Parts(const std::string& doc, bool collapse = true) {
-  TXmlParser x;
+  XmlParser x;
   x.LoadFromBuffer(doc);
   x.SetCollapseWhitespace(collapse);
   return Parts(x);
@@ -131,7 +131,7 @@ TEST(XmlScanner, PartSequences) {
 }
 
 TEST(XmlScanner, EmptyAndMissingDocumentsHaveNoParts) {
-  TXmlParser x;
+  XmlParser x;
   EXPECT_FALSE(x.NextPart());
   EXPECT_EQ(x.DocumentText(), "");
   EXPECT_FALSE(x.OpenDocument("/nonexistent/lumivo.gdf"));
@@ -141,7 +141,7 @@ TEST(XmlScanner, EmptyAndMissingDocumentsHaveNoParts) {
 }
 
 TEST(XmlScanner, PositionsMarkEachPart) {
-  TXmlParser x;
+  XmlParser x;
   const std::string doc = "<a x='1'>text<!--c--></a>";
   x.LoadFromBuffer(doc);
   x.Rewind();
@@ -152,7 +152,7 @@ TEST(XmlScanner, PositionsMarkEachPart) {
 }
 
 TEST(XmlScanner, FieldsAreOverwrittenSelectively) {
-  TXmlParser x;
+  XmlParser x;
   x.LoadFromBuffer("<a k='v'>one<!-- c -->two<b/></a>");
   x.Rewind();
   ASSERT_TRUE(x.NextPart());  // <a>
@@ -161,44 +161,44 @@ TEST(XmlScanner, FieldsAreOverwrittenSelectively) {
   EXPECT_EQ(x.PartName(), "a");
   EXPECT_EQ(x.PartAttrs().AttrValue("k"), "v");
   ASSERT_TRUE(x.NextPart());  // comment
-  EXPECT_EQ(x.PartKind(), xpComment);
+  EXPECT_EQ(x.PartKind(), XmlPartKind::Comment);
   EXPECT_EQ(x.PartText(), "one");
   ASSERT_TRUE(x.NextPart());  // two
   ASSERT_TRUE(x.NextPart());  // <b/>
-  EXPECT_EQ(x.PartKind(), xpEmptyTag);
+  EXPECT_EQ(x.PartKind(), XmlPartKind::EmptyTag);
   EXPECT_EQ(x.PartText(), "two");
   EXPECT_EQ(x.PartAttrs().Count(), 0u);
 }
 
 TEST(XmlScanner, CollapseCanChangeBetweenParts) {
-  TXmlParser x;
+  XmlParser x;
   x.LoadFromBuffer("<a> x  y </a><p xml:space='preserve'> x  y </p><a> x  y </a>");
   x.Rewind();
   std::vector<std::string> texts;
   while (x.NextPart()) {
-    if (x.PartKind() == xpStartTag) {
+    if (x.PartKind() == XmlPartKind::StartTag) {
       x.SetCollapseWhitespace(x.PartAttrs().AttrValue("xml:space") != "preserve");
     }
-    if (x.PartKind() == xpText) texts.push_back(x.PartText());
+    if (x.PartKind() == XmlPartKind::Text) texts.push_back(x.PartText());
   }
   EXPECT_EQ(texts, (V{"x y", " x  y ", "x y"}));
 }
 
 TEST(XmlScanner, AttributesAreOrderedByNameAndNormalized) {
-  TXmlParser x;
+  XmlParser x;
   x.LoadFromBuffer(
       "<img src='a.jpg' alt=\"b\" />"
       "<p t='line\r\nbreak\ttab' r='x&#zz;y' e='&lt;&#x41;&undeclared;&;' a='a & b' d='1' "
       "d='2'>");
   x.Rewind();
   ASSERT_TRUE(x.NextPart());
-  EXPECT_EQ(x.PartKind(), xpEmptyTag);
+  EXPECT_EQ(x.PartKind(), XmlPartKind::EmptyTag);
   ASSERT_EQ(x.PartAttrs().Count(), 2u);
   EXPECT_EQ(x.PartAttrs().NameAt(0), "alt");
   EXPECT_EQ(x.PartAttrs().NameAt(1), "src");
   EXPECT_EQ(x.PartAttrs().ValueAt(1), "a.jpg");
   ASSERT_TRUE(x.NextPart());
-  const TAttrList& a = x.PartAttrs();
+  const AttributeList& a = x.PartAttrs();
   EXPECT_EQ(a.AttrValue("t"), "line  break tab");
   EXPECT_EQ(a.AttrValue("r"), "x\xC2\xBFy");
   EXPECT_EQ(a.AttrValue("e"), "<Aundeclared;");
@@ -207,7 +207,7 @@ TEST(XmlScanner, AttributesAreOrderedByNameAndNormalized) {
   EXPECT_EQ(a.NameAt(1), "d");
   EXPECT_EQ(a.ValueAt(1), "2");
   EXPECT_EQ(a.ValueAt(2), "1");
-  EXPECT_EQ(a.At(0)->ValueKind, avNormal);
+  EXPECT_EQ(a.At(0)->ValueKind, AttributeValueKind::Normal);
 }
 
 struct EncodingCase {
@@ -239,12 +239,12 @@ TEST(XmlScanner, EncodingsDeliverUtf8) {
        "\xE2\x82\xAC\xF0\x9F\x98\x80", "UTF-8", "UTF-8"},
   };
   for (const auto& c : cases) {
-    TXmlParser x;
+    XmlParser x;
     x.LoadFromBuffer(c.doc);
     x.Rewind();
     std::string text;
     while (x.NextPart()) {
-      if (x.PartKind() == xpText) text += x.PartText();
+      if (x.PartKind() == XmlPartKind::Text) text += x.PartText();
     }
     EXPECT_EQ(text, c.text) << c.what;
     EXPECT_EQ(x.ActiveEncoding(), c.active_encoding) << c.what;
@@ -253,7 +253,7 @@ TEST(XmlScanner, EncodingsDeliverUtf8) {
 }
 
 TEST(XmlScanner, EightBitNamesAndValuesAreConverted) {
-  TXmlParser x;
+  XmlParser x;
   x.LoadFromBuffer(
       "<?xml version='1.0' encoding='ISO-8859-1' standalone='yes'?><gr\xFC\xDF t='\xE4'/>");
   x.Rewind();
@@ -267,17 +267,17 @@ TEST(XmlScanner, EightBitNamesAndValuesAreConverted) {
 }
 
 // Records what the document type declaration reports.
-class RecordingParser : public TXmlParser {
+class RecordingParser : public XmlParser {
  public:
-  std::vector<int> kinds;
+  std::vector<DeclKind> kinds;
   std::vector<std::string> texts;  // each declaration's text, from its start to its end
   std::string pi;                  // target, text and attributes of processing instructions
 
  protected:
-  void OnDeclaration(const TDeclaration& decl) override {
+  void OnDeclaration(const Declaration& decl) override {
     kinds.push_back(decl.Kind);
     texts.emplace_back(decl.Start, decl.End + 1);
-    if (decl.Kind == dkProcessing) {
+    if (decl.Kind == DeclKind::Processing) {
       pi += decl.PiTarget + "|" + decl.PiText + "|" + decl.PiAttrs->AttrValue("x");
     }
   }
@@ -312,21 +312,21 @@ TEST(XmlScanner, DocumentTypeDeclarationDefinesDefaultsAndEntities) {
   EXPECT_EQ(x.DoctypeName(), "gallery");
   EXPECT_FALSE(x.EntityLimitReached());
 
-  const TElemDef* pic = x.ElementDecls().FindByName("pic");
+  const ElementDefinition* pic = x.ElementDecls().FindByName("pic");
   ASSERT_NE(pic, nullptr);
-  EXPECT_EQ(pic->ContentKind, ecEmpty);
+  EXPECT_EQ(pic->ContentKind, ElementContentKind::Empty);
   EXPECT_EQ(pic->Count(), 6u) << "attribute lists declared before the element stay with it";
-  EXPECT_EQ(x.ElementDecls().FindByName("gallery")->ContentKind, ecMixed);
-  EXPECT_EQ(x.ElementDecls().FindByName("list")->ContentKind, ecChildren);
+  EXPECT_EQ(x.ElementDecls().FindByName("gallery")->ContentKind, ElementContentKind::Mixed);
+  EXPECT_EQ(x.ElementDecls().FindByName("list")->ContentKind, ElementContentKind::Children);
   EXPECT_EQ(x.ElementDecls().FindByName("list")->ContentModel, "(pic+)");
-  const TAttrDef* size = pic->FindByName("size");
+  const AttributeDefinition* size = pic->FindByName("size");
   ASSERT_NE(size, nullptr);
-  EXPECT_EQ(size->AttrType, atEnumeration);
+  EXPECT_EQ(size->AttrType, AttributeType::Enumeration);
   EXPECT_EQ(size->TypeDef, "small|large|huge");
-  EXPECT_EQ(pic->FindByName("kind")->AttrType, atCData);
-  EXPECT_EQ(pic->FindByName("rot")->DefaultDecl, ddFixed);
-  EXPECT_EQ(pic->FindByName("id")->DefaultDecl, ddImplied);
-  const TNotationDef* jpeg = x.NotationDecls().FindByName("jpeg");
+  EXPECT_EQ(pic->FindByName("kind")->AttrType, AttributeType::CData);
+  EXPECT_EQ(pic->FindByName("rot")->DefaultDecl, DefaultDeclaration::Fixed);
+  EXPECT_EQ(pic->FindByName("id")->DefaultDecl, DefaultDeclaration::Implied);
+  const NotationDefinition* jpeg = x.NotationDecls().FindByName("jpeg");
   ASSERT_NE(jpeg, nullptr);
   EXPECT_EQ(jpeg->Value, "viewer");
   EXPECT_EQ(jpeg->PublicId, "JPEG");
@@ -334,21 +334,21 @@ TEST(XmlScanner, DocumentTypeDeclarationDefinesDefaultsAndEntities) {
 
   // The tag, scanned again to read its attributes.
   x.Rewind();
-  while (x.NextPart() && x.PartKind() != xpEmptyTag) {
+  while (x.NextPart() && x.PartKind() != XmlPartKind::EmptyTag) {
   }
-  const TAttrList& a = x.PartAttrs();
+  const AttributeList& a = x.PartAttrs();
   const struct {
     const char* name;
     const char* value;
-    TAttrValueKind kind;
-    TAttrType type;
+    AttributeValueKind kind;
+    AttributeType type;
   } expected[] = {
-      {"id", "p1", avImplied, atId},
-      {"kind", "photo", avDefault, atCData},
-      {"ref", "Lumivo & Co", avDefault, atCData},
-      {"rot", "0", avFixed, atCData},
-      {"size", "small", avDefault, atEnumeration},
-      {"tags", "a b", avDefault, atNmTokens},
+      {"id", "p1", AttributeValueKind::Implied, AttributeType::Id},
+      {"kind", "photo", AttributeValueKind::Default, AttributeType::CData},
+      {"ref", "Lumivo & Co", AttributeValueKind::Default, AttributeType::CData},
+      {"rot", "0", AttributeValueKind::Fixed, AttributeType::CData},
+      {"size", "small", AttributeValueKind::Default, AttributeType::Enumeration},
+      {"tags", "a b", AttributeValueKind::Default, AttributeType::NmTokens},
   };
   ASSERT_EQ(a.Count(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -363,9 +363,11 @@ TEST(XmlScanner, DocumentTypeDeclarationDefinesDefaultsAndEntities) {
   EXPECT_EQ(x.texts[7], "<!NOTATION jpeg PUBLIC 'JPEG' 'viewer'>");
   EXPECT_EQ(x.texts[10], "j");
   EXPECT_EQ(x.pi, "note| x='1'|1");
-  EXPECT_EQ(x.kinds, (std::vector<int>{dkEntity, dkEntity, dkEntity, dkAttList, dkElement,
-                                       dkElement, dkElement, dkNotation, dkProcessing, dkComment,
-                                       dkError, dkError, dkError, dkError}));
+  EXPECT_EQ(x.kinds, (std::vector<DeclKind>{
+                         DeclKind::Entity, DeclKind::Entity, DeclKind::Entity, DeclKind::AttList,
+                         DeclKind::Element, DeclKind::Element, DeclKind::Element,
+                         DeclKind::Notation, DeclKind::Processing, DeclKind::Comment,
+                         DeclKind::Error, DeclKind::Error, DeclKind::Error, DeclKind::Error}));
 }
 
 TEST(XmlScanner, SecondPassAfterRewindSeesTheSameDocument) {
@@ -382,7 +384,7 @@ TEST(XmlScanner, SecondPassAfterRewindSeesTheSameDocument) {
 }
 
 TEST(XmlScanner, ResetDocumentForgetsTheDocument) {
-  TXmlParser x;
+  XmlParser x;
   x.LoadFromBuffer(kDtdDoc);
   Parts(x);
   x.SetCollapseWhitespace(false);
@@ -412,28 +414,28 @@ TEST(XmlScanner, RecursiveAndExplodingEntitiesAreRefused) {
   };
   const std::size_t limit = 64 << 10;
   for (const auto& doc : cases) {
-    TXmlParser x;
+    XmlParser x;
     x.SetMaxEntityExpansion(limit);
     x.LoadFromBuffer(doc);
     x.Rewind();
     std::size_t total = 0;
     while (x.NextPart()) total += x.PartText().size() + x.PartAttrs().ValueAt(0).size();
     EXPECT_TRUE(x.EntityLimitReached()) << doc.substr(0, 60);
-    EXPECT_LE(total, limit + TXmlParser::kEntityExpansionRatio * doc.size());
+    EXPECT_LE(total, limit + XmlParser::kEntityExpansionRatio * doc.size());
   }
 }
 
 TEST(XmlScanner, DeclarationsBeyondTheBoundAreReportedAndIgnored) {
   std::string doc = "<!DOCTYPE a [";
-  for (std::size_t i = 0; i < TXmlParser::kMaxDeclarations + 3; ++i) {
+  for (std::size_t i = 0; i < XmlParser::kMaxDeclarations + 3; ++i) {
     doc += "<!ENTITY e" + std::to_string(i) + " 'v'>";
   }
   doc += "]><a/>";
   RecordingParser x;
   x.LoadFromBuffer(doc);
   EXPECT_EQ(Parts(x), (V{"DTD Declaration", "Empty Tag:a"}));
-  EXPECT_EQ(x.GeneralEntities().Count(), TXmlParser::kMaxDeclarations);
-  EXPECT_EQ(std::count(x.kinds.begin(), x.kinds.end(), dkError), 3);
+  EXPECT_EQ(x.GeneralEntities().Count(), XmlParser::kMaxDeclarations);
+  EXPECT_EQ(std::count(x.kinds.begin(), x.kinds.end(), DeclKind::Error), 3);
 }
 
 class TempDir {
@@ -455,7 +457,7 @@ class TempDir {
 
 TEST(XmlScanner, OpensFilesUpToTheirFirstNul) {
   TempDir dir;
-  TXmlParser x;
+  XmlParser x;
   ASSERT_TRUE(x.OpenDocument(dir.Write("a.xml", std::string("<a>1</a>\0<b/>", 13))));
   EXPECT_EQ(x.DocumentText(), "<a>1</a>");
   EXPECT_NE(x.DocumentName().find("a.xml"), std::string::npos);
@@ -470,14 +472,14 @@ TEST(XmlScanner, ExternalEntitiesLoadOnlyWhenAllowed) {
       "g.xml",
       "<!DOCTYPE a SYSTEM 'sub.dtd' [<!ENTITY s SYSTEM 'secret.txt'>]><a t='[&s;]'>[&s;]</a>");
   for (bool allow : {false, true}) {
-    TXmlParser x;
+    XmlParser x;
     x.SetAllowExternalEntities(allow);
     ASSERT_TRUE(x.OpenDocument(doc));
     x.Rewind();
     std::string text, attr, subset;
     while (x.NextPart()) {
-      if (x.PartKind() == xpText) text += x.PartText();
-      if (x.PartKind() == xpStartTag) {
+      if (x.PartKind() == XmlPartKind::Text) text += x.PartText();
+      if (x.PartKind() == XmlPartKind::StartTag) {
         attr = x.PartAttrs().AttrValue("t");
         subset = x.PartAttrs().AttrValue("from-subset");
       }
@@ -493,7 +495,7 @@ TEST(XmlScanner, SelfIncludingExternalEntityEnds) {
   TempDir dir;
   const std::string doc =
       dir.Write("loop.xml", "<!DOCTYPE a [<!ENTITY me SYSTEM 'loop.xml'>]><a>&me;</a>");
-  TXmlParser x;
+  XmlParser x;
   x.SetAllowExternalEntities(true);
   ASSERT_TRUE(x.OpenDocument(doc));
   x.Rewind();
@@ -555,8 +557,8 @@ TEST(XmlScanner, MalformedInputEndsAndStaysValidUtf8) {
 TEST(XmlScanner, PartKindNames) {
   const char* names[] = {"",          "XML Prolog", "Comment", "PI",   "DTD Declaration",
                          "Start Tag", "Empty Tag",  "End Tag", "Text", "CDATA"};
-  for (int i = 0; i < 10; ++i) EXPECT_STREQ(XmlPartKindName(i), names[i]);
-  EXPECT_STREQ(XmlPartKindName(10), "");
+  for (int i = 0; i < 10; ++i) EXPECT_STREQ(XmlPartKindName(static_cast<XmlPartKind>(i)), names[i]);
+  EXPECT_STREQ(XmlPartKindName(static_cast<XmlPartKind>(10)), "");
 }
 
 }  // namespace

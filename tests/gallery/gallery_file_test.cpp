@@ -163,7 +163,7 @@ TEST_F(GalleryTest, HandWrittenFileLoadsIntoFieldsAndSavesBackByteForByte) {
   const std::string path = Folder() + "/fixture.gdf";
   const std::string bytes = Crlf(kFixture);
   WriteBytes(path, bytes);
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   ASSERT_TRUE(g.LoadFromFile(path));
 
   EXPECT_EQ(g.gallery_name, "Tom & Jerry's <Bilder> – Ärger");
@@ -173,7 +173,7 @@ TEST_F(GalleryTest, HandWrittenFileLoadsIntoFieldsAndSavesBackByteForByte) {
   EXPECT_EQ(g.ImagesDir(), "/web/galerie/thumbs/");
   EXPECT_EQ(g.ImagesUrl(), "thumbs/");
   EXPECT_EQ(g.calling_page, "https://example.org/?a=1&b=\"2\"");
-  EXPECT_EQ(g.afterlast, TAfterLast::firstimg);
+  EXPECT_EQ(g.afterlast, AfterLast::FirstImage);
   EXPECT_EQ(g.thumbs_horz, 4);
   EXPECT_EQ(g.thumbs_per_page, 12);
   EXPECT_TRUE(g.keepimagesize);
@@ -184,22 +184,22 @@ TEST_F(GalleryTest, HandWrittenFileLoadsIntoFieldsAndSavesBackByteForByte) {
   EXPECT_EQ(g.thumbtable_starttag, "<table class=\"t\">");
   EXPECT_EQ(g.thumbrow_starttag, "");
   EXPECT_EQ(g.thumb_cell_html, "<td>\r\n  ##THUMB##\r\n</td>\r\n");
-  EXPECT_EQ(g.nc_thumbnails, (TNameConvention{"tn_", TNameMiddle::original, "-klein"}));
+  EXPECT_EQ(g.nc_thumbnails, (NameConvention{"tn_", NameMiddle::Original, "-klein"}));
   EXPECT_EQ(g.nc_imgpages.Prefix, "");
   EXPECT_FALSE(g.nc_leadingzeros);
   EXPECT_TRUE(g.xhtml);
   ASSERT_EQ(g.Count, 2);
 
-  const TImageNode* p = g.ImageAt(0);
+  const Picture* p = g.ImageAt(0);
   EXPECT_EQ(p->filename, "/fotos/2004/IMG  0001.JPG");
   EXPECT_EQ(p->description, "Abends\r\nam  Ufer");
   EXPECT_EQ(p->technicals, "Stativ,  f/8");
   EXPECT_EQ(p->guid, "{0F8FAD5B-D9CB-469F-A165-70867728950E}");
   EXPECT_EQ(p->rotate, 90);
-  EXPECT_EQ(p->img_size_type, TImgSizeType::specify);
+  EXPECT_EQ(p->img_size_type, ImageSizeType::Specify);
   EXPECT_EQ(p->img_size_maxwidth, 800);
   EXPECT_EQ(p->img_size_maxheight, 600);
-  EXPECT_EQ(p->img_jpeg_type, TImgJpegType::specify);
+  EXPECT_EQ(p->img_jpeg_type, ImageJpegType::Specify);
   EXPECT_EQ(p->img_jpeg_quality, 92);
   EXPECT_EQ(p->dest_thumb_filename, "tn_img 0001-klein.jpg");
   EXPECT_EQ(p->original_height, 4000);
@@ -209,9 +209,9 @@ TEST_F(GalleryTest, HandWrittenFileLoadsIntoFieldsAndSavesBackByteForByte) {
   EXPECT_EQ(p->MiniThumbnail->width(), 2);
   EXPECT_EQ(p->MiniThumbnail->pixel(0, 0), (Rgb{255, 0, 0}));
   EXPECT_EQ(p->MiniThumbnail->pixel(1, 0), (Rgb{0, 0, 255}));
-  const TImageNode* q = g.ImageAt(1);
-  EXPECT_EQ(q->img_size_type, TImgSizeType::unchanged);
-  EXPECT_EQ(q->img_jpeg_type, TImgJpegType::onlycopy);
+  const Picture* q = g.ImageAt(1);
+  EXPECT_EQ(q->img_size_type, ImageSizeType::Unchanged);
+  EXPECT_EQ(q->img_jpeg_type, ImageJpegType::OnlyCopy);
   EXPECT_FALSE(q->MiniThumbnail);
 
   EXPECT_EQ(g.SaveToText(), bytes);
@@ -222,7 +222,7 @@ TEST_F(GalleryTest, HandWrittenFileLoadsIntoFieldsAndSavesBackByteForByte) {
 }
 
 TEST_F(GalleryTest, SaveLoadSaveIsByteIdentical) {
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   g.gallery_name = "Ünïcödé \"quoted\" 'name' <&>";
   g.gallery_description = "  leading\r\n\ttab\r\ntrailing  ";
   g.thumb_cell_html = "";
@@ -232,16 +232,16 @@ TEST_F(GalleryTest, SaveLoadSaveIsByteIdentical) {
   g.sharpen_images = true;
   g.thumbs_jpeg_quality = -1;
   g.thumb_border = -3;
-  g.afterlast = TAfterLast::firstimg;
+  g.afterlast = AfterLast::FirstImage;
   g.handle_gridthumbs = true;
   for (int i = 0; i < 3; ++i) {
-    TImageNode* p = Add(g, "/fotos/Bild " + std::to_string(i) + ".jpg");
+    Picture* p = Add(g, "/fotos/Bild " + std::to_string(i) + ".jpg");
     p->caption = "Bild Nr. " + std::to_string(i);
     p->rotate = i * 90;
-    p->img_size_type = static_cast<TImgSizeType>(i);
+    p->img_size_type = static_cast<ImageSizeType>(i);
     p->img_size_maxwidth = 640;
     p->img_size_maxheight = 480;
-    p->img_jpeg_type = static_cast<TImgJpegType>(i);
+    p->img_jpeg_type = static_cast<ImageJpegType>(i);
     p->img_jpeg_quality = 50 + i;
     p->last_image_filesize = -1;
     if (i != 1) {
@@ -256,14 +256,14 @@ TEST_F(GalleryTest, SaveLoadSaveIsByteIdentical) {
   g.SaveToFile(path);
   EXPECT_EQ(ReadBytes(path), first);
 
-  TGallery h;
+  Gallery h;
   ASSERT_TRUE(h.LoadFromFile(path));
   EXPECT_EQ(h.SaveToText(), first);
   ASSERT_EQ(h.Count, 3);
   EXPECT_EQ(h.gallery_name, g.gallery_name);
   EXPECT_EQ(h.gallery_description, g.gallery_description);
   EXPECT_EQ(h.thumb_cell_html, "");
-  EXPECT_EQ(h.ImageAt(2)->img_size_type, TImgSizeType::specify);
+  EXPECT_EQ(h.ImageAt(2)->img_size_type, ImageSizeType::Specify);
   EXPECT_EQ(h.ImageAt(2)->img_jpeg_quality, 52);
   EXPECT_EQ(h.ImageAt(1)->img_jpeg_quality, 80)
       << "not stored for onlycopy; a missing quality reads 80";
@@ -273,27 +273,27 @@ TEST_F(GalleryTest, SaveLoadSaveIsByteIdentical) {
   EXPECT_EQ(h.ImageAt(0)->dest_page_filename, "page-0001.htm");
 
   // The empty gallery: empty data and binary sections, an empty line after the head.
-  TGallery empty;
+  Gallery empty;
   const std::string text = empty.SaveToText();
   EXPECT_NE(text.find("  </head>\r\n\r\n  <data>\r\n  </data>\r\n  <binary>\r\n  </binary>\r\n"
                       "</lumivo>\r\n"),
             std::string::npos);
   EXPECT_EQ(text.find("<xhtml>"), std::string::npos);
   EXPECT_NE(text.find("\r\n    <thumb-width>150</thumb-width>\r\n"), std::string::npos);
-  TGallery again;
+  Gallery again;
   ASSERT_TRUE(again.LoadFromBuffer(text));
   EXPECT_EQ(again.SaveToText(), text);
 }
 
 TEST_F(GalleryTest, WrittenValues) {
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   g.gallery_name = "Tom & Jerry's <Bilder>";
   g.calling_page = "ä\x01\t";
   g.last_img_dir = "bad \xff utf";
-  TImageNode* p = Add(g, "/a.jpg");
+  Picture* p = Add(g, "/a.jpg");
   p->rotate = -90;
-  p->img_size_type = TImgSizeType::specify;
-  p->img_jpeg_type = TImgJpegType::specify;
+  p->img_size_type = ImageSizeType::Specify;
+  p->img_jpeg_type = ImageJpegType::Specify;
   p->img_jpeg_quality = 75;
   p->MiniThumbnail = std::make_unique<Bitmap>(1, 1, Rgb{3, 2, 1});
   const std::string text = g.SaveToText();
@@ -317,7 +317,7 @@ TEST_F(GalleryTest, WrittenValues) {
   p->FreeMiniThumbnail();
   EXPECT_EQ(p->MiniThumbnailXmlText(0), "");
 
-  TGallery h;
+  Gallery h;
   ASSERT_TRUE(h.LoadFromBuffer(text));
   EXPECT_EQ(h.calling_page, "ä") << "the TAB went with the collapsed white space";
   EXPECT_EQ(h.ImageAt(0)->rotate, 0) << "\"auto\" reads as 0";
@@ -326,29 +326,29 @@ TEST_F(GalleryTest, WrittenValues) {
 struct HeadCase {
   const char* name;
   const char* head;
-  std::function<void(const TGallery&)> check;
+  std::function<void(const Gallery&)> check;
 };
 
 TEST_F(GalleryTest, ReadingRules) {
   const HeadCase cases[] = {
       {"collapsed caption-like text", "<gallery-name>  a \r\n\t b  </gallery-name>",
-       [](const TGallery& g) { EXPECT_EQ(g.gallery_name, "a b"); }},
+       [](const Gallery& g) { EXPECT_EQ(g.gallery_name, "a b"); }},
       {"dest-dir collapsed and delimited", "<dest-dir>/web/my  gallery</dest-dir>",
-       [](const TGallery& g) { EXPECT_EQ(g.dest_dir, "/web/my gallery/"); }},
+       [](const Gallery& g) { EXPECT_EQ(g.dest_dir, "/web/my gallery/"); }},
       {"url prefixes get a slash",
        "<thumbs-url-prefix>t</thumbs-url-prefix><img-url-prefix>i/</img-url-prefix>",
-       [](const TGallery& g) {
+       [](const Gallery& g) {
          EXPECT_EQ(g.thumbs_url_prefix, "t/");
          EXPECT_EQ(g.img_url_prefix, "i/");
        }},
       {"marker in any case", "<img-dest-dir> :=thumbs </img-dest-dir>",
-       [](const TGallery& g) { EXPECT_EQ(g.img_dest_dir, ":=THUMBS"); }},
+       [](const Gallery& g) { EXPECT_EQ(g.img_dest_dir, ":=THUMBS"); }},
       {"empty elements clear or keep defaults",
        "<thumbtable-starttag></thumbtable-starttag><gallery-name></gallery-name>"
        "<dest-index-filename/><dest-index-filename></dest-index-filename>"
        "<nc-images-prefix></nc-images-prefix><nc-images-postfix></nc-images-postfix>"
        "<thumb-cell-html xml:space=\"preserve\"></thumb-cell-html>",
-       [](const TGallery& g) {
+       [](const Gallery& g) {
          EXPECT_EQ(g.thumbtable_starttag, "");
          EXPECT_EQ(g.gallery_name, "");
          EXPECT_EQ(g.dest_index_filename, "index.htm");
@@ -357,12 +357,12 @@ TEST_F(GalleryTest, ReadingRules) {
          EXPECT_EQ(g.thumb_cell_html, "");
        }},
       {"any sharpen text is on", "<sharpen-images>0</sharpen-images>",
-       [](const TGallery& g) { EXPECT_TRUE(g.sharpen_images); }},
+       [](const Gallery& g) { EXPECT_TRUE(g.sharpen_images); }},
       {"numbers",
        "<thumb-width> 99 </thumb-width><thumb-height>12x</thumb-height>"
        "<img-max-width>99999999999</img-max-width><img-border>-4</img-border>"
        "<keepimagesize>7</keepimagesize><jpeg-onlycopy>yes</jpeg-onlycopy>",
-       [](const TGallery& g) {
+       [](const Gallery& g) {
          EXPECT_EQ(g.thumb_width, 99);
          EXPECT_EQ(g.thumb_height, 0) << "not a number gives 0, not the default";
          EXPECT_EQ(g.img_max_width, 0);
@@ -372,29 +372,29 @@ TEST_F(GalleryTest, ReadingRules) {
        }},
       {"text credited to the last tag",
        "<gallery-name>a</gallery-name>x<afterlast>FIRSTIMG</afterlast>",
-       [](const TGallery& g) {
+       [](const Gallery& g) {
          EXPECT_EQ(g.gallery_name, "x");
-         EXPECT_EQ(g.afterlast, TAfterLast::firstimg);
+         EXPECT_EQ(g.afterlast, AfterLast::FirstImage);
        }},
       {"CDATA is not read",
        "<thumb-cell-html xml:space=\"preserve\"><![CDATA[<td>x</td>]]></thumb-cell-html>",
-       [](const TGallery& g) { EXPECT_EQ(g.thumb_cell_html, ""); }},
+       [](const Gallery& g) { EXPECT_EQ(g.thumb_cell_html, ""); }},
       {"legacy middles",
        "<dest-filename>original</dest-filename><dest-pagename>same</dest-pagename>",
-       [](const TGallery& g) {
-         EXPECT_EQ(g.nc_images.Middle, TNameMiddle::original);
-         EXPECT_EQ(g.nc_imgpages.Middle, TNameMiddle::original);
+       [](const Gallery& g) {
+         EXPECT_EQ(g.nc_images.Middle, NameMiddle::Original);
+         EXPECT_EQ(g.nc_imgpages.Middle, NameMiddle::Original);
        }},
       {"legacy page middle posno",
        "<dest-filename>original</dest-filename><dest-pagename>posno</dest-pagename>",
-       [](const TGallery& g) { EXPECT_EQ(g.nc_imgpages.Middle, TNameMiddle::posno); }},
+       [](const Gallery& g) { EXPECT_EQ(g.nc_imgpages.Middle, NameMiddle::PosNo); }},
       {"unknown elements and attributes are ignored",
        "<foo bar=\"1\">baz</foo><thumbs-horz unit=\"x\">5</thumbs-horz>",
-       [](const TGallery& g) { EXPECT_EQ(g.thumbs_horz, 5); }},
+       [](const Gallery& g) { EXPECT_EQ(g.thumbs_horz, 5); }},
   };
   for (const HeadCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TGallery g;
+    Gallery g;
     ASSERT_TRUE(g.LoadFromBuffer(Doc(c.head)));
     c.check(g);
   }
@@ -403,13 +403,13 @@ TEST_F(GalleryTest, ReadingRules) {
 TEST_F(GalleryTest, ElementsLeftOutOrEmptyKeepTheSettingsDefaults) {
   Profile().WriteString("Naming Convention Defaults", "Default Image Postfix", "-web");
   Profile().WriteString("Defaults", "XHTML", "1");
-  TGallery g;
+  Gallery g;
   ASSERT_TRUE(g.LoadFromBuffer(Doc("<nc-images-postfix></nc-images-postfix>")));
   EXPECT_EQ(g.nc_images.Postfix, "-web");
   EXPECT_TRUE(g.xhtml) << "xhtml is written only when on, so its absence means the default";
-  TGallery off;
+  Gallery off;
   off.xhtml = false;
-  TGallery h;
+  Gallery h;
   ASSERT_TRUE(h.LoadFromBuffer(off.SaveToText()));
   EXPECT_TRUE(h.xhtml);
 }
@@ -437,18 +437,18 @@ TEST_F(GalleryTest, ReadingPictures) {
       "index=\"1\">"
       "\r\nQk06AAAAAAAAADYAAAAoAAAAAQAAAAEAAAABABgAAAAAAAQAAAATCwAAEwsAAAAAAAAAAAAAAQID\r\n"
       "AA==\r\n</mini-thumbnail>";
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   ASSERT_TRUE(g.LoadFromBuffer(Doc("", data, binary)));
   ASSERT_EQ(g.Count, 2);
-  const TImageNode* p = g.ImageAt(0);
+  const Picture* p = g.ImageAt(0);
   EXPECT_EQ(p->filename, " /a/x y.jpg ");
   EXPECT_EQ(p->caption, "a b");
   EXPECT_EQ(p->description, "a\r\nb");
   EXPECT_EQ(p->rotate, 0);
-  EXPECT_EQ(p->img_size_type, TImgSizeType::specify);
+  EXPECT_EQ(p->img_size_type, ImageSizeType::Specify);
   EXPECT_EQ(p->img_size_maxwidth, 0);
   EXPECT_EQ(p->img_size_maxheight, 0);
-  EXPECT_EQ(p->img_jpeg_type, TImgJpegType::specify);
+  EXPECT_EQ(p->img_jpeg_type, ImageJpegType::Specify);
   EXPECT_EQ(p->img_jpeg_quality, 80);
   EXPECT_EQ(p->dest_img_filename, "picture-0003.jpg") << "taken from the last build";
   EXPECT_EQ(p->dest_page_filename, "own.htm");
@@ -457,7 +457,7 @@ TEST_F(GalleryTest, ReadingPictures) {
   EXPECT_EQ(p->last_image_filesize, 0);
   EXPECT_FALSE(p->MiniThumbnail);
 
-  const TImageNode* q = g.ImageAt(1);
+  const Picture* q = g.ImageAt(1);
   EXPECT_EQ(q->last_image_filename, "");
   EXPECT_EQ(q->last_thumb_width, 0);
   EXPECT_EQ(q->last_page_filename, "p2.htm");
@@ -469,7 +469,7 @@ TEST_F(GalleryTest, ReadingPictures) {
   EXPECT_EQ(q->MiniThumbnail->pixel(0, 0), (Rgb{3, 2, 1}));
 
   // With mini-thumbnails switched off the content is dropped.
-  TGallery off;
+  Gallery off;
   ASSERT_TRUE(off.LoadFromBuffer(Doc("<handle-gridthumbs>0</handle-gridthumbs>", data, binary)));
   EXPECT_FALSE(off.ImageAt(1)->MiniThumbnail);
 }
@@ -487,12 +487,12 @@ TEST_F(GalleryTest, RefusedFilesReadNothing) {
       "",
   };
   for (const std::string& text : cases) {
-    TGallery g;
+    Gallery g;
     EXPECT_FALSE(g.LoadFromBuffer(text)) << text.substr(0, 40);
     EXPECT_EQ(g.gallery_name, "");
     EXPECT_EQ(g.Count, 0);
   }
-  TGallery g;
+  Gallery g;
   EXPECT_FALSE(g.LoadFromFile(Folder() + "/missing.gdf"));
   EXPECT_FALSE(g.LoadFromFile(Folder())) << "a folder";
 }
@@ -509,16 +509,16 @@ TEST_F(GalleryTest, DamagedFilesKeepWhatWasRead) {
   std::vector<std::size_t> cuts = {0, 4, 5, root_start + 3, root_end, base64_start + 1, base64_end};
   for (std::size_t cut = 0; cut < full.size(); cut += 97) cuts.push_back(cut);
   for (std::size_t cut : cuts) {
-    TGallery g;
+    Gallery g;
     const std::string text = full.substr(0, cut);
     if (cut > base64_start && cut < base64_end) {
-      EXPECT_THROW(g.LoadFromBuffer(text), EInvalidPicture) << cut;
+      EXPECT_THROW(g.LoadFromBuffer(text), InvalidPictureError) << cut;
       continue;
     }
     const bool ok = g.LoadFromBuffer(text);
     EXPECT_EQ(ok, cut >= 5 && (cut <= root_start + 1 || cut >= root_end)) << cut;
   }
-  TGallery g;
+  Gallery g;
   const std::size_t second_image = full.find("<image index=\"1\"");
   ASSERT_TRUE(g.LoadFromBuffer(full.substr(0, second_image + 40)));
   EXPECT_EQ(g.Count, 2);
@@ -531,11 +531,11 @@ TEST_F(GalleryTest, UndecodableMiniThumbnailRaisesAndKeepsPictures) {
   const std::string bytes =
       Doc("", data, "<mini-thumbnail index=\"1\">bm90IGEgcGljdHVyZQ==</mini-thumbnail>");
   WriteBytes(path, bytes);
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   try {
     g.LoadFromFile(path);
     ADD_FAILURE() << "no error";
-  } catch (const EInvalidPicture& e) {
+  } catch (const InvalidPictureError& e) {
     EXPECT_NE(std::string(e.what()).find("Bild 2"), std::string::npos) << e.what();
   }
   EXPECT_EQ(g.Count, 2);
@@ -550,14 +550,14 @@ TEST_F(GalleryTest, ExternalEntitiesAreNotLoaded) {
                            secret +
                            "\">]>\r\n<lumivo><head><gallery-name>a&x;b</gallery-name>"
                            "<calling-page>&x;</calling-page></head></lumivo>";
-  TGallery g;
+  Gallery g;
   ASSERT_TRUE(g.LoadFromBuffer(text));
   EXPECT_EQ(g.gallery_name.find("geheim"), std::string::npos) << g.gallery_name;
   EXPECT_EQ(g.calling_page.find("geheim"), std::string::npos) << g.calling_page;
 }
 
 TEST_F(GalleryTest, SaveIsAtomic) {
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   g.gallery_name = "neu";
   const std::string path = Folder() + "/g.gdf";
   WriteBytes(path, "old contents");

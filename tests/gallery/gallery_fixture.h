@@ -23,19 +23,19 @@ class GalleryTest : public ::testing::Test {
     Profile().WriteDefaults = false;
   }
 
-  TGallery& NewGallery() {
-    gallery_ = std::make_unique<TGallery>();
+  Gallery& NewGallery() {
+    gallery_ = std::make_unique<Gallery>();
     return *gallery_;
   }
-  static TImageNode* Add(TGallery& g, const std::string& file_name) {
-    TImageNode* p = g.AddImage();
+  static Picture* Add(Gallery& g, const std::string& file_name) {
+    Picture* p = g.AddImage();
     p->SetFileName(file_name);
     return p;
   }
   const std::string& Folder() const { return profile_.Folder(); }
 
   TemporaryProfile profile_;
-  std::unique_ptr<TGallery> gallery_;
+  std::unique_ptr<Gallery> gallery_;
 };
 
 }  // namespace lumivo::testing

@@ -18,7 +18,7 @@ void Touch(const std::string& path) { std::ofstream(path) << "x"; }
 
 TEST_F(GalleryTest, DefaultsWithoutSettingsFileAndTheirWriteBack) {
   Profile().WriteDefaults = true;
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   EXPECT_EQ(g.thumbs_horz, 3);
   EXPECT_EQ(g.thumb_width, 150);
   EXPECT_EQ(g.thumb_height, 150);
@@ -41,15 +41,15 @@ TEST_F(GalleryTest, DefaultsWithoutSettingsFileAndTheirWriteBack) {
             "    <img src=\"##THUMBURL##\" alt=\"##CAPTION##\" border=\"##THUMBBORDER##\"\r\n"
             "     width=\"##THUMBWIDTH##\" height=\"##THUMBHEIGHT##\"></a>\r\n"
             "</td>\r\n");
-  EXPECT_EQ(g.nc_indexpages, (TNameConvention{"index-", TNameMiddle::posno, ""}));
-  EXPECT_EQ(g.nc_thumbnails, (TNameConvention{"thumbnail-", TNameMiddle::posno, ""}));
-  EXPECT_EQ(g.nc_imgpages, (TNameConvention{"page-", TNameMiddle::posno, ""}));
-  EXPECT_EQ(g.nc_images, (TNameConvention{"picture-", TNameMiddle::posno, ""}));
-  EXPECT_EQ(g.afterlast, TAfterLast::overview);
+  EXPECT_EQ(g.nc_indexpages, (NameConvention{"index-", NameMiddle::PosNo, ""}));
+  EXPECT_EQ(g.nc_thumbnails, (NameConvention{"thumbnail-", NameMiddle::PosNo, ""}));
+  EXPECT_EQ(g.nc_imgpages, (NameConvention{"page-", NameMiddle::PosNo, ""}));
+  EXPECT_EQ(g.nc_images, (NameConvention{"picture-", NameMiddle::PosNo, ""}));
+  EXPECT_EQ(g.afterlast, AfterLast::Overview);
   EXPECT_TRUE(g.IsEmpty());
 
   // Reading wrote every default back, so the settings file lists them.
-  TProfile& profile = Profile();
+  SettingsStore& profile = Profile();
   EXPECT_EQ(profile.ReadString("Defaults", "Default Thumb Width", ""), "150");
   EXPECT_EQ(profile.ReadString("Naming Convention Defaults", "Default Image Prefix", "?"),
             "picture-");
@@ -58,39 +58,39 @@ TEST_F(GalleryTest, DefaultsWithoutSettingsFileAndTheirWriteBack) {
 }
 
 TEST_F(GalleryTest, DefaultsComeFromSettings) {
-  TProfile& profile = Profile();
+  SettingsStore& profile = Profile();
   profile.WriteString("Defaults", "Default Thumb Width", "200");
   profile.WriteString("Defaults", "XHTML", "1");
   profile.WriteString("Naming Convention Defaults", "Default Image Middle", " Original ");
   profile.WriteString("Naming Convention Defaults", "Default Image Postfix", "-web");
   profile.PutList("Thumbs", {"<td>", "##THUMB##", "</td>"}, true, false);
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   EXPECT_EQ(g.thumb_width, 200);
   EXPECT_TRUE(g.xhtml);
-  EXPECT_EQ(g.nc_images, (TNameConvention{"picture-", TNameMiddle::original, "-web"}));
+  EXPECT_EQ(g.nc_images, (NameConvention{"picture-", NameMiddle::Original, "-web"}));
   EXPECT_EQ(g.thumb_cell_html, "<td>\r\n##THUMB##\r\n</td>\r\n");
 }
 
 TEST(GalleryEnums, TextConversions) {
-  EXPECT_EQ(AfterLastFromText("  FirstImg "), TAfterLast::firstimg);
-  EXPECT_EQ(AfterLastFromText("first"), TAfterLast::overview);
-  EXPECT_EQ(ImgSizeTypeFromText("SPECIFY"), TImgSizeType::specify);
-  EXPECT_EQ(ImgSizeTypeFromText("unchanged"), TImgSizeType::unchanged);
-  EXPECT_EQ(ImgSizeTypeFromText("onlycopy"), TImgSizeType::likeheader);
-  EXPECT_EQ(ImgJpegTypeFromText("\tOnlyCopy"), TImgJpegType::onlycopy);
-  EXPECT_EQ(MiddleFromText("ORIGINAL"), TNameMiddle::original);
-  EXPECT_EQ(MiddleFromText(""), TNameMiddle::posno);
-  for (auto v : {TImgSizeType::likeheader, TImgSizeType::unchanged, TImgSizeType::specify}) {
+  EXPECT_EQ(AfterLastFromText("  FirstImg "), AfterLast::FirstImage);
+  EXPECT_EQ(AfterLastFromText("first"), AfterLast::Overview);
+  EXPECT_EQ(ImgSizeTypeFromText("SPECIFY"), ImageSizeType::Specify);
+  EXPECT_EQ(ImgSizeTypeFromText("unchanged"), ImageSizeType::Unchanged);
+  EXPECT_EQ(ImgSizeTypeFromText("onlycopy"), ImageSizeType::LikeHeader);
+  EXPECT_EQ(ImgJpegTypeFromText("\tOnlyCopy"), ImageJpegType::OnlyCopy);
+  EXPECT_EQ(MiddleFromText("ORIGINAL"), NameMiddle::Original);
+  EXPECT_EQ(MiddleFromText(""), NameMiddle::PosNo);
+  for (auto v : {ImageSizeType::LikeHeader, ImageSizeType::Unchanged, ImageSizeType::Specify}) {
     EXPECT_EQ(ImgSizeTypeFromText(ImgSizeTypeName(v)), v);
   }
-  for (auto v : {TImgJpegType::likeheader, TImgJpegType::onlycopy, TImgJpegType::specify}) {
+  for (auto v : {ImageJpegType::LikeHeader, ImageJpegType::OnlyCopy, ImageJpegType::Specify}) {
     EXPECT_EQ(ImgJpegTypeFromText(ImgJpegTypeName(v)), v);
   }
-  TNamedValueList list{{"alt", 9}};
+  NamedValueList list{{"alt", 9}};
   FillAfterLastNames(list);
-  EXPECT_EQ(list, (TNamedValueList{{"Zur Übersicht", 0}, {"Zum ersten Bild", 1}}));
+  EXPECT_EQ(list, (NamedValueList{{"Zur Übersicht", 0}, {"Zum ersten Bild", 1}}));
   FillMiddleNames(list);
-  EXPECT_EQ(list, (TNamedValueList{{"Lfd. Nr.", 0}, {"Original-Name", 1}}));
+  EXPECT_EQ(list, (NamedValueList{{"Lfd. Nr.", 0}, {"Original-Name", 1}}));
 }
 
 struct FolderCase {
@@ -112,7 +112,7 @@ TEST_F(GalleryTest, DerivedFoldersAndUrls) {
       {"/web", "/t", "", "/i", "", "/web/", "/t/", "/i/", "", ""},
       {"", "", "", "", "", "/", "/", "/", "", ""},
   };
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   for (const FolderCase& c : cases) {
     g.dest_dir = c.dest;
     g.thumbs_dest_dir = c.thumbs;
@@ -129,7 +129,7 @@ TEST_F(GalleryTest, DerivedFoldersAndUrls) {
 }
 
 TEST_F(GalleryTest, MakeUrl) {
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   EXPECT_EQ(g.MakeUrl("./././pics", "Bild Nr 1.jpg", '"'), "\"pics/bild%20nr%201.jpg\"");
   EXPECT_EQ(g.MakeUrl("", "Ä.jpg", '\0'), "%C3%A4.jpg") << "UTF-8 bytes, lower-cased";
   EXPECT_EQ(g.MakeUrl("a/", "x#&'+?\"%/.jpg", '\''), "'a/x%23%26%27%2B%3F%22%/.jpg'");
@@ -140,9 +140,9 @@ TEST_F(GalleryTest, MakeUrl) {
 }
 
 TEST_F(GalleryTest, PagesOfPictures) {
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   for (int i = 0; i < 25; ++i) g.AddImage();
-  TImageNode outside(&g);
+  Picture outside(&g);
   EXPECT_EQ(g.PageOfImage(g.ImageAt(24)), 1);
   g.thumbs_per_page = 10;
   EXPECT_EQ(g.PageOfImage(g.ImageAt(0)), 1);
@@ -153,12 +153,12 @@ TEST_F(GalleryTest, PagesOfPictures) {
 }
 
 TEST_F(GalleryTest, HasBuildRecords) {
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   EXPECT_TRUE(g.HasBuildRecords()) << "no pictures";
   g.dest_dir = Folder();
   g.thumbs_dest_dir = Folder() + "/thumbs";
   QDir().mkpath(QString::fromStdString(g.thumbs_dest_dir));
-  TImageNode* p = g.AddImage();
+  Picture* p = g.AddImage();
   p->last_image_filename = "picture-0001.jpg";
   p->last_thumb_filename = "thumbnail-0001.jpg";
   p->last_thumb_width = p->last_thumb_height = 150;
@@ -180,7 +180,7 @@ TEST_F(GalleryTest, HasBuildRecords) {
 }
 
 TEST_F(GalleryTest, PictureFolder) {
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   EXPECT_EQ(g.PictureFolder(), ProgramDir());
   Add(g, Folder() + "/a.jpg");
   EXPECT_EQ(g.PictureFolder(), Folder() + "/");
@@ -194,27 +194,27 @@ TEST_F(GalleryTest, PictureFolder) {
 }
 
 TEST_F(GalleryTest, PictureNeighboursWrapOnlyForFirstImg) {
-  TGallery& g = NewGallery();
-  TImageNode* one = g.AddImage();
+  Gallery& g = NewGallery();
+  Picture* one = g.AddImage();
   EXPECT_EQ(one->NextImage(), nullptr);
   EXPECT_EQ(one->PrevImage(), nullptr);
-  g.afterlast = TAfterLast::firstimg;
+  g.afterlast = AfterLast::FirstImage;
   EXPECT_EQ(one->NextImage(), one);
   EXPECT_EQ(one->PrevImage(), one);
-  TImageNode* two = g.AddImage();
+  Picture* two = g.AddImage();
   EXPECT_EQ(one->NextImage(), two);
   EXPECT_EQ(two->NextImage(), one);
   EXPECT_EQ(one->PrevImage(), two);
-  g.afterlast = TAfterLast::overview;
+  g.afterlast = AfterLast::Overview;
   EXPECT_EQ(two->NextImage(), nullptr);
 }
 
 TEST_F(GalleryTest, PictureFieldsAndGuid) {
-  TGallery& g = NewGallery();
-  TImageNode* p = g.AddImage();
-  EXPECT_EQ(p->Gallery, &g);
-  EXPECT_EQ(p->img_size_type, TImgSizeType::likeheader);
-  EXPECT_EQ(p->img_jpeg_type, TImgJpegType::likeheader);
+  Gallery& g = NewGallery();
+  Picture* p = g.AddImage();
+  EXPECT_EQ(p->gallery, &g);
+  EXPECT_EQ(p->img_size_type, ImageSizeType::LikeHeader);
+  EXPECT_EQ(p->img_jpeg_type, ImageJpegType::LikeHeader);
   p->caption = "Titel";
   EXPECT_EQ(p->AltTextOrCaption(), "Titel");
   p->alt_text = "Alt";
@@ -236,8 +236,8 @@ TEST_F(GalleryTest, PictureFieldsAndGuid) {
 }
 
 TEST_F(GalleryTest, SetFileNameResetsOnlyForAnotherFile) {
-  TGallery& g = NewGallery();
-  TImageNode* p = Add(g, "/bilder/Foto.jpg");
+  Gallery& g = NewGallery();
+  Picture* p = Add(g, "/bilder/Foto.jpg");
   const auto fill = [p] {
     p->MiniThumbnail = std::make_unique<Bitmap>(2, 2);
     p->original_width = p->original_height = 10;
@@ -269,16 +269,16 @@ TEST_F(GalleryTest, SetFileNameResetsOnlyForAnotherFile) {
 }
 
 TEST_F(GalleryTest, SwitchingGridThumbsOffFreesThem) {
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   for (int i = 0; i < 2; ++i) g.AddImage()->MiniThumbnail = std::make_unique<Bitmap>(3, 3);
   g.SetHandleGridThumbs(true);
   EXPECT_TRUE(g.ImageAt(1)->MiniThumbnail);
   g.SetHandleGridThumbs(false);
   EXPECT_FALSE(g.handle_gridthumbs);
-  for (TImageNode* p : g.Images()) EXPECT_FALSE(p->MiniThumbnail);
-  EXPECT_EQ(g.GetNameConvention(nkImagePage).Prefix, "page-");
-  EXPECT_EQ(g.GetNameConvention(nkThumbnail).Prefix, "thumbnail-");
-  EXPECT_EQ(g.GetNameConvention(nkImage).Prefix, "picture-");
+  for (Picture* p : g.Images()) EXPECT_FALSE(p->MiniThumbnail);
+  EXPECT_EQ(g.GetNameConvention(NameKind::ImagePage).Prefix, "page-");
+  EXPECT_EQ(g.GetNameConvention(NameKind::Thumbnail).Prefix, "thumbnail-");
+  EXPECT_EQ(g.GetNameConvention(NameKind::Image).Prefix, "picture-");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace lumivo {
 namespace {
 
-struct Named : TListNode {
+struct Named : ListNode {
   explicit Named(std::string n, int* freed = nullptr) : name(std::move(n)), freed_count(freed) {}
   ~Named() override {
     if (freed_count != nullptr) ++*freed_count;
@@ -18,26 +18,26 @@ struct Named : TListNode {
 };
 
 // Records every notification.
-struct Recording : TLinkList {
-  void Notify(TListNode* node, TListNotification action) override {
-    log.push_back(static_cast<Named*>(node)->name + ":" + std::to_string(action));
+struct Recording : LinkList {
+  void Notify(ListNode* node, ListNotification action) override {
+    log.push_back(static_cast<Named*>(node)->name + ":" + std::to_string(static_cast<int>(action)));
   }
   std::vector<std::string> log;
 };
 
-std::string Names(const TLinkList& list) {
+std::string Names(const LinkList& list) {
   std::string out;
   for (Named* n : list.Nodes<Named>()) out += n->name;
   return out;
 }
 
 // Checks every invariant of the list from both ends.
-void ExpectConsistent(const TLinkList& list) {
+void ExpectConsistent(const LinkList& list) {
   EXPECT_EQ(list.First == nullptr, list.Last == nullptr);
   EXPECT_EQ(list.IsEmpty(), list.Count == 0);
   int count = 0;
-  const TListNode* prev = nullptr;
-  for (const TListNode* n = list.First; n != nullptr; n = n->Next) {
+  const ListNode* prev = nullptr;
+  for (const ListNode* n = list.First; n != nullptr; n = n->Next) {
     EXPECT_EQ(n->Prev, prev);
     EXPECT_EQ(n->Owner, &list);
     prev = n;
@@ -85,9 +85,9 @@ TEST(LinkList, InsertExtractDeleteKeepInvariantsAndNotify) {
 }
 
 TEST(LinkList, DeleteOnlyNodeAndForeignNodes) {
-  TLinkList list, other;
-  TListNode* only = list.Append(new Named("x"));
-  TListNode* foreign = other.Append(new Named("y"));
+  LinkList list, other;
+  ListNode* only = list.Append(new Named("x"));
+  ListNode* foreign = other.Append(new Named("y"));
   EXPECT_EQ(list.IndexOf(foreign), -1);
   list.Extract(foreign);
   list.Delete(foreign);
@@ -102,7 +102,7 @@ TEST(LinkList, DeleteOnlyNodeAndForeignNodes) {
 }
 
 TEST(LinkList, IterationYieldsRunningIndex) {
-  TLinkList list;
+  LinkList list;
   for (const char* n : {"a", "b", "c"}) list.Append(new Named(n));
   std::string seen;
   auto range = list.Nodes<Named>();
@@ -128,9 +128,9 @@ TEST(LinkList, Moves) {
       {"top single", "e", "eabcd", true}, {"bottom all", "edcba", "abcde", false},
   };
   for (const MoveCase& c : cases) {
-    TLinkList list;
+    LinkList list;
     for (char n : std::string("abcde")) list.Append(new Named(std::string(1, n)));
-    std::vector<TListNode*> selected;
+    std::vector<ListNode*> selected;
     for (char s : c.selection) {
       for (Named* n : list.Nodes<Named>()) {
         if (n->name == std::string(1, s)) selected.push_back(n);

@@ -8,12 +8,12 @@ namespace {
 
 using testing::GalleryTest;
 
-std::vector<std::string> NamesOf(const TImageNode* p) {
+std::vector<std::string> NamesOf(const Picture* p) {
   return {p->dest_thumb_filename, p->dest_img_filename, p->dest_page_filename};
 }
 
 TEST_F(GalleryTest, NewPicturesAreNumberedAndNumbersAreNotReused) {
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   for (const char* f : {"/f/a.jpg", "/f/b.jpg", "/f/c.jpg"}) Add(g, f);
   EXPECT_FALSE(g.HasDestNames());
   EXPECT_TRUE(g.MakeDestNames(false));
@@ -25,7 +25,7 @@ TEST_F(GalleryTest, NewPicturesAreNumberedAndNumbersAreNotReused) {
   EXPECT_FALSE(g.MakeDestNames(false)) << "a second run finds nothing to do";
 
   g.Delete(g.ImageAt(1));
-  TImageNode* fourth = Add(g, "/f/d.jpg");
+  Picture* fourth = Add(g, "/f/d.jpg");
   EXPECT_TRUE(g.MakeDestNames(false));
   EXPECT_EQ(fourth->dest_img_filename, "picture-0004.jpg");
   EXPECT_EQ(g.ImageAt(1)->dest_img_filename, "picture-0003.jpg");
@@ -33,7 +33,7 @@ TEST_F(GalleryTest, NewPicturesAreNumberedAndNumbersAreNotReused) {
 }
 
 TEST_F(GalleryTest, NumbersWithoutLeadingZerosAndBeyondFourDigits) {
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   g.nc_leadingzeros = false;
   Add(g, "/f/a.jpg");
   g.MakeDestNames(false);
@@ -62,7 +62,7 @@ TEST_F(GalleryTest, IndexPageNamesAndPageExtension) {
       {"start", true, "start", "index-0002", "page-0001.htm"},
   };
   for (const IndexCase& c : cases) {
-    TGallery& g = NewGallery();
+    Gallery& g = NewGallery();
     g.dest_index_filename = c.index_file;
     g.nc_alllowercase = c.lower;
     Add(g, "/f/a.jpg");
@@ -72,16 +72,16 @@ TEST_F(GalleryTest, IndexPageNamesAndPageExtension) {
     EXPECT_EQ(g.IndexPageName(2), c.page2);
     EXPECT_EQ(g.ImageAt(0)->dest_page_filename, c.picture_page);
   }
-  TGallery& g = NewGallery();
-  g.nc_indexpages = {"Seite", TNameMiddle::original, "-X"};
+  Gallery& g = NewGallery();
+  g.nc_indexpages = {"Seite", NameMiddle::Original, "-X"};
   g.nc_leadingzeros = false;
   EXPECT_EQ(g.IndexPageName(12), "seite12-x.htm") << "index pages are always numbered";
 }
 
 TEST_F(GalleryTest, OriginalMiddleCleansUnallowedCharactersInTheNextPass) {
-  TGallery& g = NewGallery();
-  g.nc_images.Middle = TNameMiddle::original;
-  g.nc_thumbnails.Middle = TNameMiddle::original;
+  Gallery& g = NewGallery();
+  g.nc_images.Middle = NameMiddle::Original;
+  g.nc_thumbnails.Middle = NameMiddle::Original;
   Add(g, "/fotos/IMG_1234.JPG");
   Add(g, "/fotos/Urlaub;Tag 1.jpg");
   EXPECT_TRUE(g.MakeDestNames(false));
@@ -97,7 +97,7 @@ TEST_F(GalleryTest, OriginalMiddleCleansUnallowedCharactersInTheNextPass) {
 }
 
 TEST_F(GalleryTest, DuplicatesAreRenamed) {
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   for (const char* f : {"/a/x.jpg", "/b/y.jpg"}) Add(g, f);
   g.MakeDestNames(false);
   g.ImageAt(1)->dest_img_filename = "PICTURE-0001.JPG";
@@ -106,8 +106,8 @@ TEST_F(GalleryTest, DuplicatesAreRenamed) {
   EXPECT_EQ(g.ImageAt(1)->dest_thumb_filename, "thumbnail-0002.jpg");
 
   // Same bare names under the `original` middle rebuild the same name.
-  TGallery& h = NewGallery();
-  h.nc_images.Middle = TNameMiddle::original;
+  Gallery& h = NewGallery();
+  h.nc_images.Middle = NameMiddle::Original;
   for (const char* f : {"/a/IMG.jpg", "/b/img.jpg"}) Add(h, f);
   h.MakeDestNames(false);
   EXPECT_EQ(h.ImageAt(0)->dest_img_filename, "picture-img.jpg");
@@ -115,7 +115,7 @@ TEST_F(GalleryTest, DuplicatesAreRenamed) {
 }
 
 TEST_F(GalleryTest, ReassignAllRenumbersInListOrder) {
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   EXPECT_FALSE(g.MakeDestNames(true)) << "nothing to name";
   for (const char* f : {"/a/1.jpg", "/a/2.jpg"}) Add(g, f);
   g.ImageAt(0)->dest_thumb_filename = "thumbnail-0007.jpg";
@@ -133,14 +133,14 @@ TEST_F(GalleryTest, ReassignAllRenumbersInListOrder) {
   EXPECT_EQ(NamesOf(g.ImageAt(0)),
             (std::vector<std::string>{"thumbnail-0001.jpg", "picture-0001.jpg", "page-0001.htm"}));
   EXPECT_EQ(g.ImageAt(1)->dest_img_filename, "picture-0002.jpg");
-  for (const TImageNode* p : g.Images()) {
+  for (const Picture* p : g.Images()) {
     EXPECT_EQ(p->last_image_filename + p->last_thumb_filename + p->last_page_filename, "");
   }
   EXPECT_TRUE(g.MakeDestNames(true)) << "reassigning always reports a change";
 }
 
 TEST_F(GalleryTest, HighestUsedNumber) {
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   EXPECT_EQ(g.HighestUsedNumber(), 0);
   Add(g, "/a/1.jpg")->dest_thumb_filename = "thumbnail-0017.jpg";
   Add(g, "/a/2.jpg")->dest_thumb_filename = "thumbnail-abc.jpg";
@@ -152,7 +152,7 @@ TEST_F(GalleryTest, HighestUsedNumber) {
   g.ImageAt(1)->dest_img_filename = "picture-0099-gr.jpg";
   EXPECT_EQ(g.HighestUsedNumber(), 99);
   // Conventions with the `original` middle do not count.
-  g.nc_images.Middle = TNameMiddle::original;
+  g.nc_images.Middle = NameMiddle::Original;
   EXPECT_EQ(g.HighestUsedNumber(), 17);
   // A number beyond 32 bits is not a number.
   g.ImageAt(0)->dest_page_filename = "page-99999999999.htm";
@@ -160,8 +160,8 @@ TEST_F(GalleryTest, HighestUsedNumber) {
 }
 
 TEST_F(GalleryTest, LowerCaseIsUnicodeAware) {
-  TGallery& g = NewGallery();
-  g.nc_images = {"Bild-", TNameMiddle::original, ""};
+  Gallery& g = NewGallery();
+  g.nc_images = {"Bild-", NameMiddle::Original, ""};
   Add(g, "/a/ÄRGER.JPG");
   g.MakeDestNames(false);
   EXPECT_EQ(g.ImageAt(0)->dest_img_filename, "bild-ärger.jpg");

@@ -29,8 +29,8 @@ class PictureTest : public GalleryTest {
 };
 
 TEST_F(PictureTest, MiniThumbnailIsRenderedFromTheTurnedSource) {
-  TGallery& g = NewGallery();
-  TImageNode* p = Add(g, Jpeg("wide.jpg", 400, 300));
+  Gallery& g = NewGallery();
+  Picture* p = Add(g, Jpeg("wide.jpg", 400, 300));
   p->MakeMiniThumbnail();
   ASSERT_TRUE(p->MiniThumbnail);
   EXPECT_EQ(p->MiniThumbnail->width(), 62);
@@ -38,7 +38,7 @@ TEST_F(PictureTest, MiniThumbnailIsRenderedFromTheTurnedSource) {
   EXPECT_EQ(p->original_width, 400);
   EXPECT_EQ(p->original_height, 300);
 
-  TImageNode* turned = Add(g, Jpeg("turned.jpg", 400, 300));
+  Picture* turned = Add(g, Jpeg("turned.jpg", 400, 300));
   turned->rotate = 90;
   turned->MakeMiniThumbnail();
   ASSERT_TRUE(turned->MiniThumbnail);
@@ -63,8 +63,8 @@ TEST_F(PictureTest, MiniThumbnailIsRenderedFromTheTurnedSource) {
 }
 
 TEST_F(PictureTest, SmallPicturesAreCopiedUnchanged) {
-  TGallery& g = NewGallery();
-  TImageNode* p = g.AddImage();
+  Gallery& g = NewGallery();
+  Picture* p = g.AddImage();
   Bitmap source(50, 40, Rgb{10, 20, 30});
   source.set_pixel(25, 20, {250, 250, 250});
   Bitmap target;
@@ -75,8 +75,8 @@ TEST_F(PictureTest, SmallPicturesAreCopiedUnchanged) {
 }
 
 TEST_F(PictureTest, FailuresLeaveNoMiniThumbnail) {
-  TGallery& g = NewGallery();
-  TImageNode* missing = Add(g, Folder() + "/missing.jpg");
+  Gallery& g = NewGallery();
+  Picture* missing = Add(g, Folder() + "/missing.jpg");
   missing->MakeMiniThumbnail();
   EXPECT_FALSE(missing->MiniThumbnail);
   EXPECT_EQ(missing->LoadPicture(), nullptr);
@@ -86,12 +86,12 @@ TEST_F(PictureTest, FailuresLeaveNoMiniThumbnail) {
 
   const std::string junk = Folder() + "/junk.jpg";
   std::ofstream(junk) << "this is not a picture";
-  TImageNode* bad = Add(g, junk);
+  Picture* bad = Add(g, junk);
   bad->MakeMiniThumbnail();
   EXPECT_FALSE(bad->MiniThumbnail);
   EXPECT_THROW(bad->LoadPicture(), ImagingError) << "a read error reaches the caller";
 
-  TImageNode* good = Add(g, Jpeg("ok.jpg", 80, 80));
+  Picture* good = Add(g, Jpeg("ok.jpg", 80, 80));
   g.SetHandleGridThumbs(false);
   good->MakeMiniThumbnail();
   EXPECT_FALSE(good->MiniThumbnail) << "mini-thumbnails are switched off";
@@ -101,8 +101,8 @@ TEST_F(PictureTest, FailuresLeaveNoMiniThumbnail) {
 }
 
 TEST_F(PictureTest, ReloadAndRotationForgetWhatNoLongerHolds) {
-  TGallery& g = NewGallery();
-  TImageNode* p = Add(g, Jpeg("p.jpg", 120, 60));
+  Gallery& g = NewGallery();
+  Picture* p = Add(g, Jpeg("p.jpg", 120, 60));
   const auto records = [p] {
     p->last_image_filename = "i.jpg";
     p->last_thumb_filename = "t.jpg";
@@ -144,14 +144,14 @@ TEST_F(PictureTest, ExifOrientationSetsRotation) {
                {"landscape_3.jpg", 180},
                {"landscape_6.jpg", 270},
                {"portrait_8.jpg", 90}};
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   for (const auto& c : cases) {
-    TImageNode* p = Add(g, samples + c.file);
+    Picture* p = Add(g, samples + c.file);
     p->rotate = 45;
     p->ApplyExifOrientation();
     EXPECT_EQ(p->rotate, c.expected) << c.file;
   }
-  TImageNode* plain = Add(g, Jpeg("no-exif.jpg", 8, 8));
+  Picture* plain = Add(g, Jpeg("no-exif.jpg", 8, 8));
   plain->rotate = 90;
   plain->ApplyExifOrientation();
   EXPECT_EQ(plain->rotate, 90) << "no EXIF data keeps the rotation";

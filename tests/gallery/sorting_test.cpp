@@ -11,9 +11,9 @@ namespace {
 
 using testing::GalleryTest;
 
-std::string Captions(const TGallery& g) {
+std::string Captions(const Gallery& g) {
   std::string out;
-  for (const TImageNode* p : g.Images()) out += p->caption + " ";
+  for (const Picture* p : g.Images()) out += p->caption + " ";
   return out;
 }
 
@@ -25,8 +25,8 @@ class SortingTest : public GalleryTest {
   }
   void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
-  TImageNode* Sized(TGallery& g, const char* caption, int w, int h) {
-    TImageNode* p = g.AddImage();
+  Picture* Sized(Gallery& g, const char* caption, int w, int h) {
+    Picture* p = g.AddImage();
     p->caption = caption;
     p->original_width = w;
     p->original_height = h;
@@ -35,82 +35,82 @@ class SortingTest : public GalleryTest {
 };
 
 TEST_F(SortingTest, ExchangeSortTreatsCaseAsEqual) {
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   for (const char* c : {"B", "b", "a"}) g.AddImage()->caption = c;
-  EXPECT_TRUE(g.SortImages(smCaption, true));
+  EXPECT_TRUE(g.SortImages(SortMode::Caption, true));
   EXPECT_EQ(Captions(g), "a b B ");
-  EXPECT_FALSE(g.SortImages(smCaption, true)) << "already sorted";
-  EXPECT_TRUE(g.SortImages(smCaption, false));
+  EXPECT_FALSE(g.SortImages(SortMode::Caption, true)) << "already sorted";
+  EXPECT_TRUE(g.SortImages(SortMode::Caption, false));
   EXPECT_EQ(Captions(g), "b B a ");
   EXPECT_EQ(g.Count, 3);
 }
 
 TEST_F(SortingTest, CaseIsIgnoredInTheCLocaleToo) {
   QLocale::setDefault(QLocale::c());
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   for (const char* c : {"B", "b", "a"}) g.AddImage()->caption = c;
-  g.SortImages(smCaption, true);
+  g.SortImages(SortMode::Caption, true);
   EXPECT_EQ(Captions(g), "a b B ");
 }
 
 TEST_F(SortingTest, LocaleAwareComparison) {
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   for (const char* c : {"Zebra", "Äpfel", "apfel", "Birne"}) g.AddImage()->caption = c;
-  g.SortImages(smCaption, true);
+  g.SortImages(SortMode::Caption, true);
   EXPECT_EQ(Captions(g), "apfel Äpfel Birne Zebra ");
 }
 
 TEST_F(SortingTest, SizeKeys) {
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   Sized(g, "portrait", 3000, 4000);
   Sized(g, "unknown", 0, 0);
   Sized(g, "landscape", 4000, 3000);
-  TImageNode* mini = Sized(g, "mini", 0, 0);
+  Picture* mini = Sized(g, "mini", 0, 0);
   mini->MiniThumbnail = std::make_unique<Bitmap>(62, 46);
 
-  EXPECT_EQ(g.ImageAt(1)->SortKey(smWidth), "00000000000000000000");
-  EXPECT_EQ(g.ImageAt(0)->SortKey(smHeight), "00000040000000003000");
-  EXPECT_EQ(mini->SortKey(smWidth), "00000000620000000046") << "size of the mini-thumbnail";
-  EXPECT_EQ(g.ImageAt(2)->SortKey(smWidthToHeight), "             1.3333333333");
-  EXPECT_EQ(g.ImageAt(1)->SortKey(smWidthToHeight), "");
-  EXPECT_EQ(g.ImageAt(2)->SortKey(smHeightToWidth), "             0.7500000000");
-  EXPECT_EQ(g.ImageAt(0)->SortKey(99), "");
+  EXPECT_EQ(g.ImageAt(1)->SortKey(SortMode::Width), "00000000000000000000");
+  EXPECT_EQ(g.ImageAt(0)->SortKey(SortMode::Height), "00000040000000003000");
+  EXPECT_EQ(mini->SortKey(SortMode::Width), "00000000620000000046") << "size of the mini-thumbnail";
+  EXPECT_EQ(g.ImageAt(2)->SortKey(SortMode::WidthToHeight), "             1.3333333333");
+  EXPECT_EQ(g.ImageAt(1)->SortKey(SortMode::WidthToHeight), "");
+  EXPECT_EQ(g.ImageAt(2)->SortKey(SortMode::HeightToWidth), "             0.7500000000");
+  EXPECT_EQ(g.ImageAt(0)->SortKey(static_cast<SortMode>(99)), "");
 
-  EXPECT_TRUE(g.SortImages(smWidth, false));
+  EXPECT_TRUE(g.SortImages(SortMode::Width, false));
   EXPECT_EQ(Captions(g), "landscape portrait mini unknown ");
-  g.SortImages(smWidthToHeight, true);
+  g.SortImages(SortMode::WidthToHeight, true);
   EXPECT_EQ(Captions(g), "unknown portrait landscape mini ");
 }
 
 TEST_F(SortingTest, FileKeys) {
-  TGallery& g = NewGallery();
+  Gallery& g = NewGallery();
   const std::string folder = Folder();
   Add(g, folder + "/b/a.jpg")->caption = "b/a";
   Add(g, folder + "/a/z.jpg")->caption = "a/z";
   Add(g, folder + "/b/0.jpg")->caption = "b/0";
   Add(g, folder + "/a/b.jpg")->caption = "a/b";
-  g.SortImages(smFileName, true);
+  g.SortImages(SortMode::FileName, true);
   EXPECT_EQ(Captions(g), "b/0 b/a a/b a/z ");
-  g.SortImages(smFilePath, true);
+  g.SortImages(SortMode::FilePath, true);
   EXPECT_EQ(Captions(g), "a/b a/z b/0 b/a ");
-  EXPECT_EQ(g.ImageAt(0)->SortKey(smFilePath).size(), 255u + 5u);
+  EXPECT_EQ(g.ImageAt(0)->SortKey(SortMode::FilePath).size(), 255u + 5u);
 
-  EXPECT_EQ(g.ImageAt(0)->SortKey(smFileDate), "18991230000000") << "missing file";
+  EXPECT_EQ(g.ImageAt(0)->SortKey(SortMode::FileDate), "18991230000000") << "missing file";
   const std::string existing = folder + "/dated.jpg";
   std::ofstream(existing) << "x";
   Add(g, existing);
-  const std::string key = g.ImageAt(4)->SortKey(smFileDate);
+  const std::string key = g.ImageAt(4)->SortKey(SortMode::FileDate);
   EXPECT_EQ(key.size(), 14u);
   EXPECT_EQ(key.substr(0, 2), "20");
 }
 
 TEST(SortModes, DisplayNames) {
-  TNamedValueList list;
+  NamedValueList list;
   FillSortModes(list);
   ASSERT_EQ(list.size(), 8u);
-  EXPECT_EQ(list[0], (TNamedValue{"Dateiname", 0}));
-  EXPECT_EQ(list[5], (TNamedValue{"Breite : Höhe", 5}));
-  EXPECT_EQ(list[7], (TNamedValue{"Datei-Datum", 7}));
+  EXPECT_EQ(list[0], (NamedValue{"Dateiname", 0}));
+  EXPECT_EQ(list[5], (NamedValue{"Breite : Höhe", 5}));
+  EXPECT_EQ(list[7], (NamedValue{"Datei-Datum", 7}));
 }
 
 }  // namespace

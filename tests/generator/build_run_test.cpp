@@ -140,20 +140,20 @@ class BuildRunTest : public ::testing::Test {
   }
 
   // A source JPEG of w x h written under `name`, added as a picture.
-  TImageNode* AddSource(const std::string& name, int w, int h) {
+  Picture* AddSource(const std::string& name, int w, int h) {
     const std::string path = sources_ + name;
     WriteJpegFile(TestPicture(w, h, static_cast<unsigned>(gallery.Count + 1)), path, 92);
     return AddPicture(path);
   }
 
-  TImageNode* AddPicture(const std::string& path) {
-    TImageNode* picture = gallery.AddImage();
+  Picture* AddPicture(const std::string& path) {
+    Picture* picture = gallery.AddImage();
     picture->filename = path;
     picture->caption = "Bild " + std::to_string(gallery.Count);
     return picture;
   }
 
-  bool Build(TBuildMode mode, const std::string& cancel_at = std::string()) {
+  bool Build(BuildMode mode, const std::string& cancel_at = std::string()) {
     gallery.MakeDestNames(false);
     reports.clear();
     return MakeGallery(
@@ -164,13 +164,13 @@ class BuildRunTest : public ::testing::Test {
         });
   }
 
-  std::string Thumb(const TImageNode* p) const { return web_ + "thumbs/" + p->dest_thumb_filename; }
-  std::string Image(const TImageNode* p) const { return web_ + "bilder/" + p->dest_img_filename; }
-  std::string Page(const TImageNode* p) const { return web_ + p->dest_page_filename; }
+  std::string Thumb(const Picture* p) const { return web_ + "thumbs/" + p->dest_thumb_filename; }
+  std::string Image(const Picture* p) const { return web_ + "bilder/" + p->dest_img_filename; }
+  std::string Page(const Picture* p) const { return web_ + p->dest_page_filename; }
 
   std::vector<std::string> Jpegs() const {
     std::vector<std::string> files;
-    for (const TImageNode* p : gallery.Images()) {
+    for (const Picture* p : gallery.Images()) {
       files.push_back(Thumb(p));
       files.push_back(Image(p));
     }
@@ -178,7 +178,7 @@ class BuildRunTest : public ::testing::Test {
   }
   std::vector<std::string> Pages() const {
     std::vector<std::string> files{web_ + "index.htm"};
-    for (const TImageNode* p : gallery.Images()) files.push_back(Page(p));
+    for (const Picture* p : gallery.Images()) files.push_back(Page(p));
     return files;
   }
 
@@ -197,17 +197,17 @@ class BuildRunTest : public ::testing::Test {
   std::string root_;
   std::string sources_;
   std::string web_;
-  TGallery gallery;
+  Gallery gallery;
   std::vector<ReportLine> reports;
 };
 
 TEST_F(BuildRunTest, FullBuildWritesEverythingInOrderAndLeavesSourcesAlone) {
-  TImageNode* big = AddSource("Hafen.jpg", 300, 200);  // reduced into 70 x 55
-  TImageNode* small = AddSource("Boot.jpg", 64, 48);   // fits: copied
-  TImageNode* tall = AddSource("Turm.jpeg", 40, 120);  // reduced to 18 x 55
+  Picture* big = AddSource("Hafen.jpg", 300, 200);  // reduced into 70 x 55
+  Picture* small = AddSource("Boot.jpg", 64, 48);   // fits: copied
+  Picture* tall = AddSource("Turm.jpeg", 40, 120);  // reduced to 18 x 55
   const auto sources_before = FilesBelow(sources_);
 
-  EXPECT_TRUE(Build(TBuildMode::bmFull));
+  EXPECT_TRUE(Build(BuildMode::Full));
 
   EXPECT_EQ(gallery.dest_dir, root_ + "/web/");
   const std::vector<ReportLine> expected = {
@@ -228,13 +228,13 @@ TEST_F(BuildRunTest, FullBuildWritesEverythingInOrderAndLeavesSourcesAlone) {
   EXPECT_EQ(reports, expected);
 
   struct Expect {
-    const TImageNode* picture;
+    const Picture* picture;
     int orig_w, orig_h, img_w, img_h, thumb_w, thumb_h;
   };
   for (const Expect& e :
        {Expect{big, 300, 200, 70, 46, 40, 26}, Expect{small, 64, 48, 64, 48, 40, 30},
         Expect{tall, 40, 120, 18, 55, 13, 40}}) {
-    const TImageNode& p = *e.picture;
+    const Picture& p = *e.picture;
     SCOPED_TRACE(p.filename);
     EXPECT_EQ(p.original_width, e.orig_w);
     EXPECT_EQ(p.original_height, e.orig_h);
@@ -276,12 +276,12 @@ TEST_F(BuildRunTest, FullBuildWritesEverythingInOrderAndLeavesSourcesAlone) {
 TEST_F(BuildRunTest, CompleteAfterBuildWritesNoPictureButAllPages) {
   AddSource("a.jpg", 120, 90);
   AddSource("b.jpg", 50, 40);
-  Build(TBuildMode::bmFull);
+  Build(BuildMode::Full);
   const auto before = FilesBelow(web_);
   Age(Jpegs());
   Age(Pages());
 
-  EXPECT_FALSE(Build(TBuildMode::bmComplete));
+  EXPECT_FALSE(Build(BuildMode::Complete));
 
   for (const std::string& f : Jpegs()) EXPECT_TRUE(IsOld(f)) << f;
   for (const std::string& f : Pages()) EXPECT_FALSE(IsOld(f)) << f;
@@ -290,16 +290,16 @@ TEST_F(BuildRunTest, CompleteAfterBuildWritesNoPictureButAllPages) {
 }
 
 TEST_F(BuildRunTest, CompleteRedoesJustWhatIsMissingRenamedOrOfAnotherSize) {
-  TImageNode* a = AddSource("a.jpg", 120, 90);
-  TImageNode* b = AddSource("b.jpg", 120, 90);
-  TImageNode* c = AddSource("c.jpg", 120, 90);
-  Build(TBuildMode::bmFull);
+  Picture* a = AddSource("a.jpg", 120, 90);
+  Picture* b = AddSource("b.jpg", 120, 90);
+  Picture* c = AddSource("c.jpg", 120, 90);
+  Build(BuildMode::Full);
   Age(Jpegs());
   fs::remove(Thumb(a));
   b->dest_img_filename = "umbenannt.jpg";
   WriteAll(Image(c), ReadAll(Image(c)) + "x");  // not what the last build wrote
 
-  Build(TBuildMode::bmComplete);
+  Build(BuildMode::Complete);
 
   EXPECT_FALSE(IsOld(Thumb(a)));
   EXPECT_TRUE(IsOld(Image(a)));
@@ -322,13 +322,13 @@ TEST_F(BuildRunTest, FullBuildRewritesCurrentFilesReproducibly) {
   AddSource("b.png", 1, 1);  // not a picture: reported, skipped
   WriteAll(sources_ + "b.png", "kein Bild");
   AddSource("c.jpg", 30, 20);
-  Build(TBuildMode::bmFull);
+  Build(BuildMode::Full);
   const auto first = FilesBelow(web_);
   Age(Jpegs());
 
-  Build(TBuildMode::bmFull);
+  Build(BuildMode::Full);
 
-  for (const TImageNode* p : gallery.Images()) {
+  for (const Picture* p : gallery.Images()) {
     if (p->filename.ends_with(".png")) continue;
     EXPECT_FALSE(IsOld(Thumb(p)));
     EXPECT_FALSE(IsOld(Image(p)));
@@ -337,10 +337,10 @@ TEST_F(BuildRunTest, FullBuildRewritesCurrentFilesReproducibly) {
 }
 
 TEST_F(BuildRunTest, HtmlOnlyWritesPagesButNoPicture) {
-  TImageNode* a = AddSource("a.jpg", 120, 90);
+  Picture* a = AddSource("a.jpg", 120, 90);
   AddSource("b.jpg", 120, 90);
 
-  Build(TBuildMode::bmHtmlOnly);
+  Build(BuildMode::HtmlOnly);
 
   EXPECT_TRUE(fs::is_empty(web_ + "thumbs"));
   EXPECT_TRUE(fs::is_empty(web_ + "bilder"));
@@ -359,8 +359,8 @@ TEST_F(BuildRunTest, CancelStopsAtTheAnnouncedFile) {
     std::vector<std::string> pages;
     std::string last_report;  // when not the cancelling one
   };
-  TImageNode* a = AddSource("a.jpg", 60, 40);
-  TImageNode* b = AddSource("b.jpg", 60, 40);
+  Picture* a = AddSource("a.jpg", 60, 40);
+  Picture* b = AddSource("b.jpg", 60, 40);
   gallery.thumbs_per_page = 1;
   gallery.MakeDestNames(false);
   const std::string index2 = gallery.IndexPageName(2);
@@ -381,7 +381,7 @@ TEST_F(BuildRunTest, CancelStopsAtTheAnnouncedFile) {
     for (const std::string& d : {web_, web_ + "thumbs", web_ + "bilder"}) fs::create_directories(d);
 
     Profile().PutInt("Build\rPicture Workers", workers);
-    Build(TBuildMode::bmFull, c->cancel_at);
+    Build(BuildMode::Full, c->cancel_at);
 
     int jpegs = 0;
     std::vector<std::string> pages;
@@ -412,7 +412,7 @@ TEST_F(BuildRunTest, PicturesComeOutTheSameForAnyNumberOfWorkers) {
   gallery.ImageAt(2)->rotate = 90;
   gallery.ImageAt(4)->rotate = 180;
   AddPicture(sources_ + "fehlt.jpg");
-  gallery.ImageAt(5)->img_jpeg_type = TImgJpegType::onlycopy;  // copied, decoded for the thumbnail
+  gallery.ImageAt(5)->img_jpeg_type = ImageJpegType::OnlyCopy;  // copied, decoded for the thumbnail
 
   struct Run {
     std::map<std::string, std::string> files;
@@ -424,17 +424,15 @@ TEST_F(BuildRunTest, PicturesComeOutTheSameForAnyNumberOfWorkers) {
     Profile().PutBool("Build\rShrink On Load", shrink);
     fs::remove_all(web_);
     for (const std::string& d : {web_, web_ + "thumbs", web_ + "bilder"}) fs::create_directories(d);
-    for (TImageNode* p : gallery.Images()) p->original_width = p->original_height = 0;
-    Build(TBuildMode::bmFull);
+    for (Picture* p : gallery.Images()) p->original_width = p->original_height = 0;
+    Build(BuildMode::Full);
     Run run{FilesBelow(web_), reports, {}};
-    for (const TImageNode* p : gallery.Images()) {
-      run.records.push_back(std::to_string(p->original_width) + "x" +
-                            std::to_string(p->original_height) + " " +
-                            std::to_string(p->last_image_width) + "x" +
-                            std::to_string(p->last_image_height) + " " +
-                            std::to_string(p->last_image_filesize) + " " +
-                            std::to_string(p->last_thumb_width) + "x" +
-                            std::to_string(p->last_thumb_height));
+    for (const Picture* p : gallery.Images()) {
+      run.records.push_back(
+          std::to_string(p->original_width) + "x" + std::to_string(p->original_height) + " " +
+          std::to_string(p->last_image_width) + "x" + std::to_string(p->last_image_height) + " " +
+          std::to_string(p->last_image_filesize) + " " + std::to_string(p->last_thumb_width) + "x" +
+          std::to_string(p->last_thumb_height));
     }
     return run;
   };
@@ -454,7 +452,7 @@ TEST_F(BuildRunTest, PicturesComeOutTheSameForAnyNumberOfWorkers) {
   const Run whole = build(2, false);
   EXPECT_EQ(whole.reports, one.reports);
   EXPECT_FALSE(whole.files == one.files) << "the faster path was not taken";
-  for (const TImageNode* p : gallery.Images()) {
+  for (const Picture* p : gallery.Images()) {
     if (p->filename.ends_with("fehlt.jpg")) continue;
     for (const std::string& file : {Image(p), Thumb(p)}) {
       SCOPED_TRACE(file);
@@ -489,7 +487,7 @@ TEST_F(BuildRunTest, IndexPageCount) {
     gallery.thumbs_per_page = c.per_page;
     gallery.dest_index_filename = c.index_name;
 
-    Build(TBuildMode::bmHtmlOnly);
+    Build(BuildMode::HtmlOnly);
 
     int index_reports = 0;
     for (const ReportLine& r : reports)
@@ -510,13 +508,13 @@ TEST_F(BuildRunTest, IndexPageCount) {
 }
 
 TEST_F(BuildRunTest, UnreadableOrMissingPictureIsReportedAndSkipped) {
-  TImageNode* good = AddSource("gut.jpg", 60, 40);
-  TImageNode* broken = AddPicture(sources_ + "kaputt.jpg");
+  Picture* good = AddSource("gut.jpg", 60, 40);
+  Picture* broken = AddPicture(sources_ + "kaputt.jpg");
   WriteAll(broken->filename, std::string("\xFF\xD8\xFF\xE0 kein JPEG", 14));
-  TImageNode* gone = AddPicture(sources_ + "geloescht.jpg");
+  Picture* gone = AddPicture(sources_ + "geloescht.jpg");
   broken->last_thumb_width = 7;  // records of an earlier build stay
 
-  Build(TBuildMode::bmFull);
+  Build(BuildMode::Full);
 
   EXPECT_NE(std::find(reports.begin(), reports.end(),
                       ReportLine{"Fehler beim Lesen von", broken->filename, 1}),
@@ -532,24 +530,24 @@ TEST_F(BuildRunTest, UnreadableOrMissingPictureIsReportedAndSkipped) {
 }
 
 TEST_F(BuildRunTest, MissingTemplateGivesPagesWithOnlyTheComment) {
-  TImageNode* a = AddSource("a.jpg", 60, 40);
+  Picture* a = AddSource("a.jpg", 60, 40);
   gallery.html_template_page = root_ + "/fehlt.tpl";
 
-  Build(TBuildMode::bmFull);
+  Build(BuildMode::Full);
 
   EXPECT_EQ(ReadAll(Page(a)), kPageEnd);
   EXPECT_TRUE(ReadAll(web_ + "index.htm").starts_with("<h1>Hafen</h1>"));
 }
 
 TEST_F(BuildRunTest, UnwritablePictureFolderIsReportedAndTheRunGoesOn) {
-  TImageNode* a = AddSource("a.jpg", 120, 90);
-  TImageNode* b = AddSource("b.jpg", 30, 20);  // copied
+  Picture* a = AddSource("a.jpg", 120, 90);
+  Picture* b = AddSource("b.jpg", 30, 20);  // copied
   WriteAll(root_ + "/datei", "");
   gallery.img_dest_dir = root_ + "/datei/bilder";  // a folder below a file cannot exist
   a->last_image_width = 5;
   a->last_image_height = 5;
 
-  Build(TBuildMode::bmFull);
+  Build(BuildMode::Full);
 
   int errors = 0;
   for (const ReportLine& r : reports) {
@@ -572,17 +570,17 @@ TEST_F(BuildRunTest, UnwritablePageFolderEndsTheRunWithTheError) {
   gallery.dest_dir = root_ + "/datei";
 
   try {
-    Build(TBuildMode::bmFull);
+    Build(BuildMode::Full);
     FAIL() << "no error";
-  } catch (const ETextFileError& error) {
+  } catch (const TextFileError& error) {
     EXPECT_NE(std::string(error.what()).find(root_ + "/datei/index.htm"), std::string::npos);
   }
   EXPECT_EQ(reports.back(), (ReportLine{"Erzeuge Index-Seite 1", "", -1}));
 }
 
 TEST_F(BuildRunTest, NoGeneratedFileReplacesASourcePicture) {
-  TImageNode* a = AddSource("a.jpg", 120, 90);
-  TImageNode* b = AddSource("b.jpg", 120, 90);
+  Picture* a = AddSource("a.jpg", 120, 90);
+  Picture* b = AddSource("b.jpg", 120, 90);
   gallery.MakeDestNames(false);
   gallery.thumbs_dest_dir = sources_;
   gallery.img_dest_dir = sources_;
@@ -590,7 +588,7 @@ TEST_F(BuildRunTest, NoGeneratedFileReplacesASourcePicture) {
   b->dest_img_filename = "a.jpg";    // another picture's source
   const auto sources_before = FilesBelow(sources_);
 
-  Build(TBuildMode::bmFull);
+  Build(BuildMode::Full);
 
   EXPECT_EQ(FilesBelow(sources_).at(a->filename), sources_before.at(a->filename));
   std::vector<std::string> errors;
@@ -606,7 +604,7 @@ TEST_F(BuildRunTest, NoGeneratedFileReplacesASourcePicture) {
 
   gallery.dest_dir = sources_;
   a->dest_page_filename = "b.jpg";
-  EXPECT_THROW(Build(TBuildMode::bmHtmlOnly), ETextFileError);
+  EXPECT_THROW(Build(BuildMode::HtmlOnly), TextFileError);
   EXPECT_EQ(FilesBelow(sources_).at(b->filename), sources_before.at(b->filename));
 }
 
@@ -617,13 +615,13 @@ TEST_F(BuildRunTest, ExampleTemplatesMakeCompletePages) {
   gallery.thumbs_per_page = 2;
   for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) AddSource(name, 90, 60);
 
-  Build(TBuildMode::bmFull);
+  Build(BuildMode::Full);
 
   const std::string index2 = ReadAll(web_ + gallery.IndexPageName(2));
   EXPECT_TRUE(index2.starts_with("<!DOCTYPE html>"));
   EXPECT_NE(index2.find(gallery.ImageAt(2)->dest_thumb_filename), std::string::npos);
   EXPECT_TRUE(index2.ends_with(kPageEnd));
-  for (const TImageNode* p : gallery.Images()) {
+  for (const Picture* p : gallery.Images()) {
     const std::string page = ReadAll(Page(p));
     EXPECT_NE(page.find("bilder/" + p->dest_img_filename), std::string::npos);
     EXPECT_NE(page.find("</html>"), std::string::npos);
@@ -640,18 +638,18 @@ TEST(TextFilesTest, RoundTripMissingFileAndErrors) {
   SaveTextFile("kurz", path);
   EXPECT_EQ(LoadTextFile(path), "kurz");
   EXPECT_EQ(LoadTextFile(dir.path().toStdString() + "/fehlt.htm"), "");
-  EXPECT_THROW(LoadTextFile(dir.path().toStdString()), ETextFileError);
-  EXPECT_THROW(SaveTextFile("x", dir.path().toStdString()), ETextFileError);
-  EXPECT_THROW(SaveTextFile("x", path + "/unter"), ETextFileError);
+  EXPECT_THROW(LoadTextFile(dir.path().toStdString()), TextFileError);
+  EXPECT_THROW(SaveTextFile("x", dir.path().toStdString()), TextFileError);
+  EXPECT_THROW(SaveTextFile("x", path + "/unter"), TextFileError);
 }
 
 TEST(BuildModeTest, CaptionsAndHints) {
-  EXPECT_EQ(BuildModeCaption(TBuildMode::bmFull), "Galerie erzeugen");
-  EXPECT_EQ(BuildModeCaption(TBuildMode::bmComplete), "Galerie vervollständigen");
-  EXPECT_EQ(BuildModeCaption(TBuildMode::bmHtmlOnly), "HTML neu erzeugen");
-  EXPECT_EQ(BuildModeHint(TBuildMode::bmFull), "Galerie komplett neu aufbauen");
-  EXPECT_EQ(BuildModeHint(TBuildMode::bmComplete), "Nur die neuen Teile der Galerie erstellen");
-  EXPECT_EQ(BuildModeHint(TBuildMode::bmHtmlOnly), "Nur die HTML-Seiten der Galerie neu erzeugen");
+  EXPECT_EQ(BuildModeCaption(BuildMode::Full), "Galerie erzeugen");
+  EXPECT_EQ(BuildModeCaption(BuildMode::Complete), "Galerie vervollständigen");
+  EXPECT_EQ(BuildModeCaption(BuildMode::HtmlOnly), "HTML neu erzeugen");
+  EXPECT_EQ(BuildModeHint(BuildMode::Full), "Galerie komplett neu aufbauen");
+  EXPECT_EQ(BuildModeHint(BuildMode::Complete), "Nur die neuen Teile der Galerie erstellen");
+  EXPECT_EQ(BuildModeHint(BuildMode::HtmlOnly), "Nur die HTML-Seiten der Galerie neu erzeugen");
 }
 
 }  // namespace

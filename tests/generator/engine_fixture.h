@@ -57,8 +57,8 @@ class EngineTest : public ::testing::Test {
     gallery.xhtml = false;
   }
 
-  TImageNode* AddPicture() {
-    TImageNode* picture = gallery.AddImage();
+  Picture* AddPicture() {
+    Picture* picture = gallery.AddImage();
     const std::string n = std::to_string(gallery.Count);
     const std::string nnnn = ZeroPadded(gallery.Count, 4);
     picture->caption = "Bild " + n;
@@ -80,15 +80,15 @@ class EngineTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) AddPicture();
   }
 
-  std::string Expand(std::string text, TImageNode* picture = nullptr, int page_no = 0) {
+  std::string Expand(std::string text, Picture* picture = nullptr, int page_no = 0) {
     maker.ExpandTemplate(text, picture, page_no);
     return text;
   }
 
   static inline TemporaryProfile* profile_ = nullptr;
   ScopedDefaultLocale locale_{"de_DE"};
-  TGallery gallery;
-  TMaker maker{gallery};
+  Gallery gallery;
+  BuildRun maker{gallery};
 };
 
 // One template and what it expands to.

@@ -13,8 +13,15 @@ class ExpansionLoop : public EngineTest {
 };
 
 TEST_F(ExpansionLoop, TextWithoutPlaceholdersStaysAsItIs) {
-  const char* texts[] = {"",      "#",         "# #",    "<b>Gr\xC3\xB6\xC3\x9F" "e</b> & <3",
-                         "a ## b", "a ##CAPTION", "##",  "x#"};
+  const char* texts[] = {"",
+                         "#",
+                         "# #",
+                         "<b>Gr\xC3\xB6\xC3\x9F"
+                         "e</b> & <3",
+                         "a ## b",
+                         "a ##CAPTION",
+                         "##",
+                         "x#"};
   for (const char* text : texts) {
     EXPECT_EQ(Expand(text, gallery.ImageAt(0), 0), text);
     EXPECT_EQ(Expand(text, nullptr, 1), text);
@@ -33,7 +40,8 @@ TEST_F(ExpansionLoop, ReplacesPlaceholdersAndLeavesAnUnclosedRest) {
       {"####", ""},
       {"## ##", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(Expand(c.text, gallery.ImageAt(0), 0), c.expected) << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(Expand(c.text, gallery.ImageAt(0), 0), c.expected) << c.text;
 }
 
 TEST_F(ExpansionLoop, PlaceholdersInsideValuesAreExpandedInTurn) {
@@ -49,27 +57,27 @@ TEST_F(ExpansionLoop, PlaceholdersInsideValuesAreExpandedInTurn) {
 }
 
 TEST_F(ExpansionLoop, SelfReferenceEndsAtTheDepthBound) {
-  TImageNode* picture = gallery.ImageAt(0);
+  Picture* picture = gallery.ImageAt(0);
   picture->caption = "##CAPTION##";
   EXPECT_EQ(Expand("<p>##CAPTION##</p>", picture, 0), "<p>##CAPTION##</p>");
   picture->caption = "x##CAPTION##";
   EXPECT_EQ(Expand("##CAPTION##", picture, 0),
-            std::string(TMaker::kMaxValueDepth, 'x') + "##CAPTION##");
+            std::string(BuildRun::kMaxValueDepth, 'x') + "##CAPTION##");
   // Two references double the text on each level: bounded by the depth.
   picture->caption = "##CAPTION####CAPTION##";
   const std::string doubled = Expand("##CAPTION##|##IMGCOUNT##", picture, 0);
-  EXPECT_EQ(doubled.size(), (std::size_t(1) << TMaker::kMaxValueDepth) * 11 + 2);
+  EXPECT_EQ(doubled.size(), (std::size_t(1) << BuildRun::kMaxValueDepth) * 11 + 2);
   EXPECT_TRUE(doubled.ends_with("##CAPTION##|3"));
 }
 
 TEST_F(ExpansionLoop, ReplacementBudgetStopsRunawayGrowth) {
   // Each description holds many references to itself: every level multiplies the text, so only
   // the replacement budget of the page ends it.
-  EXPECT_EQ(maker.MaxReplacementBytes, TMaker::kMaxReplacementBytes);
+  EXPECT_EQ(maker.MaxReplacementBytes, BuildRun::kMaxReplacementBytes);
   maker.MaxReplacementBytes = std::size_t(1) << 20;
   std::string description;
   while (description.size() < (std::size_t(1) << 16)) description += "##DESCRIPTION##";
-  TImageNode* picture = gallery.ImageAt(0);
+  Picture* picture = gallery.ImageAt(0);
   picture->description = description;
   const std::string page = Expand("<p>##DESCRIPTION##</p>##IMGCOUNT##", picture, 0);
   EXPECT_LE(page.size(), maker.MaxReplacementBytes + 64);

@@ -93,9 +93,9 @@ TEST_F(PagePlaceholders, AllPicturesOnOnePage) {
     maker.PageCount = 1;
     EXPECT_EQ(Expand("##PAGEFIRSTIMGINDEX##-##PAGELASTIMGINDEX##", nullptr, 1), "1-25") << per_page;
     EXPECT_EQ(Expand("##PAGENEXT## ##PAGEPREV##", nullptr, 1), "index.htm index.htm");
-    EXPECT_EQ(Expand("##PAGENEXTLINK##|##PAGEPREVLINK##|##PAGEFIRSTLINK##|##PAGELASTLINK##",
-                     nullptr, 1),
-              "|||");
+    EXPECT_EQ(
+        Expand("##PAGENEXTLINK##|##PAGEPREVLINK##|##PAGEFIRSTLINK##|##PAGELASTLINK##", nullptr, 1),
+        "|||");
   }
 }
 
@@ -109,9 +109,9 @@ TEST_F(PagePlaceholders, IndexPageNamesFollowTheNamingConvention) {
 
 TEST(EmptyGallery, FirstAndLastLeadToTheIndexPage) {
   TemporaryProfile profile;
-  TGallery gallery;
+  Gallery gallery;
   gallery.dest_index_filename = "start.htm";
-  TMaker maker(gallery);
+  BuildRun maker(gallery);
   std::string text = "##FIRST## ##LAST## [##IMGCOUNT##] ##PAGELASTIMGINDEX## ##THUMBS##";
   maker.ExpandTemplate(text, nullptr, 1);
   EXPECT_EQ(text, "start.htm start.htm [0] 0 <table>\r\n</table>\r\n");

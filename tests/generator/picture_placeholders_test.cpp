@@ -25,7 +25,7 @@ class PicturePlaceholders : public EngineTest {
     middle->image_id = "ID<7>";
     middle->guid = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
   }
-  TImageNode* middle;
+  Picture* middle;
 };
 
 TEST_F(PicturePlaceholders, EveryPicturePlaceholderOfTheMiddlePicture) {
@@ -65,7 +65,8 @@ TEST_F(PicturePlaceholders, EveryPicturePlaceholderOfTheMiddlePicture) {
       {"##BACK##", "page-0001.htm"},
       {"##NEXTLINK text=\"weiter\" class=\"nav\" none=\"&nbsp;\"##",
        "<a href=\"page-0003.htm\" class=\"nav\">weiter</a>"},
-      {"##NEXTLINK a-class=\"x\" text=\"weiter\"##", "<a href=\"page-0003.htm\" class=\"x\">weiter</a>"},
+      {"##NEXTLINK a-class=\"x\" text=\"weiter\"##",
+       "<a href=\"page-0003.htm\" class=\"x\">weiter</a>"},
       {"##BACKLINK text=\"zur&uuml;ck\"##", "<a href=\"page-0001.htm\">zur&uuml;ck</a>"},
       {"##FIRSTLINK pre=\"(\" post=\")\"##", "(<a href=\"page-0001.htm\"></a>)"},
       {"##LASTLINK##", "<a href=\"page-0003.htm\"></a>"},
@@ -90,10 +91,8 @@ TEST_F(PicturePlaceholders, SizesRoundHalfToEven) {
     const char* text;
     const char* expected;
   } cases[] = {
-      {375, "##IMGWIDTH mul=\"0.5\"##", "188"},
-      {125, "##IMGWIDTH mul=\"0.5\"##", "62"},
-      {700, "##IMGWIDTH add=\"-2\"##", "698"},
-      {700, "##IMGWIDTH mul=\"zwei\" add=\"x\"##", "700"},
+      {375, "##IMGWIDTH mul=\"0.5\"##", "188"}, {125, "##IMGWIDTH mul=\"0.5\"##", "62"},
+      {700, "##IMGWIDTH add=\"-2\"##", "698"},  {700, "##IMGWIDTH mul=\"zwei\" add=\"x\"##", "700"},
       {0, "##IMGWIDTH add=\"5\"##", "5"},
   };
   for (const auto& c : cases) {
@@ -116,31 +115,32 @@ TEST_F(PicturePlaceholders, XhtmlClosesElementsAndBreaks) {
 
 TEST_F(PicturePlaceholders, MarkupInAnAltTextCannotBreakTheAttribute) {
   middle->alt_text = "<b class=\"x\">Hafen</b>";
-  EXPECT_EQ(Expand("##IMAGE##", middle),
-            "<img src=\"bilder/picture-0002.jpg\" alt=\"<b class=&quot;x&quot;>Hafen</b>\" "
-            "title=\"<b class=&quot;x&quot;>Hafen</b>\" width=\"700\" height=\"466\" border=\"0\">");
+  EXPECT_EQ(
+      Expand("##IMAGE##", middle),
+      "<img src=\"bilder/picture-0002.jpg\" alt=\"<b class=&quot;x&quot;>Hafen</b>\" "
+      "title=\"<b class=&quot;x&quot;>Hafen</b>\" width=\"700\" height=\"466\" border=\"0\">");
 }
 
 TEST_F(PicturePlaceholders, EmptyFieldsGiveEmptyValues) {
-  TImageNode* bare = gallery.AddImage();
+  Picture* bare = gallery.AddImage();
   const ExpandCase cases[] = {
-      {"[##CAPTION##]", "[]"},           {"[##IMGSRC##]", "[]"},    {"[##THUMBURL##]", "[]"},
-      {"[##IMGURL##]", "[]"},            {"[##IMGALTTEXT##]", "[]"}, {"[##DESCRIPTION##]", "[]"},
-      {"[##ORIGFILE##]", "[]"},          {"[##ORIGPATH##]", "[]"},  {"[##IMGWIDTH##]", "[0]"},
-      {"[##ORIGIMGSIZE##]", "[?]"},      {"[##IMGSIZE##]", "[0,0 Bytes]"},
+      {"[##CAPTION##]", "[]"},      {"[##IMGSRC##]", "[]"},           {"[##THUMBURL##]", "[]"},
+      {"[##IMGURL##]", "[]"},       {"[##IMGALTTEXT##]", "[]"},       {"[##DESCRIPTION##]", "[]"},
+      {"[##ORIGFILE##]", "[]"},     {"[##ORIGPATH##]", "[]"},         {"[##IMGWIDTH##]", "[0]"},
+      {"[##ORIGIMGSIZE##]", "[?]"}, {"[##IMGSIZE##]", "[0,0 Bytes]"},
   };
   for (const auto& c : cases) EXPECT_EQ(Expand(c.text, bare), c.expected) << c.text;
 }
 
 TEST_F(PicturePlaceholders, JpegQualityFollowsThePicturesSetting) {
   const struct {
-    TImgJpegType type;
+    ImageJpegType type;
     int quality;
     const char* expected;
   } cases[] = {
-      {TImgJpegType::likeheader, 65, "80"},
-      {TImgJpegType::onlycopy, 65, "100"},
-      {TImgJpegType::specify, 65, "65"},
+      {ImageJpegType::LikeHeader, 65, "80"},
+      {ImageJpegType::OnlyCopy, 65, "100"},
+      {ImageJpegType::Specify, 65, "65"},
   };
   for (const auto& c : cases) {
     middle->img_jpeg_type = c.type;
@@ -185,15 +185,16 @@ TEST_F(PicturePlaceholders, GuidIsCreatedOnceAndMarksTheRunChanged) {
 }
 
 TEST_F(PicturePlaceholders, NeighboursAtTheEndsOfTheList) {
-  TImageNode* first = gallery.ImageAt(0);
-  TImageNode* last = gallery.ImageAt(2);
+  Picture* first = gallery.ImageAt(0);
+  Picture* last = gallery.ImageAt(2);
   const char* kNone = " none=\"-\"##";
   const auto with_none = [&](const char* name) { return std::string("##") + name + kNone; };
   for (const bool wrap : {false, true}) {
     SCOPED_TRACE(wrap ? "firstimg" : "overview");
-    gallery.afterlast = wrap ? TAfterLast::firstimg : TAfterLast::overview;
+    gallery.afterlast = wrap ? AfterLast::FirstImage : AfterLast::Overview;
     // The link placeholders look at the direct neighbours and give `none` at both ends.
-    for (const char* name : {"BACKLINK", "FIRSTLINK"}) EXPECT_EQ(Expand(with_none(name), first), "-");
+    for (const char* name : {"BACKLINK", "FIRSTLINK"})
+      EXPECT_EQ(Expand(with_none(name), first), "-");
     for (const char* name : {"NEXTLINK", "LASTLINK"}) EXPECT_EQ(Expand(with_none(name), last), "-");
     EXPECT_EQ(Expand("##NEXT##", last), wrap ? "page-0001.htm" : "index.htm");
     EXPECT_EQ(Expand("##BACK##", first), wrap ? "page-0003.htm" : "index.htm");
@@ -215,24 +216,23 @@ TEST_F(PicturePlaceholders, OverviewIsTheIndexPageShowingThePicture) {
 TEST_F(PicturePlaceholders, UrlsArePercentEncodedAndLowerCased) {
   middle->BuildPageName = "Seite Ä&1.htm";
   EXPECT_EQ(Expand("##IMGURL##", middle), "seite%20%C3%A4%261.htm");
-  EXPECT_EQ(Expand("##NEXTLINK##", gallery.ImageAt(0)),
-            "<a href=\"seite%20%C3%A4%261.htm\"></a>");
+  EXPECT_EQ(Expand("##NEXTLINK##", gallery.ImageAt(0)), "<a href=\"seite%20%C3%A4%261.htm\"></a>");
 }
 
 class MetadataPlaceholders : public PicturePlaceholders {
  protected:
   MetadataPlaceholders() {
-    auto info = std::make_unique<TImageInfo>();
-    auto make = std::make_unique<TImageAttributeString>("EXIF-MAKE", 0x010F, 1, nullptr);
+    auto info = std::make_unique<ImageInfo>();
+    auto make = std::make_unique<ImageAttributeString>("EXIF-MAKE", 0x010F, 1, nullptr);
     make->SetValue(0, "Tom & Jerry Optik");
     info->AddAttribute(std::move(make));
-    auto model = std::make_unique<TImageAttributeString>("EXIF-MODEL", 0x0110, 1, nullptr);
+    auto model = std::make_unique<ImageAttributeString>("EXIF-MODEL", 0x0110, 1, nullptr);
     model->SetValue(0, "<script>alert(1)</script>");
     info->AddAttribute(std::move(model));
-    auto fnumber = std::make_unique<TImageAttributeNumber>("EXIF-FNUMBER", 0x829D, 1, nullptr);
+    auto fnumber = std::make_unique<ImageAttributeNumber>("EXIF-FNUMBER", 0x829D, 1, nullptr);
     fnumber->SetAsFloat(0, 2.8);
     info->AddAttribute(std::move(fnumber));
-    auto keywords = std::make_unique<TImageAttributeString>("IPTC-KEYWORDS", -1, 2, nullptr);
+    auto keywords = std::make_unique<ImageAttributeString>("IPTC-KEYWORDS", -1, 2, nullptr);
     keywords->SetValue(0, "Hafen");
     keywords->SetValue(1, "Boot");
     info->AddAttribute(std::move(keywords));
@@ -248,7 +248,9 @@ TEST_F(MetadataPlaceholders, NamesFormatsIndexesTagsAndDefaults) {
       {"##EXIF-MAKE tagid=\"272\" default=\"?\"##", "?"},
       {"##EXIF-MAKE tagid=\"x\" default=\"?\"##", "Tom &amp; Jerry Optik"},
       {"##EXIF-ARTIST default=\"<unbekannt>\"##", "<unbekannt>"},
-      {"##EXIF-ARTIST default=\"Gr\xC3\xB6\xC3\x9F" "e\"##", "Gr&ouml;&szlig;e"},
+      {"##EXIF-ARTIST default=\"Gr\xC3\xB6\xC3\x9F"
+       "e\"##",
+       "Gr&ouml;&szlig;e"},
       {"##EXIF-MODEL##", "&lt;script&gt;alert(1)&lt;/script&gt;"},
       {"##EXIF-FNUMBER format=\"0.0\"##", "2,8"},
       {"##EXIF-FNUMBER format=\"0.0\" decsep=\".\"##", "2.8"},
@@ -267,7 +269,7 @@ TEST_F(PicturePlaceholders, MetadataOfARealPhotograph) {
   const std::string path =
       std::string(LUMIVO_SOURCE_DIR) + "/../shared/testdata/exif-samples/jpg/Canon_40D.jpg";
   if (!QFile::exists(QString::fromStdString(path))) GTEST_SKIP() << "sample missing: " << path;
-  middle->Metadata = std::make_unique<TImageInfo>();
+  middle->Metadata = std::make_unique<ImageInfo>();
   middle->Metadata->ReadFromFile(path);
   EXPECT_EQ(Expand("##EXIF-MAKE## / ##EXIF-MODEL##", middle), "Canon / Canon EOS 40D");
   EXPECT_EQ(Expand("##EXIF-LENSMAKE default=\"-\"##", middle), "-");

@@ -55,25 +55,25 @@ class PictureSettingsTest : public ::testing::Test {
 
 TEST_F(PictureSettingsTest, BoxAndQualityFollowThePictureOrTheGallery) {
   struct Case {
-    TImgSizeType size_type;
+    ImageSizeType size_type;
     bool keepimagesize;
-    TImgJpegType jpeg_type;
+    ImageJpegType jpeg_type;
     Size box;
     int quality;
   };
   const Case cases[] = {
-      {TImgSizeType::likeheader, false, TImgJpegType::likeheader, {700, 550}, 80},
-      {TImgSizeType::likeheader, true, TImgJpegType::onlycopy, {0, 0}, -1},
-      {TImgSizeType::unchanged, false, TImgJpegType::specify, {0, 0}, 95},
-      {TImgSizeType::specify, true, TImgJpegType::specify, {320, 240}, 95},
+      {ImageSizeType::LikeHeader, false, ImageJpegType::LikeHeader, {700, 550}, 80},
+      {ImageSizeType::LikeHeader, true, ImageJpegType::OnlyCopy, {0, 0}, -1},
+      {ImageSizeType::Unchanged, false, ImageJpegType::Specify, {0, 0}, 95},
+      {ImageSizeType::Specify, true, ImageJpegType::Specify, {320, 240}, 95},
   };
   for (const Case& c : cases) {
-    TGallery gallery;
+    Gallery gallery;
     gallery.img_max_width = 700;
     gallery.img_max_height = 550;
     gallery.jpeg_quality = 80;
     gallery.keepimagesize = c.keepimagesize;
-    TImageNode* picture = gallery.AddImage();
+    Picture* picture = gallery.AddImage();
     picture->img_size_type = c.size_type;
     picture->img_size_maxwidth = 320;
     picture->img_size_maxheight = 240;
@@ -82,7 +82,7 @@ TEST_F(PictureSettingsTest, BoxAndQualityFollowThePictureOrTheGallery) {
     EXPECT_EQ(ImageBox(gallery, *picture), c.box);
     EXPECT_EQ(ImageQuality(gallery, *picture), c.quality);
   }
-  TGallery gallery;
+  Gallery gallery;
   gallery.jpeg_quality = 80;
   gallery.thumbs_jpeg_quality = -1;
   EXPECT_EQ(ThumbnailQuality(gallery), 80);
@@ -117,7 +117,7 @@ TEST(CopiesSourceTest, OnlyJpgSourcesThatNeedNoChange) {
       {"/q.jpg/a", 0, false, {700, 550}, 80, 640, 480, false},  // the folder's name does not count
   };
   for (const Case& c : cases) {
-    TPictureJob job;
+    PictureJob job;
     job.source = c.source;
     job.rotate = c.rotate;
     job.only_copy = c.only_copy;
@@ -151,7 +151,7 @@ class PictureWriterTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   std::string root_;
-  TPictureJob job;
+  PictureJob job;
 };
 
 TEST_F(PictureWriterTest, RecompressedPictureIsReducedSharpenedOnlyWhenReduced) {
@@ -172,7 +172,7 @@ TEST_F(PictureWriterTest, RecompressedPictureIsReducedSharpenedOnlyWhenReduced) 
     SCOPED_TRACE(c.name);
     const Bitmap loaded = Source(c.name, c.w, c.h);
     job.sharpen_image = c.sharpen;
-    const TImageResult result = *WritePictureFiles(job, {}).image;
+    const ImageResult result = *WritePictureFiles(job, {}).image;
     EXPECT_EQ(result.error, "");
     EXPECT_EQ(result.file_name, "bild.jpg");
     EXPECT_EQ(result.width, c.expected_w);
@@ -185,7 +185,7 @@ TEST_F(PictureWriterTest, RecompressedPictureIsReducedSharpenedOnlyWhenReduced) 
 TEST_F(PictureWriterTest, JpgThatFitsIsCopiedByteForByte) {
   Source("foto.jpg", 64, 48);
   job.make_image = true;
-  const TImageResult result = *WritePictureFiles(job, {}).image;
+  const ImageResult result = *WritePictureFiles(job, {}).image;
   EXPECT_EQ(result.error, "");
   EXPECT_EQ(ReadBytes(job.image_path), ReadBytes(job.source));
   EXPECT_EQ(result.width, 64);
@@ -201,7 +201,7 @@ TEST_F(PictureWriterTest, OnlyCopyOfAnotherFormatIsRecompressedAtFullQuality) {
       .write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
   job.make_image = true;
   job.image_quality = -1;
-  const TImageResult result = *WritePictureFiles(job, {}).image;
+  const ImageResult result = *WritePictureFiles(job, {}).image;
   EXPECT_EQ(result.error, "");
   EXPECT_EQ(ReadBytes(job.image_path), EncodeJpeg(loaded, 100));
 }
@@ -214,7 +214,7 @@ TEST_F(PictureWriterTest, SourceInPlaceOfThePictureIsLeftAlone) {
   fs::last_write_time(job.image_path, old_time);
   const auto bytes = ReadBytes(job.image_path);
 
-  const TImageResult result = *WritePictureFiles(job, {}).image;
+  const ImageResult result = *WritePictureFiles(job, {}).image;
 
   EXPECT_EQ(result.error, "");
   EXPECT_EQ(ReadBytes(job.image_path), bytes);
@@ -230,7 +230,7 @@ TEST_F(PictureWriterTest, ThumbnailUsesItsBoxQualityAndSharpening) {
   job.make_thumbnail = true;
   job.sharpen_thumbnail = true;
   job.shrink_on_load = false;
-  const TThumbnailResult result = *WritePictureFiles(job, {}).thumbnail;
+  const ThumbnailResult result = *WritePictureFiles(job, {}).thumbnail;
   EXPECT_EQ(result.error, "");
   EXPECT_EQ(result.width, 15);
   EXPECT_EQ(result.height, 10);
@@ -243,14 +243,14 @@ TEST_F(PictureWriterTest, WriteFailuresComeBackAsMessages) {
   job.make_image = true;
   job.thumb_path = root_ + "fehlt/tn.jpg";
   job.image_path = root_ + "fehlt/bild.jpg";
-  const TPictureResult copied = WritePictureFiles(job, {});
+  const PictureResult copied = WritePictureFiles(job, {});
   EXPECT_NE(copied.thumbnail->error.find("fehlt/tn.jpg"), std::string::npos)
       << copied.thumbnail->error;
   EXPECT_EQ(copied.thumbnail->width, 0);
   EXPECT_NE(copied.image->error.find("fehlt/bild.jpg"), std::string::npos) << copied.image->error;
   job.image_quality = 50;
   job.image_box = {10, 10};
-  const TImageResult recompressed = *WritePictureFiles(job, {}).image;
+  const ImageResult recompressed = *WritePictureFiles(job, {}).image;
   EXPECT_NE(recompressed.error, "");
   EXPECT_EQ(recompressed.width, 0);
 }
@@ -260,7 +260,7 @@ TEST_F(PictureWriterTest, WritePictureFilesAnnouncesEachFileAndStopsWhenAsked) {
   job.make_thumbnail = true;
   job.make_image = true;
   std::vector<std::string> announced;
-  const TPictureResult stopped = WritePictureFiles(job, [&](const std::string& name) {
+  const PictureResult stopped = WritePictureFiles(job, [&](const std::string& name) {
     announced.push_back(name);
     return name != "bild.jpg";
   });
@@ -273,20 +273,20 @@ TEST_F(PictureWriterTest, WritePictureFilesAnnouncesEachFileAndStopsWhenAsked) {
   EXPECT_EQ(stopped.original_width, 300);
 
   job.make_thumbnail = false;
-  const TPictureResult image_only = WritePictureFiles(job, {});
+  const PictureResult image_only = WritePictureFiles(job, {});
   EXPECT_FALSE(image_only.stopped);
   EXPECT_FALSE(image_only.thumbnail);
   ASSERT_TRUE(image_only.image);
   EXPECT_EQ(image_only.image->width, 70);
 
   job.rotate = 90;
-  const TPictureResult turned = WritePictureFiles(job, {});
+  const PictureResult turned = WritePictureFiles(job, {});
   EXPECT_EQ(turned.original_width, 200);
   EXPECT_EQ(turned.original_height, 300);
   EXPECT_EQ(Decode(job.image_path).height(), 55);
 
   job.source = root_ + "fehlt.jpg";
-  const TPictureResult missing = WritePictureFiles(job, [](const std::string&) {
+  const PictureResult missing = WritePictureFiles(job, [](const std::string&) {
     ADD_FAILURE() << "nothing to announce";
     return true;
   });

@@ -36,12 +36,13 @@ TEST(FindPlaceholder, ReadsNameAndParameters) {
       {"no markers", std::string::npos, 0, "", ""},
   };
   for (const auto& c : cases) {
-    const TPlaceholder found = FindPlaceholder(c.text, 0);
+    const Placeholder found = FindPlaceholder(c.text, 0);
     EXPECT_EQ(found.Pos, c.pos) << c.text;
     EXPECT_EQ(found.Length, c.length) << c.text;
     EXPECT_EQ(found.Name, c.name) << c.text;
     std::string params;
-    for (const auto& p : found.Params) params += (params.empty() ? "" : "|") + p->Name + "=" + p->Value;
+    for (const auto& p : found.Params)
+      params += (params.empty() ? "" : "|") + p->Name + "=" + p->Value;
     EXPECT_EQ(params, c.params) << c.text;
   }
 }
@@ -50,11 +51,11 @@ TEST(FindPlaceholder, StartsAtTheGivenPosition) {
   const std::string text = "##A## ##B## ##C";
   EXPECT_EQ(FindPlaceholder(text, 1).Pos, 3u);  // the closing marker of A opens the next one
   EXPECT_EQ(FindPlaceholder(text, 5).Name, "B");
-  const TPlaceholder open = FindPlaceholder(text, 7);
+  const Placeholder open = FindPlaceholder(text, 7);
   EXPECT_EQ(open.Pos, 9u);
   EXPECT_EQ(open.Length, 5u);  // "## ##"
   EXPECT_EQ(FindPlaceholder(text, 13).Length, 0u);
-  EXPECT_EQ(FindPlaceholder(text, 99).Pos, TPlaceholder::npos);
+  EXPECT_EQ(FindPlaceholder(text, 99).Pos, Placeholder::npos);
 }
 
 TEST(CommonParams, ReadAddMulAndDecsep) {
@@ -73,8 +74,8 @@ TEST(CommonParams, ReadAddMulAndDecsep) {
       {"add=\"+-3\" decsep=\"\xC2\xB7x\"", 0, 1.0, "\xC2\xB7"},
   };
   for (const auto& c : cases) {
-    const TPlaceholder found = FindPlaceholder(std::string("##X ") + c.params + "##", 0);
-    const TCommonParams common = ReadCommonParams(found.Params);
+    const Placeholder found = FindPlaceholder(std::string("##X ") + c.params + "##", 0);
+    const CommonParams common = ReadCommonParams(found.Params);
     EXPECT_EQ(common.add, c.add) << c.params;
     EXPECT_EQ(common.mul, c.mul) << c.params;
     EXPECT_EQ(common.decsep, c.decsep) << c.params;
@@ -116,7 +117,8 @@ TEST(MakeLink, BuildsTheElementInParameterOrder) {
       {"text=\"weiter\" class=\"nav\" none=\"&nbsp;\"",
        "<a href=\"page-0002.htm\" class=\"nav\">weiter</a>"},
       {"a-class=\"x\" text=\"weiter\"", "<a href=\"page-0002.htm\" class=\"x\">weiter</a>"},
-      {"a-text=\"x\" text=\"<b>weiter</b>\"", "<a href=\"page-0002.htm\" text=\"x\"><b>weiter</b></a>"},
+      {"a-text=\"x\" text=\"<b>weiter</b>\"",
+       "<a href=\"page-0002.htm\" text=\"x\"><b>weiter</b></a>"},
       {"pre=\"[\" post=\"]\" title=\"Tom & Jerry\" add=\"1\"",
        "[<a href=\"page-0002.htm\" add=\"1\" title=\"Tom &amp; Jerry\"></a>]"},
       {"title=\"<i class=&quot;a&quot;>\" rel=\"a\" rel=\"b\"",
@@ -124,7 +126,7 @@ TEST(MakeLink, BuildsTheElementInParameterOrder) {
       {"", "<a href=\"page-0002.htm\"></a>"},
   };
   for (const auto& c : cases) {
-    const TPlaceholder found = FindPlaceholder(std::string("##NEXTLINK ") + c.params + "##", 0);
+    const Placeholder found = FindPlaceholder(std::string("##NEXTLINK ") + c.params + "##", 0);
     EXPECT_EQ(MakeLink("page-0002.htm", found.Params), c.expected) << c.params;
   }
 }

@@ -1,10 +1,9 @@
-#include "metadata/image_attribute.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
+#include "metadata/image_attribute.h"
 #include "metadata/number_pattern.h"
 #include "metadata/scoped_locale.h"
 #include "metadata/value_formatters.h"
@@ -12,31 +11,32 @@
 namespace lumivo {
 namespace {
 
-constexpr TEXIFFrmtDesc kXResolution{0x011a, "", "XResolution", kKindFractionReduced, "", nullptr};
-constexpr TEXIFFrmtDesc kWhitePoint{0x013e, "", "WhitePoint", kKindFractionUnreduced, "",
-                                    nullptr};
-constexpr TEXIFFrmtDesc kNumber{0x920a, "", "FocalLength", kKindNumber, "", nullptr};
-constexpr TEXIFFrmtDesc kImageWidth{0x0100, "", "ImageWidth", kKindNumber,
-                                    "XXX,XXX,XXX \"pixels\"", nullptr};
-constexpr TEXIFFrmtDesc kFNumber{0x829d, "", "FNumber", kKindNumber, "\"f/\"XXX,XXX,XXX.XX",
-                                 nullptr};
-constexpr TEXIFFrmtDesc kExposureTime{0x829a, "", "ExposureTime", kKindFractionReduced, "",
-                                      FormatExposureSeconds};
-constexpr TEXIFFrmtDesc kExposureRaw{0, "", "CalcExposureTimeRaw", kKindFractionReduced, "",
-                                     FormatExposure};
-constexpr TEXIFFrmtDesc kDateTime{0x0132, "", "DateTime", kKindDateTime, "", nullptr};
-constexpr TEXIFFrmtDesc kOrientation{0x0112, "", "Orientation", kKindCode, "", nullptr};
-constexpr TEXIFFrmtDesc kBlankFormat{0, "", "", kKindNumber, "  ", nullptr};
+constexpr ExifFormatDescriptor kXResolution{0x011a, "",     "XResolution", kKindFractionReduced,
+                                            "",     nullptr};
+constexpr ExifFormatDescriptor kWhitePoint{0x013e, "",     "WhitePoint", kKindFractionUnreduced,
+                                           "",     nullptr};
+constexpr ExifFormatDescriptor kNumber{0x920a, "", "FocalLength", kKindNumber, "", nullptr};
+constexpr ExifFormatDescriptor kImageWidth{
+    0x0100, "", "ImageWidth", kKindNumber, "XXX,XXX,XXX \"pixels\"", nullptr};
+constexpr ExifFormatDescriptor kFNumber{0x829d, "", "FNumber", kKindNumber, "\"f/\"XXX,XXX,XXX.XX",
+                                        nullptr};
+constexpr ExifFormatDescriptor kExposureTime{
+    0x829a, "", "ExposureTime", kKindFractionReduced, "", FormatExposureSeconds};
+constexpr ExifFormatDescriptor kExposureRaw{
+    0, "", "CalcExposureTimeRaw", kKindFractionReduced, "", FormatExposure};
+constexpr ExifFormatDescriptor kDateTime{0x0132, "", "DateTime", kKindDateTime, "", nullptr};
+constexpr ExifFormatDescriptor kOrientation{0x0112, "", "Orientation", kKindCode, "", nullptr};
+constexpr ExifFormatDescriptor kBlankFormat{0, "", "", kKindNumber, "  ", nullptr};
 
-TEST(TImageAttribute, AccessorsOfOtherTypesRaiseTheirMessages) {
-  const TImageAttributeString text("EXIF-MAKE", 0x010f, 1, nullptr);
-  const TImageAttributeNumber number("EXIF-FNUMBER", 0x829d, 1, &kFNumber);
-  const TImageAttributeCode code("EXIF-ORIENTATION", 0x0112, 1, &kOrientation);
-  const TImageAttributeDateTime date("EXIF-DATETIME", 0x0132, 1, &kDateTime);
+TEST(ImageAttribute, AccessorsOfOtherTypesRaiseTheirMessages) {
+  const ImageAttributeString text("EXIF-MAKE", 0x010f, 1, nullptr);
+  const ImageAttributeNumber number("EXIF-FNUMBER", 0x829d, 1, &kFNumber);
+  const ImageAttributeCode code("EXIF-ORIENTATION", 0x0112, 1, &kOrientation);
+  const ImageAttributeDateTime date("EXIF-DATETIME", 0x0132, 1, &kDateTime);
   const auto message = [](auto&& call) -> std::string {
     try {
       call();
-    } catch (const EImageInfoException& e) {
+    } catch (const MetadataError& e) {
       return e.what();
     }
     return "no exception";
@@ -59,20 +59,20 @@ TEST(TImageAttribute, AccessorsOfOtherTypesRaiseTheirMessages) {
   EXPECT_NO_THROW(date.GetAsDateTime(0));
 }
 
-TEST(TImageAttribute, SettersRejectIndexesOutsideTheValues) {
-  TImageAttributeString text("A", -1, 1, nullptr);
-  TImageAttributeNumber number("B", 0, 2, nullptr);
-  TImageAttributeCode code("C", 0, 1, nullptr);
-  TImageAttributeDateTime date("D", 0, 1, nullptr);
-  EXPECT_THROW(text.SetValue(1, "x"), EImageInfoException);
-  EXPECT_THROW(number.SetAsFraction(-1, 1, 2), EImageInfoException);
-  EXPECT_THROW(number.SetAsFloat(2, 1), EImageInfoException);
-  EXPECT_THROW(code.SetCode(5, 1, "x"), EImageInfoException);
-  EXPECT_THROW(date.SetAsDateTime(1, 1), EImageInfoException);
+TEST(ImageAttribute, SettersRejectIndexesOutsideTheValues) {
+  ImageAttributeString text("A", -1, 1, nullptr);
+  ImageAttributeNumber number("B", 0, 2, nullptr);
+  ImageAttributeCode code("C", 0, 1, nullptr);
+  ImageAttributeDateTime date("D", 0, 1, nullptr);
+  EXPECT_THROW(text.SetValue(1, "x"), MetadataError);
+  EXPECT_THROW(number.SetAsFraction(-1, 1, 2), MetadataError);
+  EXPECT_THROW(number.SetAsFloat(2, 1), MetadataError);
+  EXPECT_THROW(code.SetCode(5, 1, "x"), MetadataError);
+  EXPECT_THROW(date.SetAsDateTime(1, 1), MetadataError);
 }
 
-TEST(TImageAttribute, SetCountKeepsValuesAndFillsNewOnes) {
-  TImageAttributeString keywords("IPTC-KEYWORDS", -1, 1, nullptr);
+TEST(ImageAttribute, SetCountKeepsValuesAndFillsNewOnes) {
+  ImageAttributeString keywords("IPTC-KEYWORDS", -1, 1, nullptr);
   keywords.SetValue(0, "Hafen");
   keywords.SetCount(keywords.Count() + 1);
   keywords.SetValue(1, "Boot");
@@ -83,7 +83,7 @@ TEST(TImageAttribute, SetCountKeepsValuesAndFillsNewOnes) {
   EXPECT_EQ(keywords.Count(), 0);
   EXPECT_EQ(keywords.AsText(), "");
 
-  TImageAttributeNumber number("N", 0, 1, &kXResolution);
+  ImageAttributeNumber number("N", 0, 1, &kXResolution);
   number.SetAsFraction(0, 10, 250);
   number.SetCount(2);
   EXPECT_EQ(number.Values().size(), 2u);
@@ -91,8 +91,8 @@ TEST(TImageAttribute, SetCountKeepsValuesAndFillsNewOnes) {
   EXPECT_EQ(number.Numerators()[1], 0);
 }
 
-TEST(TImageAttribute, FieldsAsCreated) {
-  const TImageAttributeCode code("EXIF-ORIENTATION", 0x0112, 3, &kOrientation);
+TEST(ImageAttribute, FieldsAsCreated) {
+  const ImageAttributeCode code("EXIF-ORIENTATION", 0x0112, 3, &kOrientation);
   EXPECT_EQ(code.Name(), "EXIF-ORIENTATION");
   EXPECT_EQ(code.TagId(), 0x0112);
   EXPECT_EQ(code.Descriptor(), &kOrientation);
@@ -101,14 +101,14 @@ TEST(TImageAttribute, FieldsAsCreated) {
   EXPECT_EQ(code.Texts().size(), 3u);
 }
 
-TEST(TImageAttributeString, Unquoting) {
+TEST(ImageAttributeString, Unquoting) {
   const struct {
     const char* text;
     const char* stored;
   } cases[] = {
       {"'Hafen'", "Hafen"},
-      {"'It's'", "'It's'"},        // the inner text holds a quote
-      {" \"Boot' ", "Boot"},       // the two quotes need not match
+      {"'It's'", "'It's'"},   // the inner text holds a quote
+      {" \"Boot' ", "Boot"},  // the two quotes need not match
       {"\"  Hafen Boot \"", "Hafen Boot"},
       {"''", ""},
       {"'", "'"},
@@ -117,15 +117,15 @@ TEST(TImageAttributeString, Unquoting) {
       {"Hafen'", "Hafen'"},
       {"", ""},
   };
-  TImageAttributeString attribute("IPTC-OBJECT-NAME", -1, 1, nullptr);
+  ImageAttributeString attribute("IPTC-OBJECT-NAME", -1, 1, nullptr);
   for (const auto& c : cases) {
     attribute.SetValue(0, c.text);
     EXPECT_EQ(attribute.Values()[0], c.stored) << c.text;
   }
 }
 
-TEST(TImageAttribute, FormatValuesPicksAndJoinsValues) {
-  TImageAttributeString keywords("IPTC-KEYWORDS", -1, 2, nullptr);
+TEST(ImageAttribute, FormatValuesPicksAndJoinsValues) {
+  ImageAttributeString keywords("IPTC-KEYWORDS", -1, 2, nullptr);
   keywords.SetValue(0, "Hafen");
   keywords.SetValue(1, "Boot");
   EXPECT_EQ(keywords.FormatValues("", 1), "Boot");
@@ -136,18 +136,18 @@ TEST(TImageAttribute, FormatValuesPicksAndJoinsValues) {
   EXPECT_EQ(keywords.FormatValues("", 1000), "");
   EXPECT_EQ(keywords.FormatValues("0.00", -1), "Hafen, Boot");  // strings ignore the pattern
 
-  TImageAttributeString caption("IPTC-IMAGE-CAPTION", -1, 1, nullptr);
+  ImageAttributeString caption("IPTC-IMAGE-CAPTION", -1, 1, nullptr);
   caption.SetValue(0, "Am Hafen\r\nAbends\nSpät\rNachts");
   EXPECT_EQ(caption.AsText(), "Am Hafen, Abends, Spät, Nachts");
 }
 
-TEST(TImageAttribute, DefaultFormatAndPatternRewriting) {
-  const TImageAttributeNumber bare("CALC-X", 0, 1, nullptr);
-  const TImageAttributeNumber number("EXIF-FOCALLENGTH", 0x920a, 1, &kNumber);
-  const TImageAttributeNumber width("EXIF-IMAGEWIDTH", 0x0100, 1, &kImageWidth);
-  const TImageAttributeNumber blank("CALC-Y", 0, 1, &kBlankFormat);
-  const TImageAttributeDateTime date("EXIF-DATETIME", 0x0132, 1, &kDateTime);
-  const TImageAttributeCode code("EXIF-ORIENTATION", 0x0112, 1, &kOrientation);
+TEST(ImageAttribute, DefaultFormatAndPatternRewriting) {
+  const ImageAttributeNumber bare("CALC-X", 0, 1, nullptr);
+  const ImageAttributeNumber number("EXIF-FOCALLENGTH", 0x920a, 1, &kNumber);
+  const ImageAttributeNumber width("EXIF-IMAGEWIDTH", 0x0100, 1, &kImageWidth);
+  const ImageAttributeNumber blank("CALC-Y", 0, 1, &kBlankFormat);
+  const ImageAttributeDateTime date("EXIF-DATETIME", 0x0132, 1, &kDateTime);
+  const ImageAttributeCode code("EXIF-ORIENTATION", 0x0112, 1, &kOrientation);
 
   EXPECT_EQ(bare.DefaultFormat(), "");
   EXPECT_EQ(number.DefaultFormat(), "XXX,XXX,XX0.XXX");
@@ -168,10 +168,10 @@ TEST(TImageAttribute, DefaultFormatAndPatternRewriting) {
   EXPECT_EQ(code.FormatPattern("1:Xenon,2:x"), "1:#enon,2:#");
 }
 
-TEST(TImageAttributeNumber, FractionsByKind) {
+TEST(ImageAttributeNumber, FractionsByKind) {
   ScopedLocale german("de_DE");
   const struct {
-    const TEXIFFrmtDesc* descriptor;
+    const ExifFormatDescriptor* descriptor;
     std::int64_t n, d;
     double value;
     const char* shown;
@@ -193,21 +193,22 @@ TEST(TImageAttributeNumber, FractionsByKind) {
       {nullptr, 28, 10, 2.8, "2,8"},
   };
   for (const auto& c : cases) {
-    TImageAttributeNumber attribute("N", 0, 1, c.descriptor);
+    ImageAttributeNumber attribute("N", 0, 1, c.descriptor);
     attribute.SetAsFraction(0, c.n, c.d);
     EXPECT_DOUBLE_EQ(attribute.GetAsFloat(0), c.value) << c.n << "/" << c.d;
     EXPECT_EQ(attribute.AsText(), c.shown) << c.n << "/" << c.d;
   }
-  TImageAttributeNumber extreme("N", 0, 1, &kXResolution);
+  ImageAttributeNumber extreme("N", 0, 1, &kXResolution);
   extreme.SetAsFraction(0, INT64_MIN, 6);
   EXPECT_EQ(extreme.Numerators()[0], INT64_MIN / 2);
   EXPECT_EQ(extreme.Denominators()[0], 3);
 }
 
-TEST(TImageAttributeNumber, PatternsAndFormatters) {
+TEST(ImageAttributeNumber, PatternsAndFormatters) {
   ScopedLocale german("de_DE");
-  const auto shown = [](const TEXIFFrmtDesc* descriptor, double v, const std::string& format) {
-    TImageAttributeNumber attribute("N", 0, 1, descriptor);
+  const auto shown = [](const ExifFormatDescriptor* descriptor, double v,
+                        const std::string& format) {
+    ImageAttributeNumber attribute("N", 0, 1, descriptor);
     attribute.SetAsFloat(0, v);
     return attribute.FormatValues(format, 0);
   };
@@ -219,9 +220,9 @@ TEST(TImageAttributeNumber, PatternsAndFormatters) {
   EXPECT_EQ(shown(&kFNumber, std::pow(std::sqrt(2.0), 4970854.0 / 1000000), ""), "f/5,6");
   EXPECT_EQ(shown(nullptr, 3.14159, ""), "3,14159");
 
-  const auto exposure = [](const TEXIFFrmtDesc* descriptor, std::int64_t n, std::int64_t d,
+  const auto exposure = [](const ExifFormatDescriptor* descriptor, std::int64_t n, std::int64_t d,
                            const std::string& format = "") {
-    TImageAttributeNumber attribute("E", 0, 1, descriptor);
+    ImageAttributeNumber attribute("E", 0, 1, descriptor);
     attribute.SetAsFraction(0, n, d);
     return attribute.FormatValues(format, -1);
   };
@@ -241,11 +242,11 @@ TEST(TImageAttributeNumber, PatternsAndFormatters) {
 }
 
 TEST(ValueFormatters, ExposureOfANonNumberRaises) {
-  const TImageAttributeString text("T", 0, 1, nullptr);
-  EXPECT_THROW(FormatExposure(text, 0, ""), EImageInfoException);
+  const ImageAttributeString text("T", 0, 1, nullptr);
+  EXPECT_THROW(FormatExposure(text, 0, ""), MetadataError);
 }
 
-TEST(TImageAttributeCode, CodeListsTranslateCodes) {
+TEST(ImageAttributeCode, CodeListsTranslateCodes) {
   const char* list = "1:normal,6:nach links gedreht,8:nach rechts gedreht";
   const struct {
     std::int32_t code;
@@ -256,24 +257,24 @@ TEST(TImageAttributeCode, CodeListsTranslateCodes) {
       {1, list, "normal"},
       {3, list, "stored text"},
       {6, "", "stored text"},
-      {6, "6:", "stored text"},       // a blank translation keeps the stored text
+      {6, "6:", "stored text"},  // a blank translation keeps the stored text
       {6, "6", "stored text"},
       {6, " 6 : links , 8:rechts", " links "},
-      {-1, "", "stored text"},        // the default pattern never matches, even for -1
+      {-1, "", "stored text"},  // the default pattern never matches, even for -1
       {-1, "###:x", "stored text"},
       {-1, "-1:unbekannt", "unbekannt"},
-      {6, "1:a:6:b", "b"},            // "," and ":" both separate pieces
+      {6, "1:a:6:b", "b"},  // "," and ":" both separate pieces
   };
   for (const auto& c : cases) {
-    TImageAttributeCode attribute("EXIF-ORIENTATION", 0x0112, 1, &kOrientation);
+    ImageAttributeCode attribute("EXIF-ORIENTATION", 0x0112, 1, &kOrientation);
     attribute.SetCode(0, c.code, "stored text");
     EXPECT_EQ(attribute.FormatValues(c.format, 0), c.shown) << c.code << " " << c.format;
     EXPECT_EQ(attribute.GetAsInteger(0), c.code);
   }
 }
 
-TEST(TImageAttributeDateTime, ZeroIsEmptyWhateverTheFormat) {
-  TImageAttributeDateTime date("EXIF-DATETIME", 0x0132, 2, &kDateTime);
+TEST(ImageAttributeDateTime, ZeroIsEmptyWhateverTheFormat) {
+  ImageAttributeDateTime date("EXIF-DATETIME", 0x0132, 2, &kDateTime);
   date.SetAsDateTime(1, *DateTimeValueOf(2006, 8, 15, 14, 3, 27));
   EXPECT_EQ(date.FormatValues("", 0), "");
   EXPECT_EQ(date.FormatValues("'Datum' DD.MM.YYYY", 0), "");

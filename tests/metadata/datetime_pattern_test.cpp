@@ -11,14 +11,14 @@ namespace lumivo {
 namespace {
 
 // 15 August 2006, 14:03:27.007, a Tuesday.
-TDateTime Sample() { return *DateTimeValueOf(2006, 8, 15, 14, 3, 27, 7); }
+DateTime Sample() { return *DateTimeValueOf(2006, 8, 15, 14, 3, 27, 7); }
 
 struct PatternCase {
   const char* pattern;
   const char* expected;
 };
 
-void ExpectAll(const PatternCase* begin, const PatternCase* end, TDateTime value) {
+void ExpectAll(const PatternCase* begin, const PatternCase* end, DateTime value) {
   for (const PatternCase* c = begin; c != end; ++c) {
     EXPECT_EQ(FormatDateTime(c->pattern, value), c->expected) << "pattern " << c->pattern;
   }
@@ -109,16 +109,15 @@ TEST(DateTimeValue, InvalidDatesAndValues) {
 }
 
 TEST(DateTimeValue, RoundTripsThroughQt) {
-  for (const TDateTime v : {Sample(), *DateTimeValueOf(1, 1, 1), *DateTimeValueOf(9999, 12, 31,
-                                                                                  23, 59, 59, 999),
-                            *DateTimeValueOf(1850, 6, 1, 12, 30)}) {
+  for (const DateTime v :
+       {Sample(), *DateTimeValueOf(1, 1, 1), *DateTimeValueOf(9999, 12, 31, 23, 59, 59, 999),
+        *DateTimeValueOf(1850, 6, 1, 12, 30)}) {
     const QDateTime t = ToQDateTime(v);
     ASSERT_TRUE(t.isValid()) << v;
     EXPECT_NEAR(ToDateTimeValue(t), v, 1e-9) << v;
   }
   // Just below midnight rounds into the next day rather than to 24:00.
-  EXPECT_EQ(FormatDateTime("YYYY-MM-DD HH:NN:SS.ZZZ", 38944.9999999999),
-            "2006-08-16 00:00:00.000");
+  EXPECT_EQ(FormatDateTime("YYYY-MM-DD HH:NN:SS.ZZZ", 38944.9999999999), "2006-08-16 00:00:00.000");
 }
 
 }  // namespace

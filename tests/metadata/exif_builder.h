@@ -12,35 +12,35 @@
 
 namespace lumivo::testing {
 
-enum class TIfd { k0, kExif, kGps, k1 };
+enum class ExifIfd { k0, kExif, kGps, k1 };
 
-class TExifBuilder {
+class ExifBuilder {
  public:
-  explicit TExifBuilder(bool little_endian = true) : little_(little_endian) {}
+  explicit ExifBuilder(bool little_endian = true) : little_(little_endian) {}
 
-  TExifBuilder& Ascii(TIfd ifd, std::uint16_t tag, const std::string& text) {
+  ExifBuilder& Ascii(ExifIfd ifd, std::uint16_t tag, const std::string& text) {
     std::vector<std::uint8_t> data(text.begin(), text.end());
     data.push_back(0);
     return Field(ifd, tag, 2, static_cast<std::uint32_t>(data.size()), data);
   }
-  TExifBuilder& Bytes(TIfd ifd, std::uint16_t tag, std::uint16_t type,
-                      const std::vector<std::uint8_t>& data) {
+  ExifBuilder& Bytes(ExifIfd ifd, std::uint16_t tag, std::uint16_t type,
+                     const std::vector<std::uint8_t>& data) {
     return Field(ifd, tag, type, static_cast<std::uint32_t>(data.size()), data);
   }
-  TExifBuilder& Short(TIfd ifd, std::uint16_t tag, const std::vector<std::uint16_t>& values) {
+  ExifBuilder& Short(ExifIfd ifd, std::uint16_t tag, const std::vector<std::uint16_t>& values) {
     std::vector<std::uint8_t> data;
     for (std::uint16_t v : values) Put(data, v, 2);
     return Field(ifd, tag, 3, static_cast<std::uint32_t>(values.size()), data);
   }
-  TExifBuilder& Long(TIfd ifd, std::uint16_t tag, const std::vector<std::uint32_t>& values) {
+  ExifBuilder& Long(ExifIfd ifd, std::uint16_t tag, const std::vector<std::uint32_t>& values) {
     std::vector<std::uint8_t> data;
     for (std::uint32_t v : values) Put(data, v, 4);
     return Field(ifd, tag, 4, static_cast<std::uint32_t>(values.size()), data);
   }
   // RATIONAL (type 5) or, with is_signed, SRATIONAL (type 10).
-  TExifBuilder& Rational(TIfd ifd, std::uint16_t tag,
-                         const std::vector<std::pair<std::int64_t, std::int64_t>>& values,
-                         bool is_signed = false) {
+  ExifBuilder& Rational(ExifIfd ifd, std::uint16_t tag,
+                        const std::vector<std::pair<std::int64_t, std::int64_t>>& values,
+                        bool is_signed = false) {
     std::vector<std::uint8_t> data;
     for (const auto& [n, d] : values) {
       Put(data, static_cast<std::uint32_t>(n), 4);
@@ -48,7 +48,7 @@ class TExifBuilder {
     }
     return Field(ifd, tag, is_signed ? 10 : 5, static_cast<std::uint32_t>(values.size()), data);
   }
-  TExifBuilder& Iptc(int record, int dataset, const std::string& value) {
+  ExifBuilder& Iptc(int record, int dataset, const std::string& value) {
     iptc_.push_back(0x1C);
     iptc_.push_back(static_cast<std::uint8_t>(record));
     iptc_.push_back(static_cast<std::uint8_t>(dataset));
@@ -61,47 +61,47 @@ class TExifBuilder {
   // The TIFF structure: header, IFD0 (with pointers to the EXIF and GPS IFDs when they have
   // fields), then IFD1 when it has fields.
   std::string Tiff() const {
-    std::map<TIfd, std::vector<TField>> ifds = ifds_;
-    const bool has_exif = ifds.count(TIfd::kExif) != 0;
-    const bool has_gps = ifds.count(TIfd::kGps) != 0;
-    if (has_exif) ifds[TIfd::k0].push_back({0x8769, 4, 1, std::vector<std::uint8_t>(4)});
-    if (has_gps) ifds[TIfd::k0].push_back({0x8825, 4, 1, std::vector<std::uint8_t>(4)});
-    ifds[TIfd::k0];  // IFD0 always exists
+    std::map<ExifIfd, std::vector<ExifField>> ifds = ifds_;
+    const bool has_exif = ifds.count(ExifIfd::kExif) != 0;
+    const bool has_gps = ifds.count(ExifIfd::kGps) != 0;
+    if (has_exif) ifds[ExifIfd::k0].push_back({0x8769, 4, 1, std::vector<std::uint8_t>(4)});
+    if (has_gps) ifds[ExifIfd::k0].push_back({0x8825, 4, 1, std::vector<std::uint8_t>(4)});
+    ifds[ExifIfd::k0];  // IFD0 always exists
 
-    const TIfd order[] = {TIfd::k0, TIfd::kExif, TIfd::kGps, TIfd::k1};
-    std::map<TIfd, std::uint32_t> offsets;
+    const ExifIfd order[] = {ExifIfd::k0, ExifIfd::kExif, ExifIfd::kGps, ExifIfd::k1};
+    std::map<ExifIfd, std::uint32_t> offsets;
     std::uint32_t at = 8;
-    for (TIfd id : order) {
+    for (ExifIfd id : order) {
       if (ifds.count(id) == 0) continue;
       offsets[id] = at;
       at += Size(ifds[id]);
     }
-    auto patch = [&](std::uint16_t tag, TIfd target) {
-      for (TField& f : ifds[TIfd::k0]) {
+    auto patch = [&](std::uint16_t tag, ExifIfd target) {
+      for (ExifField& f : ifds[ExifIfd::k0]) {
         if (f.tag == tag) {
           f.data.clear();
           Put(f.data, offsets[target], 4);
         }
       }
     };
-    if (has_exif) patch(0x8769, TIfd::kExif);
-    if (has_gps) patch(0x8825, TIfd::kGps);
+    if (has_exif) patch(0x8769, ExifIfd::kExif);
+    if (has_gps) patch(0x8825, ExifIfd::kGps);
 
     std::vector<std::uint8_t> out;
     out.push_back(little_ ? 'I' : 'M');
     out.push_back(little_ ? 'I' : 'M');
     Put(out, 42, 2);
     Put(out, 8, 4);
-    for (TIfd id : order) {
+    for (ExifIfd id : order) {
       if (ifds.count(id) == 0) continue;
-      std::vector<TField> fields = ifds[id];
+      std::vector<ExifField> fields = ifds[id];
       std::sort(fields.begin(), fields.end(),
-                [](const TField& a, const TField& b) { return a.tag < b.tag; });
+                [](const ExifField& a, const ExifField& b) { return a.tag < b.tag; });
       const std::uint32_t start = offsets[id];
       std::uint32_t data_at = start + 2 + 12 * static_cast<std::uint32_t>(fields.size()) + 4;
       std::vector<std::uint8_t> data_area;
       Put(out, fields.size(), 2);
-      for (const TField& f : fields) {
+      for (const ExifField& f : fields) {
         Put(out, f.tag, 2);
         Put(out, f.type, 2);
         Put(out, f.count, 4);
@@ -115,8 +115,8 @@ class TExifBuilder {
           if (data_area.size() % 2 != 0) data_area.push_back(0);
         }
       }
-      const bool link_ifd1 = id == TIfd::k0 && ifds.count(TIfd::k1) != 0;
-      Put(out, link_ifd1 ? offsets[TIfd::k1] : 0, 4);
+      const bool link_ifd1 = id == ExifIfd::k0 && ifds.count(ExifIfd::k1) != 0;
+      Put(out, link_ifd1 ? offsets[ExifIfd::k1] : 0, 4);
       out.insert(out.end(), data_area.begin(), data_area.end());
     }
     return std::string(out.begin(), out.end());
@@ -157,15 +157,15 @@ class TExifBuilder {
   }
 
  private:
-  struct TField {
+  struct ExifField {
     std::uint16_t tag;
     std::uint16_t type;
     std::uint32_t count;
     std::vector<std::uint8_t> data;
   };
 
-  TExifBuilder& Field(TIfd ifd, std::uint16_t tag, std::uint16_t type, std::uint32_t count,
-                      const std::vector<std::uint8_t>& data) {
+  ExifBuilder& Field(ExifIfd ifd, std::uint16_t tag, std::uint16_t type, std::uint32_t count,
+                     const std::vector<std::uint8_t>& data) {
     ifds_[ifd].push_back({tag, type, count, data});
     return *this;
   }
@@ -177,9 +177,9 @@ class TExifBuilder {
     }
   }
 
-  static std::uint32_t Size(const std::vector<TField>& fields) {
+  static std::uint32_t Size(const std::vector<ExifField>& fields) {
     std::uint32_t size = 2 + 12 * static_cast<std::uint32_t>(fields.size()) + 4;
-    for (const TField& f : fields) {
+    for (const ExifField& f : fields) {
       if (f.data.size() > 4) size += static_cast<std::uint32_t>((f.data.size() + 1) / 2 * 2);
     }
     return size;
@@ -196,7 +196,7 @@ class TExifBuilder {
   }
 
   bool little_;
-  std::map<TIfd, std::vector<TField>> ifds_;
+  std::map<ExifIfd, std::vector<ExifField>> ifds_;
   std::vector<std::uint8_t> iptc_;
 };
 

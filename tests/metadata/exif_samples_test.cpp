@@ -6,7 +6,6 @@
 
 #include <QLocale>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -66,79 +65,273 @@ struct Camera {
   const char* fnumber;
   const char* iso;
   const char* focal;
-  int orientation;  // EXIF code; 0 when the file has none
+  int orientation;     // EXIF code; 0 when the file has none
   const char* lat[4];  // CALC-GPSLATITUDE-DEG, -MIN, -SEC, -SIG
   const char* lon[4];
   const char* keywords;
 };
 
-
 const Camera kCameras[] = {
-    {"jpg/Canon_40D.jpg", "Canon", "Canon EOS 40D", "2008-05-30 15:56:01", "1/160 s", "f/7,1",
-     "ISO 100", "135 mm", 1, {kNone, kNone, kNone, kNone}, {kNone, kNone, kNone, kNone}, kNone},
-    {"jpg/Canon_PowerShot_S40.jpg", "Canon", "Canon PowerShot S40", "2003-12-14 12:01:44",
-     "1/500 s", "f/4,9", kNone, "21,31 mm", 1, {kNone, kNone, kNone, kNone},
-     {kNone, kNone, kNone, kNone}, kNone},
-    {"jpg/Fujifilm_FinePix_E500.jpg", "FUJIFILM", "FinePix E500", "2006-08-17 09:24:48",
-     "1/80 s", "f/2,9", "ISO 100", "4,7 mm", 1, {kNone, kNone, kNone, kNone},
-     {kNone, kNone, kNone, kNone}, kNone},
-    {"jpg/Nikon_D70.jpg", "NIKON CORPORATION", "NIKON D70", "2008-03-15 09:52:01", "1/200 s",
-     "f/9", "ISO 200", "100 mm", 1, {kNone, kNone, kNone, kNone}, {kNone, kNone, kNone, kNone},
+    {"jpg/Canon_40D.jpg",
+     "Canon",
+     "Canon EOS 40D",
+     "2008-05-30 15:56:01",
+     "1/160 s",
+     "f/7,1",
+     "ISO 100",
+     "135 mm",
+     1,
+     {kNone, kNone, kNone, kNone},
+     {kNone, kNone, kNone, kNone},
      kNone},
-    {"jpg/Olympus_C8080WZ.jpg", "OLYMPUS CORPORATION", "C8080WZ", "2006-10-22 15:44:29",
-     "1/160 s", "f/2,8", "ISO 50", "15,8 mm", 1, {kNone, kNone, kNone, kNone},
-     {kNone, kNone, kNone, kNone}, kNone},
-    {"jpg/Pentax_K10D.jpg", "PENTAX Corporation", "PENTAX K10D", "2008-05-04 16:47:24",
-     "1/180 s", "f/11", "ISO 200", "90 mm", 1, {kNone, kNone, kNone, kNone},
-     {kNone, kNone, kNone, kNone}, kNone},
-    {"jpg/Sony_HDR-HC3.jpg", "SONY", "HDR-HC3", "2007-06-15 04:42:32", "1/60 s", "f/4", kNone,
-     "5,1 mm", 1, {kNone, kNone, kNone, kNone}, {kNone, kNone, kNone, kNone}, kNone},
-    {"jpg/Panasonic_DMC-FZ30.jpg", "Panasonic", "DMC-FZ30", "2008-07-16 11:33:20", "1/30 s",
-     "f/3,2", "ISO 100", "14,1 mm", 1, {kNone, kNone, kNone, kNone},
-     {kNone, kNone, kNone, kNone}, kNone},
-    {"jpg/Konica_Minolta_DiMAGE_Z3.jpg", "KONICA MINOLTA", "DiMAGE Z3", "2005-03-10 15:10:48",
-     "1/40 s", "f/2,8", "ISO 200", "5,86 mm", 1, {kNone, kNone, kNone, kNone},
-     {kNone, kNone, kNone, kNone}, kNone},
-    {"jpg/Samsung_Digimax_i50_MP3.jpg", "Samsung Techwin", "<Digimax i50 MP3, Samsung #1 MP3>",
-     "2006-08-15 17:50:57", "1/6 s", "f/3,5", "ISO 150", "6,6 mm", 1,
-     {kNone, kNone, kNone, kNone}, {kNone, kNone, kNone, kNone}, kNone},
-    {"jpg/Ricoh_Caplio_RR330.jpg", "Caplio", "RR330", "2004-08-31 19:52:58", "1/33 s", "f/2,88",
-     "ISO 100", kNone, 0, {kNone, kNone, kNone, kNone}, {kNone, kNone, kNone, kNone}, kNone},
-    {"jpg/exif-org/nikon-e950.jpg", "NIKON", "E950", "2001-04-06 11:51:40", "1/77 s", "f/5,5",
-     "ISO 80", "12,8 mm", 1, {kNone, kNone, kNone, kNone}, {kNone, kNone, kNone, kNone}, kNone},
+    {"jpg/Canon_PowerShot_S40.jpg",
+     "Canon",
+     "Canon PowerShot S40",
+     "2003-12-14 12:01:44",
+     "1/500 s",
+     "f/4,9",
+     kNone,
+     "21,31 mm",
+     1,
+     {kNone, kNone, kNone, kNone},
+     {kNone, kNone, kNone, kNone},
+     kNone},
+    {"jpg/Fujifilm_FinePix_E500.jpg",
+     "FUJIFILM",
+     "FinePix E500",
+     "2006-08-17 09:24:48",
+     "1/80 s",
+     "f/2,9",
+     "ISO 100",
+     "4,7 mm",
+     1,
+     {kNone, kNone, kNone, kNone},
+     {kNone, kNone, kNone, kNone},
+     kNone},
+    {"jpg/Nikon_D70.jpg",
+     "NIKON CORPORATION",
+     "NIKON D70",
+     "2008-03-15 09:52:01",
+     "1/200 s",
+     "f/9",
+     "ISO 200",
+     "100 mm",
+     1,
+     {kNone, kNone, kNone, kNone},
+     {kNone, kNone, kNone, kNone},
+     kNone},
+    {"jpg/Olympus_C8080WZ.jpg",
+     "OLYMPUS CORPORATION",
+     "C8080WZ",
+     "2006-10-22 15:44:29",
+     "1/160 s",
+     "f/2,8",
+     "ISO 50",
+     "15,8 mm",
+     1,
+     {kNone, kNone, kNone, kNone},
+     {kNone, kNone, kNone, kNone},
+     kNone},
+    {"jpg/Pentax_K10D.jpg",
+     "PENTAX Corporation",
+     "PENTAX K10D",
+     "2008-05-04 16:47:24",
+     "1/180 s",
+     "f/11",
+     "ISO 200",
+     "90 mm",
+     1,
+     {kNone, kNone, kNone, kNone},
+     {kNone, kNone, kNone, kNone},
+     kNone},
+    {"jpg/Sony_HDR-HC3.jpg",
+     "SONY",
+     "HDR-HC3",
+     "2007-06-15 04:42:32",
+     "1/60 s",
+     "f/4",
+     kNone,
+     "5,1 mm",
+     1,
+     {kNone, kNone, kNone, kNone},
+     {kNone, kNone, kNone, kNone},
+     kNone},
+    {"jpg/Panasonic_DMC-FZ30.jpg",
+     "Panasonic",
+     "DMC-FZ30",
+     "2008-07-16 11:33:20",
+     "1/30 s",
+     "f/3,2",
+     "ISO 100",
+     "14,1 mm",
+     1,
+     {kNone, kNone, kNone, kNone},
+     {kNone, kNone, kNone, kNone},
+     kNone},
+    {"jpg/Konica_Minolta_DiMAGE_Z3.jpg",
+     "KONICA MINOLTA",
+     "DiMAGE Z3",
+     "2005-03-10 15:10:48",
+     "1/40 s",
+     "f/2,8",
+     "ISO 200",
+     "5,86 mm",
+     1,
+     {kNone, kNone, kNone, kNone},
+     {kNone, kNone, kNone, kNone},
+     kNone},
+    {"jpg/Samsung_Digimax_i50_MP3.jpg",
+     "Samsung Techwin",
+     "<Digimax i50 MP3, Samsung #1 MP3>",
+     "2006-08-15 17:50:57",
+     "1/6 s",
+     "f/3,5",
+     "ISO 150",
+     "6,6 mm",
+     1,
+     {kNone, kNone, kNone, kNone},
+     {kNone, kNone, kNone, kNone},
+     kNone},
+    {"jpg/Ricoh_Caplio_RR330.jpg",
+     "Caplio",
+     "RR330",
+     "2004-08-31 19:52:58",
+     "1/33 s",
+     "f/2,88",
+     "ISO 100",
+     kNone,
+     0,
+     {kNone, kNone, kNone, kNone},
+     {kNone, kNone, kNone, kNone},
+     kNone},
+    {"jpg/exif-org/nikon-e950.jpg",
+     "NIKON",
+     "E950",
+     "2001-04-06 11:51:40",
+     "1/77 s",
+     "f/5,5",
+     "ISO 80",
+     "12,8 mm",
+     1,
+     {kNone, kNone, kNone, kNone},
+     {kNone, kNone, kNone, kNone},
+     kNone},
     // No ExposureTime: the exposure comes from the APEX shutter speed (1/0.0103086555).
-    {"jpg/exif-org/fujifilm-dx10.jpg", "FUJIFILM", "DX-10", "2001-04-12 20:33:14", "1/97,006 s",
-     "f/4,2", "ISO 150", "5,8 mm", 1, {kNone, kNone, kNone, kNone},
-     {kNone, kNone, kNone, kNone}, kNone},
-    {"jpg/Kodak_CX7530.jpg", "EASTMAN KODAK COMPANY", "KODAK CX7530 ZOOM DIGITAL CAMERA",
-     "2005-08-13 09:47:23", "1/250 s", "f/4,6", kNone, "16,8 mm", 1,
-     {"0", "22", "16,68", "-0,3713"}, {"36", "3", "23,1", "36,056417"}, kNone},
-    {"jpg/gps/DSCN0010.jpg", "NIKON", "COOLPIX P6000", "2008-10-22 16:28:39", "1/75 s", "f/5,9",
-     "ISO 64", "24 mm", 1, {"43", "28", "2,81", "43,467448"}, {"11", "53", "6,46", "11,885127"},
+    {"jpg/exif-org/fujifilm-dx10.jpg",
+     "FUJIFILM",
+     "DX-10",
+     "2001-04-12 20:33:14",
+     "1/97,006 s",
+     "f/4,2",
+     "ISO 150",
+     "5,8 mm",
+     1,
+     {kNone, kNone, kNone, kNone},
+     {kNone, kNone, kNone, kNone},
      kNone},
-    {"jpg/gps/DSCN0021.jpg", "NIKON", "COOLPIX P6000", "2008-10-22 16:38:20", "1/95,7 s",
-     "f/4,7", "ISO 64", "16,6 mm", 1, {"43", "28", "1,49", "43,467082"},
-     {"11", "53", "4,34", "11,884538"}, kNone},
-    {"jpg/hdr/iphone_hdr_YES.jpg", "Apple", "iPhone 6", "2015-04-10 20:12:23", "1/40 s", "f/2,2",
-     "ISO 32", "4,15 mm", 1, {"40", "26", "49,1", "40,446972"}, {"3", "43", "29,11", "-3,724753"},
+    {"jpg/Kodak_CX7530.jpg",
+     "EASTMAN KODAK COMPANY",
+     "KODAK CX7530 ZOOM DIGITAL CAMERA",
+     "2005-08-13 09:47:23",
+     "1/250 s",
+     "f/4,6",
+     kNone,
+     "16,8 mm",
+     1,
+     {"0", "22", "16,68", "-0,3713"},
+     {"36", "3", "23,1", "36,056417"},
+     kNone},
+    {"jpg/gps/DSCN0010.jpg",
+     "NIKON",
+     "COOLPIX P6000",
+     "2008-10-22 16:28:39",
+     "1/75 s",
+     "f/5,9",
+     "ISO 64",
+     "24 mm",
+     1,
+     {"43", "28", "2,81", "43,467448"},
+     {"11", "53", "6,46", "11,885127"},
+     kNone},
+    {"jpg/gps/DSCN0021.jpg",
+     "NIKON",
+     "COOLPIX P6000",
+     "2008-10-22 16:38:20",
+     "1/95,7 s",
+     "f/4,7",
+     "ISO 64",
+     "16,6 mm",
+     1,
+     {"43", "28", "1,49", "43,467082"},
+     {"11", "53", "4,34", "11,884538"},
+     kNone},
+    {"jpg/hdr/iphone_hdr_YES.jpg",
+     "Apple",
+     "iPhone 6",
+     "2015-04-10 20:12:23",
+     "1/40 s",
+     "f/2,2",
+     "ISO 32",
+     "4,15 mm",
+     1,
+     {"40", "26", "49,1", "40,446972"},
+     {"3", "43", "29,11", "-3,724753"},
      kNone},
     // The phone wrote 541/1000000 s; the template shows that exposure as it is.
-    {"jpg/mobile/HMD_Nokia_8.3_5G.jpg", "HMD Global", "Nokia 8.3 5G", "2022-08-14 14:12:31",
-     "1/1.848,429 s", "f/2,2", "ISO 100", "2,75 mm", 1, {"60", "8", "48,14", "60,146706"},
-     {"24", "54", "24,38", "24,906772"}, kNone},
-    {"jpg/xmp/BlueSquare.jpg", kNone, kNone, kNone, kNone, kNone, kNone, kNone, 1,
-     {kNone, kNone, kNone, kNone}, {kNone, kNone, kNone, kNone},
+    {"jpg/mobile/HMD_Nokia_8.3_5G.jpg",
+     "HMD Global",
+     "Nokia 8.3 5G",
+     "2022-08-14 14:12:31",
+     "1/1.848,429 s",
+     "f/2,2",
+     "ISO 100",
+     "2,75 mm",
+     1,
+     {"60", "8", "48,14", "60,146706"},
+     {"24", "54", "24,38", "24,906772"},
+     kNone},
+    {"jpg/xmp/BlueSquare.jpg",
+     kNone,
+     kNone,
+     kNone,
+     kNone,
+     kNone,
+     kNone,
+     kNone,
+     1,
+     {kNone, kNone, kNone, kNone},
+     {kNone, kNone, kNone, kNone},
      "XMP, Blue Square, test file, Photoshop, .jpg"},
-    {"jpg/orientation/portrait_6.jpg", kNone, kNone, kNone, kNone, kNone, kNone, kNone, 6,
-     {kNone, kNone, kNone, kNone}, {kNone, kNone, kNone, kNone}, kNone},
-    {"tiff/Arbitro.tiff", kNone, kNone, kNone, kNone, kNone, kNone, kNone, 1,
-     {kNone, kNone, kNone, kNone}, {kNone, kNone, kNone, kNone}, kNone},
+    {"jpg/orientation/portrait_6.jpg",
+     kNone,
+     kNone,
+     kNone,
+     kNone,
+     kNone,
+     kNone,
+     kNone,
+     6,
+     {kNone, kNone, kNone, kNone},
+     {kNone, kNone, kNone, kNone},
+     kNone},
+    {"tiff/Arbitro.tiff",
+     kNone,
+     kNone,
+     kNone,
+     kNone,
+     kNone,
+     kNone,
+     kNone,
+     1,
+     {kNone, kNone, kNone, kNone},
+     {kNone, kNone, kNone, kNone},
+     kNone},
 };
 
 TEST_F(ExifSamplesTest, TemplateValuesOfCameras) {
   for (const Camera& c : kCameras) {
     SCOPED_TRACE(c.file);
-    TImageInfo info;
+    ImageInfo info;
     info.ReadFromFile(SamplesDir() + "/" + c.file);
     const auto text = [&](const std::string& name) {
       return info.MetadataText(name, -1, kNone, -1, "");
@@ -156,7 +349,7 @@ TEST_F(ExifSamplesTest, TemplateValuesOfCameras) {
       EXPECT_EQ(text(std::string("CALC-GPSLONGITUDE") + parts[i]), c.lon[i]);
     }
     EXPECT_EQ(text("IPTC-KEYWORDS"), c.keywords);
-    const TImageAttribute* orientation = info.FindAttribute("EXIF-ORIENTATION");
+    const ImageAttribute* orientation = info.FindAttribute("EXIF-ORIENTATION");
     if (c.orientation == 0) {
       EXPECT_EQ(orientation, nullptr);
     } else {
@@ -170,7 +363,7 @@ TEST_F(ExifSamplesTest, TemplateValuesOfCameras) {
 }
 
 TEST_F(ExifSamplesTest, IptcDateCreatedWithExifDate) {
-  TImageInfo info;
+  ImageInfo info;
   info.ReadFromFile(SamplesDir() + "/jpg/tests/87_OSError.jpg");
   EXPECT_EQ(info.MetadataText("IPTC-DATE-CREATED", -1, kNone, -1, ""), "2005-12-14 00:00:00");
   EXPECT_EQ(info.MetadataText("IPTC-TIME-CREATED", -1, kNone, -1, ""), "143947+0000");
@@ -183,7 +376,8 @@ TEST_F(ExifSamplesTest, OrientationSetsTheRotation) {
   const int rotation[] = {0, 0, 0, 180, 180, 270, 270, 90, 90};
   for (const char* shape : {"landscape", "portrait"}) {
     for (int o = 1; o <= 8; ++o) {
-      const std::string file = SamplesDir() + "/jpg/orientation/" + shape + "_" + std::to_string(o) + ".jpg";
+      const std::string file =
+          SamplesDir() + "/jpg/orientation/" + shape + "_" + std::to_string(o) + ".jpg";
       EXPECT_EQ(ApplyExifOrientation(file, 45), rotation[o]) << file;
     }
   }
@@ -198,10 +392,10 @@ TEST_F(ExifSamplesTest, EverySampleReadsOrGivesErrorAttributes) {
   int with_attributes = 0;
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
-    TImageInfo info;
+    ImageInfo info;
     info.ReadFromFile(file);
     for (int i = 0; i < info.AttributeCount(); ++i) {
-      const TImageAttribute* a = info.AttributeAt(i);
+      const ImageAttribute* a = info.AttributeAt(i);
       const std::string& name = a->Name();
       EXPECT_TRUE(name.starts_with("EXIF-") || name.starts_with("IPTC-") ||
                   name.starts_with("CALC-") || name.starts_with("ERROR-"))
@@ -234,7 +428,7 @@ TEST_F(ExifSamplesTest, TruncatedAndDamagedCopies) {
     const std::size_t limit = std::min<std::size_t>(bytes.size(), 4096);
     for (std::size_t cut = 0; cut < limit; cut += 97) {
       std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.substr(0, cut);
-      TImageInfo info;
+      ImageInfo info;
       info.ReadFromFile(path);
       std::ofstream damaged(path, std::ios::binary | std::ios::trunc);
       std::string copy = bytes;
@@ -242,7 +436,8 @@ TEST_F(ExifSamplesTest, TruncatedAndDamagedCopies) {
       damaged << copy;
       damaged.close();
       info.ReadFromFile(path);
-      for (int i = 0; i < info.AttributeCount(); ++i) EXPECT_NO_THROW(info.AttributeAt(i)->AsText());
+      for (int i = 0; i < info.AttributeCount(); ++i)
+        EXPECT_NO_THROW(info.AttributeAt(i)->AsText());
     }
   }
 }
