@@ -7,7 +7,7 @@
 #include "foundation/foundation_init.h"
 #include "foundation/text_helpers.h"
 #include "gallery/gallery.h"
-#include "generator/maker.h"
+#include "generator/build_run.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ class Fixture {
       picture->description =
           "Abendlicht\r\n\xE2\x80\x9C"
           "Boote\xE2\x80\x9D am Kai";
-      picture->BuildPageName = "page-" + n + ".htm";
+      picture->dest_page_filename = "page-" + n + ".htm";
       picture->last_image_filename = "picture-" + n + ".jpg";
       picture->last_thumb_filename = "thumbnail-" + n + ".jpg";
       picture->last_thumb_width = 150;

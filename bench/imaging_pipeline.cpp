@@ -94,14 +94,14 @@ void BM_Resample(benchmark::State& state) {
 }
 
 void BM_Sharpen(benchmark::State& state) {
-  const Bitmap scaled = RenderScaled(Decoded(), false, static_cast<int>(state.range(1)),
-                                     static_cast<int>(state.range(0)));
+  const Bitmap scaled = RenderScaled(
+      Decoded(), false, {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
   for (auto _ : state) benchmark::DoNotOptimize(Sharpen(scaled));
 }
 
 void BM_Encode(benchmark::State& state) {
-  const Bitmap scaled = RenderScaled(Decoded(), true, static_cast<int>(state.range(1)),
-                                     static_cast<int>(state.range(0)));
+  const Bitmap scaled = RenderScaled(
+      Decoded(), true, {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
   std::size_t bytes = 0;
   for (auto _ : state) bytes = EncodeJpeg(scaled, 80).size();
   state.counters["jpeg_kB"] = bytes / 1e3;
@@ -111,8 +111,8 @@ void BM_WholePicture(benchmark::State& state) {
   const auto& jpeg = CameraJpeg();
   for (auto _ : state) {
     const Bitmap picture = DecodeJpeg(jpeg);
-    benchmark::DoNotOptimize(EncodeJpeg(RenderScaled(picture, true, 550, 700), 80));
-    benchmark::DoNotOptimize(EncodeJpeg(RenderScaled(picture, true, 150, 150), 80));
+    benchmark::DoNotOptimize(EncodeJpeg(RenderScaled(picture, true, {700, 550}), 80));
+    benchmark::DoNotOptimize(EncodeJpeg(RenderScaled(picture, true, {150, 150}), 80));
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

@@ -10,7 +10,7 @@
 #include "foundation/foundation_init.h"
 #include "foundation/settings_store.h"
 #include "gallery/gallery.h"
-#include "generator/maker.h"
+#include "generator/build_run.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ lumivo::Gallery& FuzzGallery() {
     g->thumbs_url_prefix = "th";
     for (int i = 1; i <= 5; ++i) {
       lumivo::Picture* picture = g->AddImage();
-      picture->BuildPageName = "page-" + std::to_string(i) + ".htm";
+      picture->dest_page_filename = "page-" + std::to_string(i) + ".htm";
       picture->last_thumb_filename = "t" + std::to_string(i) + ".jpg";
       picture->last_image_width = 100 * i;
       picture->guid = "{G}";

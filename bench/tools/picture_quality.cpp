@@ -61,8 +61,11 @@ int main(int argc, char** argv) {
   Summary pictures;
   Summary thumbnails;
   for (lumivo::Picture* picture : gallery.Images()) {
-    picture->ImgNeedsBuild = picture->ThumbNeedsBuild = true;
-    lumivo::PictureJob job = lumivo::MakePictureJob(gallery, *picture, sources);
+    lumivo::PictureBuildRecord record;
+    record.image_name = picture->dest_img_filename;
+    record.thumb_name = picture->dest_thumb_filename;
+    record.image_needs_build = record.thumb_needs_build = true;
+    lumivo::PictureJob job = lumivo::MakePictureJob(gallery, *picture, record, sources);
     const std::string name = picture->filename.substr(picture->filename.rfind('/') + 1);
     try {
       job.shrink_on_load = false;

@@ -9,6 +9,7 @@
 #include "foundation/file_helpers.h"
 #include "foundation/foundation_init.h"
 #include "foundation/number_text.h"
+#include "foundation/settings_snapshot.h"
 #include "foundation/settings_store.h"
 #include "gallery/gallery.h"
 #include "imaging/picture_formats.h"
@@ -135,17 +136,26 @@ std::vector<std::string> ScanPictureFolder(
   return found;
 }
 
+AddPicturesOptions ReadAddPicturesOptions(SettingsStore& store) {
+  SettingsSnapshot settings(store);
+  AddPicturesOptions options;
+  options.preset_image_fields = settings.GetBool("Defaults\rPreset Image Fields\r0");
+  options.imaging = ReadImagingOptions(settings);
+  settings.Commit();
+  return options;
+}
+
 int AddPictureFiles(Gallery& gallery, const std::vector<std::string>& paths,
+                    const AddPicturesOptions& options,
                     const std::function<bool(const std::string& path)>& progress) {
-  const bool preset = Profile().GetBool("Defaults\rPreset Image Fields\r0");
   int added = 0;
   for (const std::string& path : paths) {
     if (progress && !progress(path)) break;
     Picture* picture = gallery.AddImage();
     picture->SetFileName(TrueCasePath(path));
     picture->ApplyExifOrientation();
-    picture->MakeMiniThumbnail();
-    if (preset) {
+    picture->MakeMiniThumbnail(options.imaging);
+    if (options.preset_image_fields) {
       const std::string& file = picture->filename;
       picture->caption = BareFileName(file);
       picture->technicals = file + "\r\n" + std::to_string(picture->original_width) + " x " +

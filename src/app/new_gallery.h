@@ -7,9 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "imaging/imaging_options.h"
+
 namespace lumivo {
 
 class Gallery;
+class SettingsStore;
 
 // The answers of the new-gallery wizard (or of the command that makes a gallery from a folder).
 struct WizardAnswers {
@@ -62,12 +65,23 @@ std::vector<std::string> ScanPictureFolder(
     const std::string& folder, const std::string& skip_folder,
     const std::function<bool(const std::string& folder)>& progress);
 
+// How AddPictureFiles fills new pictures.
+struct AddPicturesOptions {
+  // "Defaults", "Preset Image Fields": caption, technical notes and date from the file.
+  bool preset_image_fields = false;
+  ImagingOptions imaging;
+};
+// Read on the front end's thread, so that adding can run on any thread; one read of the
+// settings file, missing defaults written back with one write (may throw IniWriteError).
+AddPicturesOptions ReadAddPicturesOptions(SettingsStore& store);
+
 // Appends one picture per path in the given order, as the picture list adds files: the path as
 // the file system spells it, the rotation from its EXIF orientation, a mini-thumbnail (when the
-// gallery handles them) and, with "Defaults", "Preset Image Fields", caption, technical notes
-// and date from the file. `progress` gets each path and answers false to stop; answers how many
-// were added.
+// gallery handles them) and, with preset_image_fields, caption, technical notes and date from
+// the file. `progress` gets each path and answers false to stop; answers how many were added.
+// Reads no settings.
 int AddPictureFiles(Gallery& gallery, const std::vector<std::string>& paths,
+                    const AddPicturesOptions& options,
                     const std::function<bool(const std::string& path)>& progress);
 
 }  // namespace lumivo

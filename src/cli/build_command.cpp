@@ -6,9 +6,11 @@
 
 #include "app/browser.h"
 #include "app/build_checks.h"
+#include "app/build_event_text.h"
 #include "app/startup.h"
 #include "cli/console.h"
 #include "cli/exit_status.h"
+#include "foundation/settings_store.h"
 #include "foundation/ui_services.h"
 #include "gallery/gallery.h"
 #include "generator/build_run.h"
@@ -21,7 +23,7 @@ namespace {
 class ConsoleFront : public StartupHost, public BuildHost {
  public:
   explicit ConsoleFront(ConsoleProgress& progress)
-      : progress_(progress), gallery_(std::make_unique<Gallery>()) {}
+      : progress_(progress), gallery_(std::make_unique<Gallery>(ReadGalleryDefaults(Profile()))) {}
 
   ExitStatus Status() const { return status_; }
   bool BuildFailed() const {
@@ -30,7 +32,7 @@ class ConsoleFront : public StartupHost, public BuildHost {
 
   void OpenDocumentFile(const std::string& path) override {
     phase_ = Phase::Opening;
-    auto gallery = std::make_unique<Gallery>();
+    auto gallery = std::make_unique<Gallery>(ReadGalleryDefaults(Profile()));
     // The window would keep what it could read; a build of half a gallery followed by a save
     // would lose the rest, so the console stops here.
     if (!gallery->LoadFromFile(path)) {
@@ -94,23 +96,24 @@ class ConsoleFront : public StartupHost, public BuildHost {
   BuildOutcome BuildWithProgress(Gallery& gallery, BuildMode mode) override {
     BuildOutcome outcome;
     progress_.Start(gallery.Count);
-    const ProgressEvent report = [&](const std::string& action, const std::string& file,
-                                     bool& cancel, int index) {
+    const BuildEventHandler report = [&](const BuildEvent& event, bool& cancel) {
       if (Interrupted()) cancel = true;
       if (cancel) outcome.cancelled = true;
-      if (action == kActionReadError || action == kActionError) {
+      const std::string action = BuildEventAction(event);
+      const std::string& subject = BuildEventSubject(event);
+      if (event.IsError()) {
         ++errors_;
-        progress_.Note(action == kActionError ? action + ": " + TerminalText(file)
-                                              : action + " " + file);
+        progress_.Note(event.step == BuildStep::WriteError ? action + ": " + TerminalText(subject)
+                                                           : action + " " + subject);
         return;
       }
-      progress_.Step(action, file, index);
+      progress_.Step(action, subject, event.picture);
     };
     struct LineGuard {
       ConsoleProgress& progress;
       ~LineGuard() { progress.ClearLine(); }
     } guard{progress_};
-    outcome.changed = MakeGallery(gallery, mode, report);
+    outcome.changed = MakeGallery(gallery, mode, ReadBuildOptions(Profile()), report);
     return outcome;
   }
 

@@ -8,6 +8,7 @@
 #include "app/new_gallery.h"
 #include "cli/console.h"
 #include "cli/exit_status.h"
+#include "foundation/settings_store.h"
 #include "gallery/gallery.h"
 
 namespace lumivo::cli {
@@ -38,7 +39,7 @@ ExitStatus RunNewCommand(const NewGalleryRequest& request) {
     }
     const std::string picture_folder = AbsoluteFolder(request.picture_folder);
 
-    Gallery gallery;
+    Gallery gallery(ReadGalleryDefaults(Profile()));
     WizardAnswers answers = WizardDefaults(gallery);
     answers.gallery_name =
         request.name.empty()
@@ -77,10 +78,11 @@ ExitStatus RunNewCommand(const NewGalleryRequest& request) {
 
     progress.Start(static_cast<int>(paths.size()));
     int index = 0;
-    AddPictureFiles(gallery, paths, [&](const std::string& path) {
-      progress.Step("Lese", path, index++);
-      return !Interrupted();
-    });
+    AddPictureFiles(gallery, paths, ReadAddPicturesOptions(Profile()),
+                    [&](const std::string& path) {
+                      progress.Step("Lese", path, index++);
+                      return !Interrupted();
+                    });
     if (Interrupted()) {
       progress.Note("Abgebrochen.");
       return ExitStatus::Cancelled;

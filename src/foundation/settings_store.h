@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace lumivo {
+
+class IniDocument;
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
@@ -22,6 +25,14 @@ struct ScreenSize {
   int width = 0;
   int height = 0;
 };
+
+// A settings address "Section\rKey\rDefault" taken apart; missing parts are empty.
+struct SettingsAddress {
+  std::string section;
+  std::string key;
+  std::string default_text;
+};
+SettingsAddress SplitSettingsAddress(std::string_view address);
 
 // The settings store: one INI file (UTF-8), addressed by texts that hold section, key and default
 // separated by carriage returns, e.g. "Defaults\rDefault Thumb Width\r150" (a missing default is
@@ -76,6 +87,11 @@ class SettingsStore {
   // normal window; bounds that overflow the screen are replaced by a 400 pixel wide/high window
   // at the right/bottom edge.
   void RestoreFormPlacement(std::string_view address, FormPlacement& window, ScreenSize screen);
+
+  // Loads the file, lets `change` edit it and replaces the file atomically, unless the text
+  // stayed as it was. Throws IniWriteError when the file exists but cannot be read (its content
+  // is unknown, so writing would lose the user's settings) or cannot be written.
+  void ChangeDocument(const std::function<void(IniDocument&)>& change);
 
   // Stores "left,top,width,height,state"; the bounds are written whatever the state.
   void SaveFormPlacement(std::string_view address, const FormPlacement& window);

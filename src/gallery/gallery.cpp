@@ -5,30 +5,12 @@
 #include <QString>
 
 #include "foundation/file_helpers.h"
-#include "foundation/settings_store.h"
 #include "foundation/text_helpers.h"
 #include "gallery/gallery_text.h"
 
 namespace lumivo {
 
 namespace {
-
-constexpr std::string_view kDefaultThumbCellHtml =
-    "<td align=\"left\" valign=\"top\">\r\n"
-    "  <a href=\"##IMGURL##\">\r\n"
-    "    <img src=\"##THUMBURL##\" alt=\"##CAPTION##\" border=\"##THUMBBORDER##\"\r\n"
-    "     width=\"##THUMBWIDTH##\" height=\"##THUMBHEIGHT##\"></a>\r\n"
-    "</td>\r\n";
-
-NameConvention ConventionFromSettings(std::string_view kind, std::string_view default_prefix) {
-  SettingsStore& profile = Profile();
-  const std::string base = std::string("Naming Convention Defaults\rDefault ") + std::string(kind);
-  NameConvention convention;
-  convention.Prefix = profile.GetText(base + " Prefix\r" + std::string(default_prefix));
-  convention.Middle = MiddleFromText(profile.GetText(base + " Middle\rposno"));
-  convention.Postfix = profile.GetText(base + " Postfix");
-  return convention;
-}
 
 // The path with "/" appended unless it already ends with one; an empty path becomes "/".
 std::string WithTrailingDelimiter(std::string path) {
@@ -45,33 +27,29 @@ bool IsFile(const std::string& path) {
 
 bool IsThumbsMarker(std::string_view dir) { return SameText(dir, kThumbsMarker); }
 
-Gallery::Gallery() {
-  SettingsStore& profile = Profile();
-  thumbs_horz = profile.GetInt("Defaults\rDefault Thumbs Horizontal\r3");
-  thumb_width = profile.GetInt("Defaults\rDefault Thumb Width\r150");
-  thumb_height = profile.GetInt("Defaults\rDefault Thumb Height\r150");
-  thumbs_per_page = profile.GetInt("Defaults\rDefault Thumbs per Page\r0");
-  keepimagesize = profile.GetBool("Defaults\rDefault Keep Image Size\r0");
-  img_max_width = profile.GetInt("Defaults\rDefault Image max Width\r700");
-  img_max_height = profile.GetInt("Defaults\rDefault Image max Height\r550");
-  jpeg_quality = profile.GetInt("Defaults\rDefault JPEG Quality\r80");
-  thumbs_jpeg_quality = profile.GetInt("Defaults\rDefault Thumbs JPEG Quality\r-1");
-  dest_index_filename = profile.GetText("Defaults\rDefault Index Filename\rindex.htm");
-  xhtml = profile.GetBool("Defaults\rXHTML\r0");
-  thumbtable_starttag = profile.GetText("Thumbs\rDefault Table Start Tag\r<table>");
-  thumbtable_endtag = profile.GetText("Thumbs\rDefault Table End Tag\r</table>");
-  thumbrow_starttag = profile.GetText("Thumbs\rDefault Row Start Tag\r<tr>");
-  thumbrow_endtag = profile.GetText("Thumbs\rDefault Row End Tag\r</tr>");
-  for (const std::string& line : profile.GetList("Thumbs", kDefaultThumbCellHtml)) {
-    thumb_cell_html += line + "\r\n";
-  }
-  nc_indexpages = ConventionFromSettings("Indexpage", "index-");
-  nc_thumbnails = ConventionFromSettings("Thumbnail", "thumbnail-");
-  nc_imgpages = ConventionFromSettings("Imagepage", "page-");
-  nc_images = ConventionFromSettings("Image", "picture-");
-  nc_leadingzeros = profile.GetBool("Naming Convention Defaults\rDefault Leading Zeros\r1");
-  nc_alllowercase = profile.GetBool("Naming Convention Defaults\rDefault All Lowercase\r1");
-}
+Gallery::Gallery(const GalleryDefaults& defaults)
+    : dest_index_filename(defaults.dest_index_filename),
+      thumbs_horz(defaults.thumbs_horz),
+      thumb_width(defaults.thumb_width),
+      thumb_height(defaults.thumb_height),
+      thumbs_per_page(defaults.thumbs_per_page),
+      keepimagesize(defaults.keepimagesize),
+      img_max_width(defaults.img_max_width),
+      img_max_height(defaults.img_max_height),
+      jpeg_quality(defaults.jpeg_quality),
+      thumbs_jpeg_quality(defaults.thumbs_jpeg_quality),
+      thumbtable_starttag(defaults.thumbtable_starttag),
+      thumbtable_endtag(defaults.thumbtable_endtag),
+      thumbrow_starttag(defaults.thumbrow_starttag),
+      thumbrow_endtag(defaults.thumbrow_endtag),
+      thumb_cell_html(defaults.thumb_cell_html),
+      nc_indexpages(defaults.nc_indexpages),
+      nc_thumbnails(defaults.nc_thumbnails),
+      nc_imgpages(defaults.nc_imgpages),
+      nc_images(defaults.nc_images),
+      nc_leadingzeros(defaults.nc_leadingzeros),
+      nc_alllowercase(defaults.nc_alllowercase),
+      xhtml(defaults.xhtml) {}
 
 Gallery::~Gallery() { Clear(); }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "gallery/gallery_defaults.h"
 #include "gallery/gallery_types.h"
 #include "gallery/image_node.h"
 #include "gallery/link_list.h"
@@ -26,9 +27,9 @@ inline constexpr std::string_view kThumbsMarker = ":=THUMBS";
 // change it answer whether they did.
 class Gallery : public LinkList {
  public:
-  // An empty gallery with the head defaults of the settings store (which writes missing
-  // defaults back, and may therefore throw when the settings file cannot be written).
-  Gallery();
+  // An empty gallery with the given head defaults (by default the built-in ones; a front end
+  // passes the user's, ReadGalleryDefaults). Reads no settings and never throws.
+  explicit Gallery(const GalleryDefaults& defaults = GalleryDefaults());
   ~Gallery() override;
 
   std::string gallery_name;

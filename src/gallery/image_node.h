@@ -1,25 +1,24 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "foundation/geometry.h"
 #include "gallery/gallery_types.h"
 #include "gallery/link_list.h"
 #include "gallery/sorting.h"
 #include "imaging/bitmap.h"
+#include "imaging/imaging_options.h"
 
 namespace lumivo {
 
 class Gallery;
-class ImageInfo;
 class XmlParser;
 
 // One picture of a gallery: its source file, texts, per-picture overrides, destination names,
 // the records of the last build and the mini-thumbnail. Fields named like the elements of the
-// gallery file hold what the file stores; the Build* fields are working state of a build run
-// and are never saved.
+// gallery file hold what the file stores.
 class Picture : public ListNode {
  public:
   // A picture with empty texts, zero numbers, `likeheader` types and no mini-thumbnail; not
@@ -57,18 +56,6 @@ class Picture : public ListNode {
   std::int32_t last_image_height = 0;
   std::int64_t last_image_filesize = 0;
 
-  std::string BuildImgName;
-  std::string BuildThumbName;
-  std::string BuildPageName;
-  std::int32_t BuildThumbWidth = 0;
-  std::int32_t BuildThumbHeight = 0;
-  std::int32_t BuildImgWidth = 0;
-  std::int32_t BuildImgHeight = 0;
-  std::int64_t BuildImgFileSize = 0;
-  bool ImgNeedsBuild = false;
-  bool ThumbNeedsBuild = false;
-  std::unique_ptr<ImageInfo> Metadata;
-
   // Destination name of one kind (thumbnail, picture, page).
   std::string& DestName(NameKind kind);
   const std::string& DestName(NameKind kind) const;
@@ -80,36 +67,31 @@ class Picture : public ListNode {
 
   // Renders the mini-thumbnail from the source file when there is none yet, the file exists
   // and the gallery handles mini-thumbnails. Every failure leaves the picture without one.
-  void MakeMiniThumbnail();
+  // Reads the source file: a window calls it off its user-interface thread.
+  void MakeMiniThumbnail(const ImagingOptions& options);
   void FreeMiniThumbnail();
 
   // The picture list's "reload": forgets the mini-thumbnail, the original size and every record
   // of the last build, takes the rotation from the EXIF orientation and renders a new
   // mini-thumbnail.
-  void Reload();
+  void Reload(const ImagingOptions& options);
   // A rotation chosen by the user: the mini-thumbnail is remade, the original size and the
   // last build's pixel sizes are forgotten; the last build's file names and file size stay.
-  void SetRotation(int degrees);
+  void SetRotation(int degrees, const ImagingOptions& options);
 
   // Sets `rotate` from the source file's EXIF orientation; leaves it alone when there is none
   // or the file cannot be read.
   void ApplyExifOrientation();
-
-  // Makes the mini-thumbnail if needed and, when there is one, hands it to `draw` with the
-  // position that centres it in the cell from (left, top) to (right, bottom).
-  void DrawMiniThumbnail(const std::function<void(const Bitmap&, int x, int y)>& draw, int left,
-                         int top, int right, int bottom);
 
   // The source picture turned by `rotate`. Null when the file does not exist or cannot be
   // converted; a read error of an existing file is thrown to the caller.
   std::unique_ptr<Bitmap> LoadPicture() const;
 
   // Fills `target` with `source` (or, when it is null, the loaded source picture) reduced to
-  // fit max_width x max_height (a limit of 0 or less is no limit), sharpened when `sharpen` is
-  // set and the picture was reduced. Records the picture's size in original_width/height.
-  // Leaves `target` alone when there is no picture.
-  void RenderScaled(const Bitmap* source, Bitmap& target, bool sharpen, int max_height,
-                    int max_width);
+  // fit `box` (a side of 0 or less is no limit), sharpened when `sharpen` is set and the picture
+  // was reduced. Records the picture's size in original_width/height. Leaves `target` alone
+  // when there is no picture.
+  void RenderScaled(const Bitmap* source, Bitmap& target, bool sharpen, Size box);
 
   // alt_text, or the caption when there is none.
   const std::string& AltTextOrCaption() const;

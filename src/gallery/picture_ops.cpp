@@ -2,10 +2,8 @@
 #include <QString>
 #include <exception>
 
-#include "foundation/ui_services.h"
 #include "gallery/gallery.h"
 #include "gallery/image_node.h"
-#include "imaging/imaging_settings.h"
 #include "imaging/mini_thumbnail.h"
 #include "imaging/picture_decoder.h"
 #include "imaging/render.h"
@@ -25,15 +23,12 @@ bool FileExists(const std::string& path) {
 }  // namespace
 
 std::unique_ptr<Bitmap> Picture::LoadPicture() const {
-  HourglassCursor hourglass;
   std::optional<Bitmap> picture = ::lumivo::LoadPicture(filename, rotate);
   if (!picture) return nullptr;
   return std::make_unique<Bitmap>(std::move(*picture));
 }
 
-void Picture::RenderScaled(const Bitmap* source, Bitmap& target, bool sharpen, int max_height,
-                           int max_width) {
-  HourglassCursor hourglass;
+void Picture::RenderScaled(const Bitmap* source, Bitmap& target, bool sharpen, Size box) {
   std::unique_ptr<Bitmap> loaded;
   if (source == nullptr) {
     loaded = LoadPicture();
@@ -42,14 +37,13 @@ void Picture::RenderScaled(const Bitmap* source, Bitmap& target, bool sharpen, i
   if (source == nullptr) return;
   original_width = source->width();
   original_height = source->height();
-  target = ::lumivo::RenderScaled(*source, sharpen, max_height, max_width);
+  target = ::lumivo::RenderScaled(*source, sharpen, box);
 }
 
-void Picture::MakeMiniThumbnail() {
+void Picture::MakeMiniThumbnail(const ImagingOptions& options) {
   if (MiniThumbnail || gallery == nullptr || !gallery->handle_gridthumbs) return;
   if (!FileExists(filename)) return;
   try {
-    HourglassCursor hourglass;
     SourcePicture source;
     if (!source.Open(filename, rotate)) return;
     const Size original = source.original();
@@ -58,7 +52,7 @@ void Picture::MakeMiniThumbnail() {
     const Size size =
         ScaledSize(original.width, original.height, kMiniThumbnailSize, kMiniThumbnailSize);
     const Size targets[] = {size};
-    source.Decode(targets, ShrinkOnLoadSetting());
+    source.Decode(targets, options.shrink_on_load);
     Bitmap mini = source.Scaled(size);
     MiniThumbnail = std::make_unique<Bitmap>(size == original ? std::move(mini) : Sharpen(mini));
   } catch (const std::exception&) {
@@ -68,7 +62,7 @@ void Picture::MakeMiniThumbnail() {
 
 void Picture::ApplyExifOrientation() { rotate = ::lumivo::ApplyExifOrientation(filename, rotate); }
 
-void Picture::Reload() {
+void Picture::Reload(const ImagingOptions& options) {
   FreeMiniThumbnail();
   original_width = 0;
   original_height = 0;
@@ -81,28 +75,19 @@ void Picture::Reload() {
   last_image_height = 0;
   last_image_filesize = 0;
   ApplyExifOrientation();
-  MakeMiniThumbnail();
+  MakeMiniThumbnail(options);
 }
 
-void Picture::SetRotation(int degrees) {
+void Picture::SetRotation(int degrees, const ImagingOptions& options) {
   rotate = degrees;
   FreeMiniThumbnail();
-  MakeMiniThumbnail();
+  MakeMiniThumbnail(options);
   original_width = 0;
   original_height = 0;
   last_thumb_width = 0;
   last_thumb_height = 0;
   last_image_width = 0;
   last_image_height = 0;
-}
-
-void Picture::DrawMiniThumbnail(const std::function<void(const Bitmap&, int x, int y)>& draw,
-                                int left, int top, int right, int bottom) {
-  MakeMiniThumbnail();
-  if (!MiniThumbnail) return;
-  const DrawPosition at = MiniThumbnailPosition(left, top, right, bottom, MiniThumbnail->width(),
-                                                MiniThumbnail->height());
-  draw(*MiniThumbnail, at.x, at.y);
 }
 
 }  // namespace lumivo

@@ -1,5 +1,6 @@
 #include "generator/build_run.h"
 
+#include <QDateTime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -7,11 +8,9 @@
 
 #include "foundation/file_helpers.h"
 #include "gallery/gallery.h"
-#include "generator/maker.h"
 #include "generator/picture_step.h"
 #include "generator/picture_writer.h"
 #include "generator/text_files.h"
-#include "imaging/imaging_settings.h"
 #include "metadata/image_info.h"
 
 namespace lumivo {
@@ -61,13 +60,44 @@ std::string WithGeneratorComment(std::string text) {
 
 }  // namespace
 
-bool MakeGallery(Gallery& gallery, BuildMode mode, const ProgressEvent& on_progress) {
+bool MakeGallery(Gallery& gallery, BuildMode mode, const BuildOptions& options,
+                 const BuildEventHandler& on_event) {
   if (gallery.dest_dir.empty() || gallery.dest_dir.back() != '/') gallery.dest_dir += '/';
-  BuildRun run(gallery, mode, on_progress);
-  run.PictureWorkers = PictureWorkersSetting();
-  run.ShrinkOnLoad = ShrinkOnLoadSetting();
+  BuildRun run(gallery, mode, options, on_event);
   run.Run();
   return run.Changed;
+}
+
+BuildRun::BuildRun(Gallery& gallery, BuildMode mode, BuildOptions options,
+                   BuildEventHandler on_event)
+    : gallery(gallery),
+      Mode(mode),
+      Options(std::move(options)),
+      OnEvent(std::move(on_event)),
+      StartTime(ToDateTimeValue(QDateTime::currentDateTime())),
+      engine_(*this) {}
+
+BuildRun::~BuildRun() = default;
+
+PictureBuildRecord& BuildRun::Record(const Picture& picture) {
+  const auto index = static_cast<std::size_t>(gallery.IndexOf(&picture));
+  // Pictures added since the run began (only ever outside a build) get the names they have now.
+  while (records_.size() <= index) {
+    records_.push_back(NamedRecord(*gallery.ImageAt(static_cast<int>(records_.size()))));
+  }
+  return records_[index];
+}
+
+PictureBuildRecord BuildRun::NamedRecord(const Picture& picture) {
+  PictureBuildRecord record;
+  record.image_name = picture.dest_img_filename;
+  record.thumb_name = picture.dest_thumb_filename;
+  record.page_name = picture.dest_page_filename;
+  return record;
+}
+
+void BuildRun::ExpandTemplate(std::string& text, Picture* picture, int page_no) {
+  engine_.Expand(text, picture, page_no);
 }
 
 void BuildRun::Run() {
@@ -83,44 +113,36 @@ void BuildRun::Run() {
 void BuildRun::PrepareBuild() {
   const std::string images_dir = gallery.ImagesDir();
   const std::string thumbs_dir = gallery.ThumbsDir();
-  for (Picture* picture : gallery.Images()) {
-    Picture& p = *picture;
-    p.BuildImgName = p.dest_img_filename;
-    p.BuildThumbName = p.dest_thumb_filename;
-    p.BuildPageName = p.dest_page_filename;
-    p.BuildThumbWidth = p.last_thumb_width;
-    p.BuildThumbHeight = p.last_thumb_height;
-    p.BuildImgWidth = p.last_image_width;
-    p.BuildImgHeight = p.last_image_height;
-    p.BuildImgFileSize = p.last_image_filesize;
-    if (Mode == BuildMode::Full) {
-      p.BuildThumbWidth = p.BuildThumbHeight = 0;
-      p.BuildImgWidth = p.BuildImgHeight = 0;
-      p.BuildImgFileSize = 0;
-    }
-    if (!p.BuildImgName.empty()) {
-      const std::string path = images_dir + p.BuildImgName;
-      const bool current = IsExistingFile(path) && FileSize64(path) == p.BuildImgFileSize &&
-                           p.BuildImgName == p.last_image_filename;
-      if (!current) {
-        p.BuildImgWidth = p.BuildImgHeight = 0;
-        p.BuildImgFileSize = 0;
-      }
+  records_.clear();
+  records_.reserve(static_cast<std::size_t>(gallery.Count));
+  for (const Picture* picture : gallery.Images()) {
+    const Picture& p = *picture;
+    PictureBuildRecord& r = records_.emplace_back(NamedRecord(p));
+    // A full build makes everything again; otherwise a file is current when it is where the
+    // last build left it (the gallery picture also with the size it had then) and its recorded
+    // size is known.
+    bool image_current =
+        Mode != BuildMode::Full && p.last_image_width != 0 && p.last_image_height != 0;
+    if (image_current && !r.image_name.empty()) {
+      const std::string path = images_dir + r.image_name;
+      image_current = IsExistingFile(path) && FileSize64(path) == p.last_image_filesize &&
+                      r.image_name == p.last_image_filename;
     }
     const bool thumb_current =
-        IsExistingFile(thumbs_dir + p.BuildThumbName) && p.BuildThumbName == p.last_thumb_filename;
-    if (!thumb_current) p.BuildThumbWidth = p.BuildThumbHeight = 0;
-    p.ImgNeedsBuild = p.BuildImgWidth == 0 || p.BuildImgHeight == 0;
-    p.ThumbNeedsBuild = p.BuildThumbWidth == 0 || p.BuildThumbHeight == 0;
+        Mode != BuildMode::Full && p.last_thumb_width != 0 && p.last_thumb_height != 0 &&
+        IsExistingFile(thumbs_dir + r.thumb_name) && r.thumb_name == p.last_thumb_filename;
+    r.image_needs_build = !image_current;
+    r.thumb_needs_build = !thumb_current;
   }
 }
 
 void BuildRun::ReadMetadata() {
   int index = 0;
-  for (Picture* picture : gallery.Images()) {
-    Report(kActionReadMetadata, std::string(), index++);
-    picture->Metadata = std::make_unique<ImageInfo>();
-    picture->Metadata->ReadFromFile(picture->filename);
+  for (const Picture* picture : gallery.Images()) {
+    Report({.step = BuildStep::ReadMetadata, .picture = index});
+    auto metadata = std::make_unique<ImageInfo>();
+    metadata->ReadFromFile(picture->filename);
+    records_[static_cast<std::size_t>(index++)].metadata = std::move(metadata);
   }
 }
 
@@ -136,20 +158,21 @@ void BuildRun::WritePictures() {
   int index = 0;
   for (Picture* picture : gallery.Images()) {
     const int current = index++;
-    if (!picture->ImgNeedsBuild && !picture->ThumbNeedsBuild) continue;
-    work.push_back({picture, current, MakePictureJob(gallery, *picture, sources)});
-    work.back().job.shrink_on_load = ShrinkOnLoad;
+    const PictureBuildRecord& record = records_[static_cast<std::size_t>(current)];
+    if (!record.image_needs_build && !record.thumb_needs_build) continue;
+    work.push_back({picture, current, MakePictureJob(gallery, *picture, record, sources)});
+    work.back().job.shrink_on_load = Options.imaging.shrink_on_load;
   }
   RunPictureStep(
-      static_cast<int>(work.size()), PictureWorkers,
+      static_cast<int>(work.size()), Options.picture_workers,
       [&](int i, SourcePicture& source) {
         return PreparePictureFiles(work[static_cast<std::size_t>(i)].job, source);
       },
       [&](int i, const PreparedPicture& prepared) {
         const Work& item = work[static_cast<std::size_t>(i)];
         const PictureResult result =
-            CommitPictureFiles(item.job, prepared, [&](const std::string& file_name) {
-              Report(kActionCreate, file_name, item.index);
+            CommitPictureFiles(item.job, prepared, [&](BuildStep step, const std::string& file) {
+              Report({.step = step, .picture = item.index, .file = file});
               return !Cancelled;
             });
         CommitPictureResult(*item.picture, item.index, result);
@@ -159,7 +182,7 @@ void BuildRun::WritePictures() {
 
 void BuildRun::CommitPictureResult(Picture& picture, int index, const PictureResult& result) {
   if (result.read_failed) {
-    Report(kActionReadError, picture.filename, index);
+    Report({.step = BuildStep::ReadError, .picture = index, .file = picture.filename});
     return;
   }
   SetIntField(picture.original_width, result.original_width);
@@ -167,13 +190,12 @@ void BuildRun::CommitPictureResult(Picture& picture, int index, const PictureRes
   if (result.thumbnail) {
     const ThumbnailResult& thumb = *result.thumbnail;
     if (thumb.error.empty()) {
-      picture.BuildThumbWidth = thumb.width;
-      picture.BuildThumbHeight = thumb.height;
-      SetTextField(picture.last_thumb_filename, picture.BuildThumbName);
+      SetTextField(picture.last_thumb_filename,
+                   records_[static_cast<std::size_t>(index)].thumb_name);
       SetIntField(picture.last_thumb_width, thumb.width);
       SetIntField(picture.last_thumb_height, thumb.height);
     } else {
-      Report(kActionError, thumb.error, index);
+      Report({.step = BuildStep::WriteError, .picture = index, .error = thumb.error});
       SetIntField(picture.last_thumb_width, 0);
       SetIntField(picture.last_thumb_height, 0);
     }
@@ -186,7 +208,7 @@ void BuildRun::CommitPictureResult(Picture& picture, int index, const PictureRes
       SetIntField(picture.last_image_height, image.height);
       SetInt64Field(picture.last_image_filesize, image.file_size);
     } else {
-      Report(kActionError, image.error, index);
+      Report({.step = BuildStep::WriteError, .picture = index, .error = image.error});
       SetIntField(picture.last_image_width, 0);
       SetIntField(picture.last_image_height, 0);
     }
@@ -209,7 +231,7 @@ void BuildRun::WriteIndexPages() {
   const std::string dest_dir = gallery.DestDir();
   const SourceFiles sources(gallery);
   for (int page = 1; page <= PageCount; ++page) {
-    Report(std::string(kActionCreateIndexPage) + std::to_string(page), std::string(), -1);
+    Report({.step = BuildStep::WriteIndexPage, .page = page});
     if (Cancelled) return;
     std::string text = LoadTextFile(gallery.html_template_index);
     ExpandTemplate(text, nullptr, page);
@@ -223,17 +245,18 @@ void BuildRun::WritePicturePages() {
   const SourceFiles sources(gallery);
   int index = 0;
   for (Picture* picture : gallery.Images()) {
-    Report(kActionCreate, picture->BuildPageName, index++);
+    const std::string& page_name = records_[static_cast<std::size_t>(index)].page_name;
+    Report({.step = BuildStep::WritePage, .picture = index++, .file = page_name});
     if (Cancelled) return;
     std::string text = LoadTextFile(gallery.html_template_page);
     ExpandTemplate(text, picture, 0);
-    SavePage(WithGeneratorComment(std::move(text)), dest_dir + picture->BuildPageName, sources);
-    SetTextField(picture->last_page_filename, picture->BuildPageName);
+    SavePage(WithGeneratorComment(std::move(text)), dest_dir + page_name, sources);
+    SetTextField(picture->last_page_filename, page_name);
   }
 }
 
-void BuildRun::Report(std::string_view action, const std::string& file, int index) {
-  if (OnProgress) OnProgress(std::string(action), file, Cancelled, index);
+void BuildRun::Report(const BuildEvent& event) {
+  if (OnEvent) OnEvent(event, Cancelled);
 }
 
 void BuildRun::SetTextField(std::string& field, const std::string& value) {

@@ -1,13 +1,22 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "generator/build_event.h"
+#include "generator/build_options.h"
+#include "generator/picture_build_record.h"
+#include "generator/template_engine.h"
+#include "metadata/datetime_pattern.h"
 
 namespace lumivo {
 
 class Gallery;
+class Picture;
+struct PictureResult;
 
 // What a build writes. Pages are always rewritten in full.
 enum class BuildMode : std::uint8_t {
@@ -20,51 +29,112 @@ enum class BuildMode : std::uint8_t {
 std::string_view BuildModeCaption(BuildMode mode);
 std::string_view BuildModeHint(BuildMode mode);
 
-// Progress of a build: the action text, the file text (may be empty), the run's cancel flag and
-// the 0-based index of the picture concerned, or -1 when the step concerns no single picture.
-// The callback sets `cancel` to true to stop the run at this report; it never sets it back.
-// It is called on the thread that runs the build, between steps, never while a file is open.
-using ProgressEvent = std::function<void(const std::string& action, const std::string& file,
-                                         bool& cancel, int index)>;
-
-// The action texts a build reports. "Erzeuge Index-Seite " is followed by the page number.
-inline constexpr std::string_view kActionReadMetadata = "Lese Metadaten";
-inline constexpr std::string_view kActionCreate = "Erzeuge";
-inline constexpr std::string_view kActionCreateIndexPage = "Erzeuge Index-Seite ";
-// A source picture could not be read; the file text is its file name. Its thumbnail and picture
-// are not written and its records stay as they were.
-inline constexpr std::string_view kActionReadError = "Fehler beim Lesen von";
-// A thumbnail or picture could not be written; the file text is the error's message.
-inline constexpr std::string_view kActionError = "Fehler";
-
 // The generator comment that ends every page, after a CR LF (no line break after it).
 inline constexpr std::string_view kGeneratorComment = "<!-- Erstellt mit Lumivo 1.5.1 -->";
 
-// Builds `gallery` into its destination folders (one run of BuildRun). First gives dest_dir a
-// trailing "/" and stores that in the document (not reported as a change). `on_progress` may be
-// empty. Returns true when a stored field of the document changed (build records, original
-// sizes, a GUID), so the caller should mark the document modified; the document is changed in
-// memory only, never saved, and no source picture is ever written.
+// One build run over a gallery. The run only refers to the gallery; it changes picture fields
+// (a missing GUID, the build records the gallery file stores) and says so through Changed. It
+// reads no settings: everything it needs comes with the gallery and the options, so a run may
+// go on any thread while nothing else touches the gallery.
+class BuildRun {
+ public:
+  // Nesting of values inside values: a placeholder found in text that came from this many
+  // nested replacements is left as written instead of being expanded again. A caption that reads
+  // "##CAPTION##" so ends up on the page as typed.
+  static constexpr int kMaxValueDepth = 16;
+  // Default of MaxReplacementBytes: far beyond any real page (an index page with thousands of
+  // thumbnails receives a few megabytes).
+  static constexpr std::size_t kMaxReplacementBytes = std::size_t(128) << 20;
+
+  // A run over `gallery`, which is not owned and must outlive the run. Changed and Cancelled are
+  // false, StartTime the current local time, PageCount 0. `on_event` may be empty.
+  explicit BuildRun(Gallery& gallery, BuildMode mode = BuildMode::HtmlOnly,
+                    BuildOptions options = {}, BuildEventHandler on_event = {});
+  BuildRun(const BuildRun&) = delete;
+  BuildRun& operator=(const BuildRun&) = delete;
+  ~BuildRun();
+
+  Gallery& gallery;
+  BuildMode Mode;
+  BuildOptions Options;
+  BuildEventHandler OnEvent;
+  // Set through OnEvent when the user cancels; never cleared.
+  bool Cancelled = false;
+  // Some stored picture field was changed by the run (IMGGUID gave a picture its GUID).
+  bool Changed = false;
+  // The moment the run was created; the value of CREATIONDATE.
+  DateTime StartTime;
+  // Number of index pages of this run; 0 until they are counted.
+  std::int32_t PageCount = 0;
+  // Replacement text one page may receive in all (nested expansions of thumbnail cells
+  // included). Once a value would exceed it, the placeholder and the rest of the text stay as
+  // written, like an unclosed "##".
+  std::size_t MaxReplacementBytes = kMaxReplacementBytes;
+
+  // The run's record of `picture`, which must belong to the gallery. Before PrepareBuild it holds
+  // the picture's destination names.
+  PictureBuildRecord& Record(const Picture& picture);
+
+  // Replaces every placeholder of `text` by its value (see TemplateEngine::Expand).
+  void ExpandTemplate(std::string& text, Picture* picture, int page_no);
+
+  // The whole build: PrepareBuild, ReadMetadata, WritePictures, then, unless cancelled, the
+  // index pages and the picture pages. Throws TextFileError when a template cannot be read or
+  // a page cannot be written.
+  void Run();
+  // Build names and the decision which thumbnails and pictures must be made.
+  void PrepareBuild();
+  // Each picture's metadata read afresh from its source file; ignores Cancelled.
+  void ReadMetadata();
+  // Thumbnails and pictures that need building (nothing in HtmlOnly); stops on cancel.
+  void WritePictures();
+  // PageCount from the number of pictures and thumbs_per_page; 0 without an index name.
+  void CountIndexPages();
+  void WriteIndexPages();
+  void WritePicturePages();
+
+  // Hands `event` to OnEvent when it is set.
+  void Report(const BuildEvent& event);
+  // Assign `value`; when it differs from the old value, set Changed.
+  void SetTextField(std::string& field, const std::string& value);
+  void SetIntField(std::int32_t& field, std::int32_t value);
+  void SetInt64Field(std::int64_t& field, std::int64_t value);
+
+  // Stores what WritePictureFiles did for `picture` in its records and reports its errors.
+  void CommitPictureResult(Picture& picture, int index, const PictureResult& result);
+
+ private:
+  static PictureBuildRecord NamedRecord(const Picture& picture);
+
+  std::vector<PictureBuildRecord> records_;
+  TemplateEngine engine_;
+};
+
+// Builds `gallery` into its destination folders (one BuildRun). First gives dest_dir a trailing
+// "/" and stores that in the document (not reported as a change). `on_event` may be empty.
+// Returns true when a stored field of the document changed (build records, original sizes, a
+// GUID), so the caller should mark the document modified; the document is changed in memory
+// only, never saved, and no source picture is ever written.
 //
 // The caller checks the prerequisites first (destination names assigned, templates given,
-// dest_dir and dest_index_filename given, thumbs_horz > 0, folders exist, BuildMode::HtmlOnly only
-// with HasBuildRecords).
+// dest_dir and dest_index_filename given, thumbs_horz > 0, folders exist, HtmlOnly only with
+// HasBuildRecords).
 //
 // Pictures that cannot be read and thumbnails or pictures that cannot be written are reported
-// (kActionReadError, kActionError) and skipped; the run goes on, and its result does not say
-// whether that happened: a caller that needs to know watches for these two actions.
-// Whether the run was cancelled is known to the caller through the flag its callback set.
+// (BuildStep::ReadError, BuildStep::WriteError) and skipped; the run goes on, and its result
+// does not say whether that happened: a caller that needs to know counts these events.
+// Whether the run was cancelled is known to the caller through the flag its handler set.
 //
 // No generated file replaces a source picture: such a thumbnail or picture is reported as an
 // error and skipped.
 //
-// Thumbnails and gallery pictures are made by PictureWorkersSetting() threads, with
-// ShrinkOnLoadSetting(); files, records and reports come out in list order, the same for any
-// number of threads.
+// Thumbnails and gallery pictures are made by options.picture_workers threads; files, records
+// and events come out in list order, the same for any number of threads.
 //
 // Throws TextFileError (text_files.h) when a template cannot be read or a page cannot be
 // written completely or would replace a source picture: the run ends there; files written
 // until then stay.
-bool MakeGallery(Gallery& gallery, BuildMode mode, const ProgressEvent& on_progress);
+bool MakeGallery(Gallery& gallery, BuildMode mode, const BuildOptions& options,
+                 const BuildEventHandler& on_event);
 
 }  // namespace lumivo

@@ -1,12 +1,14 @@
+#include "generator/page_values.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
 
 #include "foundation/foundation_init.h"
 #include "gallery/gallery.h"
+#include "generator/build_run.h"
 #include "generator/html_escape.h"
 #include "generator/link_builder.h"
-#include "generator/maker.h"
 #include "generator/placeholder.h"
 #include "generator/template_engine.h"
 
@@ -78,9 +80,9 @@ std::string IndexPageUrl(const Gallery& gallery, int page_no) {
 
 // The page of a picture, or, in a gallery without pictures, the first index page: a link there
 // still leads somewhere sensible.
-std::string PicturePageUrl(const Gallery& gallery, const Picture* picture) {
-  if (!picture) return IndexPageUrl(gallery, 1);
-  return gallery.MakeUrl("", picture->BuildPageName, '\0');
+std::string PicturePageUrl(BuildRun& run, const Picture* picture) {
+  if (!picture) return IndexPageUrl(run.gallery, 1);
+  return run.gallery.MakeUrl("", run.Record(*picture).page_name, '\0');
 }
 
 std::string LinkOrNone(bool has_target, std::string_view url, const AttributeList& params) {
@@ -89,8 +91,9 @@ std::string LinkOrNone(bool has_target, std::string_view url, const AttributeLis
 
 }  // namespace
 
-std::optional<std::string> TemplateEngine::PageValue(BuildRun& run, const Placeholder& placeholder,
-                                                     const CommonParams& common, int page_no) {
+std::optional<std::string> PageValue(TemplateEngine& engine, BuildRun& run,
+                                     const Placeholder& placeholder, const CommonParams& common,
+                                     int page_no) {
   const auto entry = std::find_if(std::begin(kPageNames), std::end(kPageNames),
                                   [&](const PageName& n) { return n.name == placeholder.Name; });
   if (entry == std::end(kPageNames)) return std::nullopt;
@@ -122,11 +125,11 @@ std::optional<std::string> TemplateEngine::PageValue(BuildRun& run, const Placeh
     case PageField::ThumbBorder:
       return std::to_string(gallery.thumb_border);
     case PageField::Thumbs:
-      return ThumbnailTable(run, page_no);
+      return engine.ThumbnailTable(page_no);
     case PageField::First:
-      return PicturePageUrl(gallery, gallery.ImageAt(0));
+      return PicturePageUrl(run, gallery.ImageAt(0));
     case PageField::Last:
-      return PicturePageUrl(gallery, gallery.ImageAt(gallery.Count - 1));
+      return PicturePageUrl(run, gallery.ImageAt(gallery.Count - 1));
     case PageField::PageCount:
       return std::to_string(page_count);
     case PageField::PageIndex:

@@ -7,13 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/settings_store.h"
-
 namespace lumivo {
 
 namespace {
-
-constexpr int kMaxWorkers = 64;
 
 // The shared state of one parallel run. Workers take jobs in list order, but only a few ahead of
 // the next one to commit, so a cancelled run wastes little work and memory stays bounded.
@@ -88,16 +84,10 @@ PreparedPicture PrepareSafely(
 
 }  // namespace
 
-int PictureWorkersSetting() {
-  int workers = Profile().GetInt("Build\rPicture Workers\r0");
-  if (workers <= 0) workers = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(workers, 1, kMaxWorkers);
-}
-
 void RunPictureStep(int count, int workers,
                     const std::function<PreparedPicture(int index, SourcePicture& source)>& prepare,
                     const std::function<bool(int index, const PreparedPicture& prepared)>& commit) {
-  workers = std::clamp(std::min(workers, count), 1, kMaxWorkers);
+  workers = std::clamp(std::min(workers, count), 1, kMaxPictureWorkers);
   if (workers == 1) {
     SourcePicture source;
     for (int index = 0; index < count; ++index) {

@@ -6,9 +6,8 @@
 
 namespace lumivo {
 
-// The setting "Build", "Picture Workers" (default 0): how many threads make thumbnails and
-// gallery pictures at the same time; 0 means one per processor core. Clamped to 1..64.
-int PictureWorkersSetting();
+// The most threads RunPictureStep starts.
+inline constexpr int kMaxPictureWorkers = 64;
 
 // Makes the pictures of `count` jobs on `workers` threads and hands each result to `commit` on
 // the calling thread, strictly in the order 0, 1, 2, ...: whatever commit does (write files,

@@ -1,3 +1,5 @@
+#include "generator/picture_values.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
@@ -5,10 +7,10 @@
 #include "foundation/file_helpers.h"
 #include "foundation/number_text.h"
 #include "gallery/gallery.h"
+#include "generator/build_run.h"
 #include "generator/html_escape.h"
 #include "generator/image_element.h"
 #include "generator/link_builder.h"
-#include "generator/maker.h"
 #include "generator/placeholder.h"
 #include "generator/template_engine.h"
 #include "metadata/image_info.h"
@@ -106,14 +108,14 @@ std::string FileUrl(const Gallery& gallery, const std::string& prefix, const std
   return name.empty() ? std::string() : gallery.MakeUrl(prefix, name, '\0');
 }
 
-std::string PageUrl(const Gallery& gallery, const Picture& picture) {
-  return FileUrl(gallery, "", picture.BuildPageName);
+std::string PageUrl(BuildRun& run, const Picture& picture) {
+  return FileUrl(run.gallery, "", run.Record(picture).page_name);
 }
 
 // The neighbour's page, or the gallery's first index page when there is no neighbour.
-std::string NeighbourPageUrl(const Gallery& gallery, const Picture* neighbour) {
-  return neighbour ? PageUrl(gallery, *neighbour)
-                   : gallery.MakeUrl("", gallery.dest_index_filename, '\0');
+std::string NeighbourPageUrl(BuildRun& run, const Picture* neighbour) {
+  return neighbour ? PageUrl(run, *neighbour)
+                   : run.gallery.MakeUrl("", run.gallery.dest_index_filename, '\0');
 }
 
 std::string LinkOrNone(const ListNode* target, const std::string& url,
@@ -146,26 +148,27 @@ std::int32_t JpegQuality(const Picture& picture) {
   }
 }
 
-std::string MetadataValue(const Picture& picture, const Placeholder& placeholder) {
+std::string MetadataValue(const ImageInfo* metadata, const Placeholder& placeholder) {
   const AttributeList& params = placeholder.Params;
   const std::string default_text = params.AttrValue("default");
   const int tag = IntParam(params, "tagid", -1);
   // The default is the author's text and may hold markup; a value read from the file may not.
-  if (!picture.Metadata || !picture.Metadata->FindAttribute(placeholder.Name, tag)) {
+  if (!metadata || !metadata->FindAttribute(placeholder.Name, tag)) {
     return HtmlEscape(default_text);
   }
-  return HtmlPlainText(picture.Metadata->MetadataText(placeholder.Name, tag, default_text,
-                                                      IntParam(params, "index", -1),
-                                                      params.AttrValue("format")));
+  return HtmlPlainText(metadata->MetadataText(placeholder.Name, tag, default_text,
+                                              IntParam(params, "index", -1),
+                                              params.AttrValue("format")));
 }
 
 }  // namespace
 
-std::string TemplateEngine::PictureValue(BuildRun& run, const Placeholder& placeholder,
-                                         const CommonParams& common, Picture& picture) {
+std::string PictureValue(BuildRun& run, const Placeholder& placeholder, const CommonParams& common,
+                         Picture& picture) {
   const auto entry = std::find_if(std::begin(kPictureNames), std::end(kPictureNames),
                                   [&](const PictureName& n) { return n.name == placeholder.Name; });
-  if (entry == std::end(kPictureNames)) return MetadataValue(picture, placeholder);
+  if (entry == std::end(kPictureNames))
+    return MetadataValue(run.Record(picture).metadata.get(), placeholder);
 
   const Gallery& gallery = run.gallery;
   const AttributeList& params = placeholder.Params;
@@ -196,7 +199,7 @@ std::string TemplateEngine::PictureValue(BuildRun& run, const Placeholder& place
     case PictureField::ImgSrc:
       return FileUrl(gallery, gallery.ImagesUrl(), picture.last_image_filename);
     case PictureField::ImgUrl:
-      return PageUrl(gallery, picture);
+      return PageUrl(run, picture);
     case PictureField::ThumbUrl:
       return FileUrl(gallery, gallery.ThumbsUrl(), picture.last_thumb_filename);
     case PictureField::ImgWidth:
@@ -228,17 +231,17 @@ std::string TemplateEngine::PictureValue(BuildRun& run, const Placeholder& place
     case PictureField::Overview:
       return gallery.MakeUrl("", gallery.IndexPageName(gallery.PageOfImage(&picture)), '\0');
     case PictureField::Next:
-      return NeighbourPageUrl(gallery, next);
+      return NeighbourPageUrl(run, next);
     case PictureField::Back:
-      return NeighbourPageUrl(gallery, previous);
+      return NeighbourPageUrl(run, previous);
     case PictureField::NextLink:
-      return LinkOrNone(picture.Next, NeighbourPageUrl(gallery, next), params);
+      return LinkOrNone(picture.Next, NeighbourPageUrl(run, next), params);
     case PictureField::BackLink:
-      return LinkOrNone(picture.Prev, NeighbourPageUrl(gallery, previous), params);
+      return LinkOrNone(picture.Prev, NeighbourPageUrl(run, previous), params);
     case PictureField::FirstLink:
-      return LinkOrNone(picture.Prev, NeighbourPageUrl(gallery, gallery.ImageAt(0)), params);
+      return LinkOrNone(picture.Prev, NeighbourPageUrl(run, gallery.ImageAt(0)), params);
     case PictureField::LastLink:
-      return LinkOrNone(picture.Next, NeighbourPageUrl(gallery, gallery.ImageAt(gallery.Count - 1)),
+      return LinkOrNone(picture.Next, NeighbourPageUrl(run, gallery.ImageAt(gallery.Count - 1)),
                         params);
     case PictureField::NextThumb:
       return next ? ThumbnailElement(*next, next->alt_text) : std::string();

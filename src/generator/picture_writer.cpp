@@ -89,20 +89,20 @@ int ThumbnailQuality(const Gallery& gallery) {
 }
 
 PictureJob MakePictureJob(const Gallery& gallery, const Picture& picture,
-                          const SourceFiles& sources) {
+                          const PictureBuildRecord& record, const SourceFiles& sources) {
   PictureJob job;
   job.source = picture.filename;
   job.rotate = picture.rotate;
-  job.make_thumbnail = picture.ThumbNeedsBuild;
-  job.thumb_name = picture.BuildThumbName;
-  job.thumb_path = gallery.ThumbsDir() + picture.BuildThumbName;
+  job.make_thumbnail = record.thumb_needs_build;
+  job.thumb_name = record.thumb_name;
+  job.thumb_path = gallery.ThumbsDir() + record.thumb_name;
   job.thumb_box = {gallery.thumb_width, gallery.thumb_height};
   job.thumb_quality = ThumbnailQuality(gallery);
   job.sharpen_thumbnail = gallery.sharpen_thumbnails;
   job.thumb_is_source = sources.Contains(job.thumb_path);
-  job.make_image = picture.ImgNeedsBuild;
-  job.image_name = picture.BuildImgName;
-  job.image_path = gallery.ImagesDir() + picture.BuildImgName;
+  job.make_image = record.image_needs_build;
+  job.image_name = record.image_name;
+  job.image_path = gallery.ImagesDir() + record.image_name;
   job.image_box = ImageBox(gallery, picture);
   job.image_quality = ImageQuality(gallery, picture);
   job.sharpen_image = gallery.sharpen_images;
@@ -308,16 +308,18 @@ PictureResult CommitPictureFiles(const PictureJob& job, const PreparedPicture& p
   }
   result.original_width = prepared.original_width;
   result.original_height = prepared.original_height;
-  auto go_on = [&](const std::string& file_name) { return !announce || announce(file_name); };
+  auto go_on = [&](BuildStep step, const std::string& file_name) {
+    return !announce || announce(step, file_name);
+  };
   if (job.make_thumbnail) {
-    if (!go_on(job.thumb_name)) {
+    if (!go_on(BuildStep::WriteThumbnail, job.thumb_name)) {
       result.stopped = true;
       return result;
     }
     result.thumbnail = WriteThumbnail(job, prepared);
   }
   if (job.make_image) {
-    if (!go_on(job.image_name)) {
+    if (!go_on(BuildStep::WriteImage, job.image_name)) {
       result.stopped = true;
       return result;
     }

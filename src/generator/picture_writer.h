@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "foundation/geometry.h"
+#include "generator/build_event.h"
+#include "generator/picture_build_record.h"
 #include "imaging/source_picture.h"
 
 namespace lumivo {
@@ -53,7 +55,7 @@ struct PictureJob {
   bool only_copy = false;        // the gallery's jpeg-onlycopy
   bool image_is_source = false;  // image_path is a source file (this picture's or another's)
 
-  bool shrink_on_load = true;  // see ShrinkOnLoadSetting
+  bool shrink_on_load = true;  // see ImagingOptions
 };
 
 // The size box of the gallery picture: nothing (0 x 0) for `unchanged`, or `likeheader` with
@@ -66,9 +68,9 @@ int ImageQuality(const Gallery& gallery, const Picture& picture);
 // thumbs-jpeg-quality, or jpeg-quality when that is -1.
 int ThumbnailQuality(const Gallery& gallery);
 
-// The job for `picture` of `gallery` with its build names and needs-build flags.
+// The job for `picture` of `gallery` with the build names and needs-build flags of `record`.
 PictureJob MakePictureJob(const Gallery& gallery, const Picture& picture,
-                          const SourceFiles& sources);
+                          const PictureBuildRecord& record, const SourceFiles& sources);
 
 // Whether the gallery picture is a copy of the source file rather than a new JPEG: only for a
 // ".jpg" source (any letter case) that is not turned, and then when the gallery copies only, or
@@ -160,9 +162,9 @@ RenderedCopies RenderPictureCopies(const PictureJob& job, SourcePicture& source)
 // read gives read_failed.
 PreparedPicture PreparePictureFiles(const PictureJob& job, SourcePicture& source);
 
-// Called with the file name before the thumbnail and before the gallery picture are written;
-// returns false to stop before that file.
-using AnnounceFile = std::function<bool(const std::string& file_name)>;
+// Called before the thumbnail (BuildStep::WriteThumbnail) and before the gallery picture
+// (BuildStep::WriteImage) are written, with the file name; returns false to stop before that file.
+using AnnounceFile = std::function<bool(BuildStep step, const std::string& file_name)>;
 
 // Writes what PreparePictureFiles made, as the job asks: first the thumbnail, then the gallery
 // picture, each announced first. Never throws for a file problem: the result says what happened.

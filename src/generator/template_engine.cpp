@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "generator/maker.h"
+#include "gallery/gallery.h"
+#include "generator/build_run.h"
+#include "generator/page_values.h"
+#include "generator/picture_values.h"
 #include "generator/placeholder.h"
 #include "metadata/number_pattern.h"
 
@@ -89,6 +92,14 @@ class NestingGuard {
   int& nesting_;
 };
 
+constexpr std::string_view kLineEnd = "\r\n";
+
+void AppendRowTag(std::string& table, const std::string& tag) {
+  table += "  ";
+  table += tag;
+  table += kLineEnd;
+}
+
 }  // namespace
 
 std::int64_t ScaledSize(std::int64_t value, double mul, std::int32_t add) {
@@ -102,12 +113,11 @@ std::int64_t ScaledSize(std::int64_t value, double mul, std::int32_t add) {
   return std::int64_t(rounded) + add;
 }
 
-std::string TemplateEngine::Value(BuildRun& run, const Placeholder& placeholder, Picture* picture,
-                                  int page_no) {
+std::string TemplateEngine::Value(const Placeholder& placeholder, Picture* picture, int page_no) {
   const CommonParams common = ReadCommonParams(placeholder.Params);
   const DecimalSeparatorOverride decimal_separator(common.decsep);
-  if (auto value = PageValue(run, placeholder, common, page_no)) return std::move(*value);
-  if (picture) return PictureValue(run, placeholder, common, *picture);
+  if (auto value = PageValue(*this, run_, placeholder, common, page_no)) return std::move(*value);
+  if (picture) return PictureValue(run_, placeholder, common, *picture);
   return {};
 }
 
@@ -115,9 +125,9 @@ std::string TemplateEngine::Value(BuildRun& run, const Placeholder& placeholder,
 // begins; the text before it holds no "##" and stays as it is, so this is the same as scanning
 // the whole text again, only without the quadratic cost. One byte of that text is handed back
 // when it is a "#" that could begin a marker with the value's first byte.
-void BuildRun::ExpandTemplate(std::string& text, Picture* picture, int page_no) {
-  if (expansion_nesting_ == 0) replacement_budget_ = MaxReplacementBytes;
-  const NestingGuard guard(expansion_nesting_);
+void TemplateEngine::Expand(std::string& text, Picture* picture, int page_no) {
+  if (nesting_ == 0) budget_ = run_.MaxReplacementBytes;
+  const NestingGuard guard(nesting_);
 
   PendingText pending(text);
   std::string out;
@@ -134,7 +144,7 @@ void BuildRun::ExpandTemplate(std::string& text, Picture* picture, int page_no) 
     }
     const std::uint8_t origin = pending.Origin(found.Pos, found.Length);
     const int depth = origin & kDepthMask;
-    if (depth >= kMaxValueDepth) {
+    if (depth >= BuildRun::kMaxValueDepth) {
       out.append(pending.Buffer(), found.Pos, found.Length);
       out_tail_settled = true;
       pending.SkipTo(found.Pos + found.Length);
@@ -142,15 +152,14 @@ void BuildRun::ExpandTemplate(std::string& text, Picture* picture, int page_no) 
     }
     std::string value;
     {
-      const FlagGuard in_table(building_thumbnail_table_,
-                               building_thumbnail_table_ || (origin & kFromTable) != 0);
-      value = TemplateEngine::Value(*this, found, picture, page_no);
+      const FlagGuard in_table(building_table_, building_table_ || (origin & kFromTable) != 0);
+      value = Value(found, picture, page_no);
     }
-    if (value.size() > replacement_budget_) {
-      replacement_budget_ = 0;
+    if (value.size() > budget_) {
+      budget_ = 0;
       break;
     }
-    replacement_budget_ -= value.size();
+    budget_ -= value.size();
     const std::uint8_t table = (origin & kFromTable) | (found.Name == "THUMBS" ? kFromTable : 0);
     pending.SkipTo(found.Pos + found.Length);
     pending.Prepend(value, std::uint8_t(depth + 1) | table);
@@ -162,6 +171,42 @@ void BuildRun::ExpandTemplate(std::string& text, Picture* picture, int page_no) 
   }
   out.append(pending.Buffer(), pending.Start());
   text = std::move(out);
+}
+
+std::string TemplateEngine::ThumbnailTable(int page_no) {
+  if (building_table_) return {};
+  const FlagGuard guard(building_table_, true);
+  const Gallery& gallery = run_.gallery;
+
+  std::string table = gallery.thumbtable_starttag;
+  Expand(table, nullptr, page_no);
+  table += kLineEnd;
+
+  // Pictures shown on this page, as list positions [first, end).
+  std::int64_t first = 0;
+  std::int64_t end = gallery.Count;
+  if (gallery.thumbs_per_page >= 1) {
+    first = (std::int64_t(page_no) - 1) * gallery.thumbs_per_page;
+    end = std::min(end, first + gallery.thumbs_per_page);
+    first = std::max<std::int64_t>(first, 0);
+  }
+  // Without a sensible row length all cells share one row.
+  const std::int64_t per_row = gallery.thumbs_horz >= 1 ? gallery.thumbs_horz : INT64_MAX;
+  std::int64_t i = 0;
+  for (auto* node = first < end ? gallery.NodeAt(int(first)) : nullptr; node && first + i < end;
+       node = node->Next, ++i) {
+    if (i % per_row == 0) {
+      if (i > 0) AppendRowTag(table, gallery.thumbrow_endtag);
+      AppendRowTag(table, gallery.thumbrow_starttag);
+    }
+    std::string cell = gallery.thumb_cell_html;
+    Expand(cell, static_cast<Picture*>(node), page_no);
+    table += cell;
+  }
+  if (i > 0) AppendRowTag(table, gallery.thumbrow_endtag);
+  table += gallery.thumbtable_endtag;
+  table += kLineEnd;
+  return table;
 }
 
 }  // namespace lumivo

@@ -1,39 +1,48 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 
-// The evaluation side of BuildRun::ExpandTemplate: what one placeholder is worth. Used inside the
-// generator only; templates reach it through BuildRun::ExpandTemplate.
 namespace lumivo {
 
-class Picture;
 class BuildRun;
-struct CommonParams;
+class Picture;
 struct Placeholder;
 
+// Expands the templates of one build run. It keeps the state of the page being expanded that
+// the expansions nested in it share: how deep they are nested, how much replacement text the
+// page may still receive, and whether a thumbnail table is being made.
 class TemplateEngine {
  public:
-  // The value of one placeholder: a gallery or page placeholder when the name is one, else a
-  // picture placeholder or metadata name when a picture is given, else the empty text. The
-  // placeholder's `decsep` is the decimal separator while the value is made.
-  static std::string Value(BuildRun& run, const Placeholder& placeholder, Picture* picture,
-                           int page_no);
+  explicit TemplateEngine(BuildRun& run) : run_(run) {}
+  TemplateEngine(const TemplateEngine&) = delete;
+  TemplateEngine& operator=(const TemplateEngine&) = delete;
 
-  // The gallery and page placeholders; nullopt when the name is none of them.
-  static std::optional<std::string> PageValue(BuildRun& run, const Placeholder& placeholder,
-                                              const CommonParams& common, int page_no);
-
-  // The picture placeholders; any other name is looked up in the picture's metadata.
-  static std::string PictureValue(BuildRun& run, const Placeholder& placeholder,
-                                  const CommonParams& common, Picture& picture);
+  // Replaces every placeholder of `text` by its value: picture placeholders and metadata names
+  // when `picture` is given (it must belong to the run's gallery), gallery and page placeholders
+  // always. `page_no` is the index page (1, 2, ...) or 0 on a picture page. Values that hold
+  // placeholders are expanded in turn, within BuildRun::kMaxValueDepth and the run's
+  // MaxReplacementBytes. THUMBS gives no value inside a thumbnail table: in its start tag, its
+  // cells, or text that came out of a table and is scanned again. Never throws for any text.
+  void Expand(std::string& text, Picture* picture, int page_no);
 
   // The thumbnail table of index page `page_no`: the expanded start tag, the rows of expanded
   // cells (row tags on lines of their own, indented by two blanks) and the end tag, each line
   // ending in CR LF. Empty while a table is already being made, so THUMBS inside the start tag or
   // a cell cannot recurse.
-  static std::string ThumbnailTable(BuildRun& run, int page_no);
+  std::string ThumbnailTable(int page_no);
+
+ private:
+  // The value of one placeholder: a gallery or page placeholder when the name is one, else a
+  // picture placeholder or metadata name when a picture is given, else the empty text. The
+  // placeholder's `decsep` is the decimal separator while the value is made.
+  std::string Value(const Placeholder& placeholder, Picture* picture, int page_no);
+
+  BuildRun& run_;
+  int nesting_ = 0;              // Expand calls in progress
+  std::size_t budget_ = 0;       // replacement bytes the page may still receive
+  bool building_table_ = false;  // a THUMBS value is being made
 };
 
 // round(value × mul) + add with ties to even (187.5 gives 188, 62.5 gives 62), summed in 64 bits.

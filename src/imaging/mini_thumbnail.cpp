@@ -5,7 +5,7 @@
 namespace lumivo {
 
 Bitmap RenderMiniThumbnail(const Bitmap& picture) {
-  return RenderScaled(picture, true, kMiniThumbnailSize, kMiniThumbnailSize);
+  return RenderScaled(picture, true, {kMiniThumbnailSize, kMiniThumbnailSize});
 }
 
 DrawPosition MiniThumbnailPosition(int left, int top, int right, int bottom, int bitmap_width,

@@ -17,9 +17,9 @@ Size ScaledSize(int w, int h, int max_width, int max_height) {
   return {std::max(fitted.width, 1), std::max(fitted.height, 1)};
 }
 
-Bitmap RenderScaled(const Bitmap& picture, bool sharpen, int max_height, int max_width) {
-  if (!NeedsReduction(picture.width(), picture.height(), max_width, max_height)) return picture;
-  const Size size = ScaledSize(picture.width(), picture.height(), max_width, max_height);
+Bitmap RenderScaled(const Bitmap& picture, bool sharpen, Size box) {
+  if (!NeedsReduction(picture.width(), picture.height(), box.width, box.height)) return picture;
+  const Size size = ScaledSize(picture.width(), picture.height(), box.width, box.height);
   Bitmap scaled = ResampleLanczos3(picture, size.width, size.height);
   if (sharpen) scaled = Sharpen(scaled, 5, 4);
   return scaled;

@@ -17,8 +17,8 @@ Size ScaledSize(int w, int h, int max_width, int max_height);
 // A copy of `picture` fitted into the box: when it needs reduction, resampled to
 // ScaledSize with ResampleLanczos3 and, when `sharpen` is set, then sharpened (Sharpen with
 // intensity 5 and neighbourhood 4); a picture that fits is copied unchanged, neither
-// resampled nor sharpened, so pictures are never enlarged.
-// Note the argument order: height before width.
-Bitmap RenderScaled(const Bitmap& picture, bool sharpen, int max_height, int max_width);
+// resampled nor sharpened, so pictures are never enlarged. A side of the box of 0 or less is no
+// limit.
+Bitmap RenderScaled(const Bitmap& picture, bool sharpen, Size box);
 
 }  // namespace lumivo

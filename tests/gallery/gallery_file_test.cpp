@@ -403,13 +403,13 @@ TEST_F(GalleryTest, ReadingRules) {
 TEST_F(GalleryTest, ElementsLeftOutOrEmptyKeepTheSettingsDefaults) {
   Profile().WriteString("Naming Convention Defaults", "Default Image Postfix", "-web");
   Profile().WriteString("Defaults", "XHTML", "1");
-  Gallery g;
+  Gallery g(ReadGalleryDefaults(Profile()));
   ASSERT_TRUE(g.LoadFromBuffer(Doc("<nc-images-postfix></nc-images-postfix>")));
   EXPECT_EQ(g.nc_images.Postfix, "-web");
   EXPECT_TRUE(g.xhtml) << "xhtml is written only when on, so its absence means the default";
   Gallery off;
   off.xhtml = false;
-  Gallery h;
+  Gallery h(ReadGalleryDefaults(Profile()));
   ASSERT_TRUE(h.LoadFromBuffer(off.SaveToText()));
   EXPECT_TRUE(h.xhtml);
 }

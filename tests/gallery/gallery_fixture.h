@@ -24,7 +24,7 @@ class GalleryTest : public ::testing::Test {
   }
 
   Gallery& NewGallery() {
-    gallery_ = std::make_unique<Gallery>();
+    gallery_ = std::make_unique<Gallery>(ReadGalleryDefaults(Profile()));
     return *gallery_;
   }
   static Picture* Add(Gallery& g, const std::string& file_name) {

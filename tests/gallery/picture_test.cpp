@@ -5,6 +5,7 @@
 #include "gallery_fixture.h"
 #include "imaging/imaging_error.h"
 #include "imaging/jpeg_codec.h"
+#include "imaging/mini_thumbnail.h"
 
 namespace lumivo {
 namespace {
@@ -31,7 +32,7 @@ class PictureTest : public GalleryTest {
 TEST_F(PictureTest, MiniThumbnailIsRenderedFromTheTurnedSource) {
   Gallery& g = NewGallery();
   Picture* p = Add(g, Jpeg("wide.jpg", 400, 300));
-  p->MakeMiniThumbnail();
+  p->MakeMiniThumbnail({});
   ASSERT_TRUE(p->MiniThumbnail);
   EXPECT_EQ(p->MiniThumbnail->width(), 62);
   EXPECT_EQ(p->MiniThumbnail->height(), 46) << "46.5 is cut to 46";
@@ -40,7 +41,7 @@ TEST_F(PictureTest, MiniThumbnailIsRenderedFromTheTurnedSource) {
 
   Picture* turned = Add(g, Jpeg("turned.jpg", 400, 300));
   turned->rotate = 90;
-  turned->MakeMiniThumbnail();
+  turned->MakeMiniThumbnail({});
   ASSERT_TRUE(turned->MiniThumbnail);
   EXPECT_EQ(turned->original_width, 300);
   EXPECT_EQ(turned->original_height, 400);
@@ -50,16 +51,11 @@ TEST_F(PictureTest, MiniThumbnailIsRenderedFromTheTurnedSource) {
   EXPECT_GT(turned->MiniThumbnail->pixel(23, 0).r, 200);
   EXPECT_LT(turned->MiniThumbnail->pixel(23, 61).r, 50);
 
-  int calls = 0;
-  p->DrawMiniThumbnail(
-      [&](const Bitmap& b, int x, int y) {
-        ++calls;
-        EXPECT_EQ(&b, p->MiniThumbnail.get());
-        EXPECT_EQ(x, 29);
-        EXPECT_EQ(y, 30);
-      },
-      10, 20, 110, 86);
-  EXPECT_EQ(calls, 1);
+  // Centred in a 100 x 66 cell at (10, 20).
+  const DrawPosition at =
+      MiniThumbnailPosition(10, 20, 110, 86, p->MiniThumbnail->width(), p->MiniThumbnail->height());
+  EXPECT_EQ(at.x, 29);
+  EXPECT_EQ(at.y, 30);
 }
 
 TEST_F(PictureTest, SmallPicturesAreCopiedUnchanged) {
@@ -68,7 +64,7 @@ TEST_F(PictureTest, SmallPicturesAreCopiedUnchanged) {
   Bitmap source(50, 40, Rgb{10, 20, 30});
   source.set_pixel(25, 20, {250, 250, 250});
   Bitmap target;
-  p->RenderScaled(&source, target, true, 62, 62);
+  p->RenderScaled(&source, target, true, {62, 62});
   EXPECT_EQ(target, source) << "neither resampled nor sharpened";
   EXPECT_EQ(p->original_width, 50);
   EXPECT_EQ(p->original_height, 40);
@@ -77,27 +73,24 @@ TEST_F(PictureTest, SmallPicturesAreCopiedUnchanged) {
 TEST_F(PictureTest, FailuresLeaveNoMiniThumbnail) {
   Gallery& g = NewGallery();
   Picture* missing = Add(g, Folder() + "/missing.jpg");
-  missing->MakeMiniThumbnail();
+  missing->MakeMiniThumbnail({});
   EXPECT_FALSE(missing->MiniThumbnail);
   EXPECT_EQ(missing->LoadPicture(), nullptr);
   Bitmap untouched(3, 3, Rgb{1, 1, 1});
-  missing->RenderScaled(nullptr, untouched, false, 62, 62);
+  missing->RenderScaled(nullptr, untouched, false, {62, 62});
   EXPECT_EQ(untouched, Bitmap(3, 3, Rgb{1, 1, 1}));
 
   const std::string junk = Folder() + "/junk.jpg";
   std::ofstream(junk) << "this is not a picture";
   Picture* bad = Add(g, junk);
-  bad->MakeMiniThumbnail();
+  bad->MakeMiniThumbnail({});
   EXPECT_FALSE(bad->MiniThumbnail);
   EXPECT_THROW(bad->LoadPicture(), ImagingError) << "a read error reaches the caller";
 
   Picture* good = Add(g, Jpeg("ok.jpg", 80, 80));
   g.SetHandleGridThumbs(false);
-  good->MakeMiniThumbnail();
+  good->MakeMiniThumbnail({});
   EXPECT_FALSE(good->MiniThumbnail) << "mini-thumbnails are switched off";
-  int calls = 0;
-  good->DrawMiniThumbnail([&](const Bitmap&, int, int) { ++calls; }, 0, 0, 70, 70);
-  EXPECT_EQ(calls, 0);
 }
 
 TEST_F(PictureTest, ReloadAndRotationForgetWhatNoLongerHolds) {
@@ -111,7 +104,7 @@ TEST_F(PictureTest, ReloadAndRotationForgetWhatNoLongerHolds) {
     p->last_image_filesize = 99;
   };
   records();
-  p->SetRotation(90);
+  p->SetRotation(90, {});
   EXPECT_EQ(p->rotate, 90);
   ASSERT_TRUE(p->MiniThumbnail);
   EXPECT_EQ(p->MiniThumbnail->width(), 31);
@@ -124,7 +117,7 @@ TEST_F(PictureTest, ReloadAndRotationForgetWhatNoLongerHolds) {
   EXPECT_EQ(p->last_image_filesize, 99);
 
   records();
-  p->Reload();
+  p->Reload({});
   EXPECT_EQ(p->rotate, 90) << "no EXIF orientation in this file";
   ASSERT_TRUE(p->MiniThumbnail);
   EXPECT_EQ(p->original_width, 60);

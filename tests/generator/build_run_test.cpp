@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -16,7 +17,7 @@
 #include "foundation/foundation_init.h"
 #include "foundation/settings_store.h"
 #include "gallery/gallery.h"
-#include "generator/maker.h"
+#include "generator/build_run.h"
 #include "generator/text_files.h"
 #include "imaging/jpeg_codec.h"
 #include "support/picture_quality.h"
@@ -28,15 +29,18 @@ namespace fs = std::filesystem;
 
 constexpr char kPageEnd[] = "\r\n<!-- Erstellt mit Lumivo 1.5.1 -->";
 
+// A build event as the tests compare it: the file, or the error's message for a write error.
 struct ReportLine {
-  std::string action;
+  BuildStep step = BuildStep::ReadMetadata;
   std::string file;
-  int index = 0;
+  int index = -1;
+  int page = 0;
   friend bool operator==(const ReportLine&, const ReportLine&) = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const ReportLine& line) {
-  return out << "{" << line.action << ", " << line.file << ", " << line.index << "}";
+  return out << "{" << static_cast<int>(line.step) << ", " << line.file << ", " << line.index
+             << ", " << line.page << "}";
 }
 
 std::string ReadAll(const std::string& path) {
@@ -153,15 +157,14 @@ class BuildRunTest : public ::testing::Test {
     return picture;
   }
 
-  bool Build(BuildMode mode, const std::string& cancel_at = std::string()) {
+  bool Build(BuildMode mode, const std::optional<ReportLine>& cancel_at = std::nullopt) {
     gallery.MakeDestNames(false);
     reports.clear();
-    return MakeGallery(
-        gallery, mode,
-        [&](const std::string& action, const std::string& file, bool& cancel, int index) {
-          reports.push_back({action, file, index});
-          if (!cancel_at.empty() && action + " " + file == cancel_at) cancel = true;
-        });
+    return MakeGallery(gallery, mode, options, [&](const BuildEvent& event, bool& cancel) {
+      reports.push_back({event.step, event.step == BuildStep::WriteError ? event.error : event.file,
+                         event.picture, event.page});
+      if (cancel_at && reports.back() == *cancel_at) cancel = true;
+    });
   }
 
   std::string Thumb(const Picture* p) const { return web_ + "thumbs/" + p->dest_thumb_filename; }
@@ -198,6 +201,7 @@ class BuildRunTest : public ::testing::Test {
   std::string sources_;
   std::string web_;
   Gallery gallery;
+  BuildOptions options;
   std::vector<ReportLine> reports;
 };
 
@@ -211,19 +215,19 @@ TEST_F(BuildRunTest, FullBuildWritesEverythingInOrderAndLeavesSourcesAlone) {
 
   EXPECT_EQ(gallery.dest_dir, root_ + "/web/");
   const std::vector<ReportLine> expected = {
-      {"Lese Metadaten", "", 0},
-      {"Lese Metadaten", "", 1},
-      {"Lese Metadaten", "", 2},
-      {"Erzeuge", big->dest_thumb_filename, 0},
-      {"Erzeuge", big->dest_img_filename, 0},
-      {"Erzeuge", small->dest_thumb_filename, 1},
-      {"Erzeuge", small->dest_img_filename, 1},
-      {"Erzeuge", tall->dest_thumb_filename, 2},
-      {"Erzeuge", tall->dest_img_filename, 2},
-      {"Erzeuge Index-Seite 1", "", -1},
-      {"Erzeuge", big->dest_page_filename, 0},
-      {"Erzeuge", small->dest_page_filename, 1},
-      {"Erzeuge", tall->dest_page_filename, 2},
+      {BuildStep::ReadMetadata, "", 0},
+      {BuildStep::ReadMetadata, "", 1},
+      {BuildStep::ReadMetadata, "", 2},
+      {BuildStep::WriteThumbnail, big->dest_thumb_filename, 0},
+      {BuildStep::WriteImage, big->dest_img_filename, 0},
+      {BuildStep::WriteThumbnail, small->dest_thumb_filename, 1},
+      {BuildStep::WriteImage, small->dest_img_filename, 1},
+      {BuildStep::WriteThumbnail, tall->dest_thumb_filename, 2},
+      {BuildStep::WriteImage, tall->dest_img_filename, 2},
+      {BuildStep::WriteIndexPage, "", -1, 1},
+      {BuildStep::WritePage, big->dest_page_filename, 0},
+      {BuildStep::WritePage, small->dest_page_filename, 1},
+      {BuildStep::WritePage, tall->dest_page_filename, 2},
   };
   EXPECT_EQ(reports, expected);
 
@@ -256,7 +260,6 @@ TEST_F(BuildRunTest, FullBuildWritesEverythingInOrderAndLeavesSourcesAlone) {
     EXPECT_EQ(thumb.height(), e.thumb_h);
     EXPECT_EQ(p.last_thumb_width, e.thumb_w);
     EXPECT_EQ(p.last_thumb_height, e.thumb_h);
-    ASSERT_TRUE(p.Metadata);
   }
   EXPECT_EQ(ReadAll(Image(small)), ReadAll(small->filename));
 
@@ -347,17 +350,16 @@ TEST_F(BuildRunTest, HtmlOnlyWritesPagesButNoPicture) {
   for (const std::string& f : Pages()) EXPECT_TRUE(ReadAll(f).ends_with(kPageEnd)) << f;
   EXPECT_EQ(a->last_image_width, 0);
   EXPECT_EQ(a->last_page_filename, a->dest_page_filename);
-  EXPECT_TRUE(a->Metadata);
-  EXPECT_EQ(reports.front(), (ReportLine{"Lese Metadaten", "", 0}));
+  EXPECT_EQ(reports.front(), (ReportLine{BuildStep::ReadMetadata, "", 0}));
 }
 
 TEST_F(BuildRunTest, CancelStopsAtTheAnnouncedFile) {
   struct Case {
     const char* name;
-    std::string cancel_at;  // action and file text of the report that cancels
-    int jpegs;              // JPEG files written
+    ReportLine cancel_at;  // the event that cancels
+    int jpegs;             // JPEG files written
     std::vector<std::string> pages;
-    std::string last_report;  // when not the cancelling one
+    std::optional<ReportLine> last_report;  // when not the cancelling one
   };
   Picture* a = AddSource("a.jpg", 60, 40);
   Picture* b = AddSource("b.jpg", 60, 40);
@@ -365,22 +367,26 @@ TEST_F(BuildRunTest, CancelStopsAtTheAnnouncedFile) {
   gallery.MakeDestNames(false);
   const std::string index2 = gallery.IndexPageName(2);
   const Case cases[] = {
-      {"while reading metadata", "Lese Metadaten ", 0, {}, "Erzeuge " + a->dest_thumb_filename},
-      {"at the first thumbnail", "Erzeuge " + a->dest_thumb_filename, 0, {}, ""},
-      {"at a picture", "Erzeuge " + b->dest_img_filename, 3, {}, ""},
-      {"at the second index page", "Erzeuge Index-Seite 2 ", 4, {"index.htm"}, ""},
+      {"while reading metadata",
+       {BuildStep::ReadMetadata, "", 0},
+       0,
+       {},
+       ReportLine{BuildStep::WriteThumbnail, a->dest_thumb_filename, 0}},
+      {"at the first thumbnail", {BuildStep::WriteThumbnail, a->dest_thumb_filename, 0}, 0, {}, {}},
+      {"at a picture", {BuildStep::WriteImage, b->dest_img_filename, 1}, 3, {}, {}},
+      {"at the second index page", {BuildStep::WriteIndexPage, "", -1, 2}, 4, {"index.htm"}, {}},
       {"at the second picture page",
-       "Erzeuge " + b->dest_page_filename,
+       {BuildStep::WritePage, b->dest_page_filename, 1},
        4,
        {"index.htm", index2, a->dest_page_filename},
-       ""},
+       {}},
   };
   for (const auto& [c, workers] : CasesTimesWorkers(cases)) {
     SCOPED_TRACE(std::string(c->name) + ", workers " + std::to_string(workers));
     fs::remove_all(web_);
     for (const std::string& d : {web_, web_ + "thumbs", web_ + "bilder"}) fs::create_directories(d);
 
-    Profile().PutInt("Build\rPicture Workers", workers);
+    options.picture_workers = workers;
     Build(BuildMode::Full, c->cancel_at);
 
     int jpegs = 0;
@@ -397,8 +403,7 @@ TEST_F(BuildRunTest, CancelStopsAtTheAnnouncedFile) {
     std::sort(expected_pages.begin(), expected_pages.end());
     EXPECT_EQ(jpegs, c->jpegs);
     EXPECT_EQ(pages, expected_pages);
-    EXPECT_EQ(reports.back().action + " " + reports.back().file,
-              c->last_report.empty() ? c->cancel_at : c->last_report);
+    EXPECT_EQ(reports.back(), c->last_report.value_or(c->cancel_at));
   }
 }
 
@@ -420,8 +425,8 @@ TEST_F(BuildRunTest, PicturesComeOutTheSameForAnyNumberOfWorkers) {
     std::vector<std::string> records;
   };
   auto build = [&](int workers, bool shrink) {
-    Profile().PutInt("Build\rPicture Workers", workers);
-    Profile().PutBool("Build\rShrink On Load", shrink);
+    options.picture_workers = workers;
+    options.imaging.shrink_on_load = shrink;
     fs::remove_all(web_);
     for (const std::string& d : {web_, web_ + "thumbs", web_ + "bilder"}) fs::create_directories(d);
     for (Picture* p : gallery.Images()) p->original_width = p->original_height = 0;
@@ -490,8 +495,7 @@ TEST_F(BuildRunTest, IndexPageCount) {
     Build(BuildMode::HtmlOnly);
 
     int index_reports = 0;
-    for (const ReportLine& r : reports)
-      index_reports += r.action.starts_with("Erzeuge Index-Seite");
+    for (const ReportLine& r : reports) index_reports += r.step == BuildStep::WriteIndexPage;
     EXPECT_EQ(index_reports, c.pages);
     EXPECT_EQ(FilesBelow(web_).size(), static_cast<std::size_t>(c.pages + c.pictures));
     for (int page = 1; page <= c.pages; ++page) {
@@ -517,10 +521,10 @@ TEST_F(BuildRunTest, UnreadableOrMissingPictureIsReportedAndSkipped) {
   Build(BuildMode::Full);
 
   EXPECT_NE(std::find(reports.begin(), reports.end(),
-                      ReportLine{"Fehler beim Lesen von", broken->filename, 1}),
+                      ReportLine{BuildStep::ReadError, broken->filename, 1}),
             reports.end());
   EXPECT_NE(std::find(reports.begin(), reports.end(),
-                      ReportLine{"Fehler beim Lesen von", gone->filename, 2}),
+                      ReportLine{BuildStep::ReadError, gone->filename, 2}),
             reports.end());
   EXPECT_TRUE(fs::exists(Image(good)));
   EXPECT_FALSE(fs::exists(Thumb(broken)));
@@ -551,7 +555,7 @@ TEST_F(BuildRunTest, UnwritablePictureFolderIsReportedAndTheRunGoesOn) {
 
   int errors = 0;
   for (const ReportLine& r : reports) {
-    if (r.action != "Fehler") continue;
+    if (r.step != BuildStep::WriteError) continue;
     ++errors;
     EXPECT_NE(r.file.find("datei/bilder"), std::string::npos) << r;
   }
@@ -575,7 +579,7 @@ TEST_F(BuildRunTest, UnwritablePageFolderEndsTheRunWithTheError) {
   } catch (const TextFileError& error) {
     EXPECT_NE(std::string(error.what()).find(root_ + "/datei/index.htm"), std::string::npos);
   }
-  EXPECT_EQ(reports.back(), (ReportLine{"Erzeuge Index-Seite 1", "", -1}));
+  EXPECT_EQ(reports.back(), (ReportLine{BuildStep::WriteIndexPage, "", -1, 1}));
 }
 
 TEST_F(BuildRunTest, NoGeneratedFileReplacesASourcePicture) {
@@ -593,7 +597,7 @@ TEST_F(BuildRunTest, NoGeneratedFileReplacesASourcePicture) {
   EXPECT_EQ(FilesBelow(sources_).at(a->filename), sources_before.at(a->filename));
   std::vector<std::string> errors;
   for (const ReportLine& r : reports) {
-    if (r.action == "Fehler") errors.push_back(r.file);
+    if (r.step == BuildStep::WriteError) errors.push_back(r.file);
   }
   const std::string refusal =
       "Datei \"" + sources_ + "a.jpg\" ist ein Quellbild der Galerie und wird nicht überschrieben";

@@ -9,7 +9,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/text_helpers.h"
 #include "gallery/gallery.h"
-#include "generator/maker.h"
+#include "generator/build_run.h"
 
 namespace lumivo {
 
@@ -63,7 +63,7 @@ class EngineTest : public ::testing::Test {
     const std::string nnnn = ZeroPadded(gallery.Count, 4);
     picture->caption = "Bild " + n;
     picture->alt_text = "Alt " + n;
-    picture->BuildPageName = "page-" + nnnn + ".htm";
+    picture->dest_page_filename = "page-" + nnnn + ".htm";
     picture->last_image_filename = "picture-" + nnnn + ".jpg";
     picture->last_thumb_filename = "thumbnail-" + nnnn + ".jpg";
     picture->last_image_width = 700;

@@ -214,7 +214,7 @@ TEST_F(PicturePlaceholders, OverviewIsTheIndexPageShowingThePicture) {
 }
 
 TEST_F(PicturePlaceholders, UrlsArePercentEncodedAndLowerCased) {
-  middle->BuildPageName = "Seite Ä&1.htm";
+  maker.Record(*middle).page_name = "Seite Ä&1.htm";
   EXPECT_EQ(Expand("##IMGURL##", middle), "seite%20%C3%A4%261.htm");
   EXPECT_EQ(Expand("##NEXTLINK##", gallery.ImageAt(0)), "<a href=\"seite%20%C3%A4%261.htm\"></a>");
 }
@@ -236,7 +236,7 @@ class MetadataPlaceholders : public PicturePlaceholders {
     keywords->SetValue(0, "Hafen");
     keywords->SetValue(1, "Boot");
     info->AddAttribute(std::move(keywords));
-    middle->Metadata = std::move(info);
+    maker.Record(*middle).metadata = std::move(info);
   }
 };
 
@@ -269,8 +269,9 @@ TEST_F(PicturePlaceholders, MetadataOfARealPhotograph) {
   const std::string path =
       std::string(LUMIVO_SOURCE_DIR) + "/../shared/testdata/exif-samples/jpg/Canon_40D.jpg";
   if (!QFile::exists(QString::fromStdString(path))) GTEST_SKIP() << "sample missing: " << path;
-  middle->Metadata = std::make_unique<ImageInfo>();
-  middle->Metadata->ReadFromFile(path);
+  auto& metadata = maker.Record(*middle).metadata;
+  metadata = std::make_unique<ImageInfo>();
+  metadata->ReadFromFile(path);
   EXPECT_EQ(Expand("##EXIF-MAKE## / ##EXIF-MODEL##", middle), "Canon / Canon EOS 40D");
   EXPECT_EQ(Expand("##EXIF-LENSMAKE default=\"-\"##", middle), "-");
 }

@@ -178,7 +178,7 @@ TEST_F(PictureWriterTest, RecompressedPictureIsReducedSharpenedOnlyWhenReduced) 
     EXPECT_EQ(result.width, c.expected_w);
     EXPECT_EQ(result.height, c.expected_h);
     EXPECT_EQ(result.file_size, static_cast<std::int64_t>(fs::file_size(job.image_path)));
-    EXPECT_EQ(ReadBytes(job.image_path), EncodeJpeg(RenderScaled(loaded, c.sharpen, 55, 70), 80));
+    EXPECT_EQ(ReadBytes(job.image_path), EncodeJpeg(RenderScaled(loaded, c.sharpen, {70, 55}), 80));
   }
 }
 
@@ -234,7 +234,7 @@ TEST_F(PictureWriterTest, ThumbnailUsesItsBoxQualityAndSharpening) {
   EXPECT_EQ(result.error, "");
   EXPECT_EQ(result.width, 15);
   EXPECT_EQ(result.height, 10);
-  EXPECT_EQ(ReadBytes(job.thumb_path), EncodeJpeg(RenderScaled(loaded, true, 15, 15), 70));
+  EXPECT_EQ(ReadBytes(job.thumb_path), EncodeJpeg(RenderScaled(loaded, true, {15, 15}), 70));
 }
 
 TEST_F(PictureWriterTest, WriteFailuresComeBackAsMessages) {
@@ -259,12 +259,15 @@ TEST_F(PictureWriterTest, WritePictureFilesAnnouncesEachFileAndStopsWhenAsked) {
   Source("foto.jpg", 300, 200);
   job.make_thumbnail = true;
   job.make_image = true;
-  std::vector<std::string> announced;
-  const PictureResult stopped = WritePictureFiles(job, [&](const std::string& name) {
-    announced.push_back(name);
-    return name != "bild.jpg";
-  });
-  EXPECT_EQ(announced, (std::vector<std::string>{"tn.jpg", "bild.jpg"}));
+  std::vector<std::pair<BuildStep, std::string>> announced;
+  const PictureResult stopped =
+      WritePictureFiles(job, [&](BuildStep step, const std::string& name) {
+        announced.emplace_back(step, name);
+        return name != "bild.jpg";
+      });
+  EXPECT_EQ(announced,
+            (std::vector<std::pair<BuildStep, std::string>>{{BuildStep::WriteThumbnail, "tn.jpg"},
+                                                            {BuildStep::WriteImage, "bild.jpg"}}));
   EXPECT_TRUE(stopped.stopped);
   EXPECT_TRUE(stopped.thumbnail);
   EXPECT_FALSE(stopped.image);
@@ -286,7 +289,7 @@ TEST_F(PictureWriterTest, WritePictureFilesAnnouncesEachFileAndStopsWhenAsked) {
   EXPECT_EQ(Decode(job.image_path).height(), 55);
 
   job.source = root_ + "fehlt.jpg";
-  const PictureResult missing = WritePictureFiles(job, [](const std::string&) {
+  const PictureResult missing = WritePictureFiles(job, [](BuildStep, const std::string&) {
     ADD_FAILURE() << "nothing to announce";
     return true;
   });

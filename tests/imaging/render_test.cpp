@@ -38,12 +38,12 @@ TEST(Render, ScaledSizeFollowsTheBox) {
 
 TEST(Render, SharpensOnlyWhatItReduces) {
   const Bitmap small = Noise(50, 40);
-  EXPECT_EQ(RenderScaled(small, true, 62, 62), small);
+  EXPECT_EQ(RenderScaled(small, true, {62, 62}), small);
   EXPECT_EQ(RenderMiniThumbnail(small), small);
 
   const Bitmap large = Noise(300, 200, 7);
-  const Bitmap plain = RenderScaled(large, false, 62, 62);
-  const Bitmap sharp = RenderScaled(large, true, 62, 62);
+  const Bitmap plain = RenderScaled(large, false, {62, 62});
+  const Bitmap sharp = RenderScaled(large, true, {62, 62});
   EXPECT_EQ(plain, ResampleLanczos3(large, 62, 41));
   EXPECT_EQ(sharp, Sharpen(plain, 5, 4));
   EXPECT_NE(sharp, plain);

@@ -1,0 +1,27 @@
+#include "app/build_event_text.h"
+
+namespace lumivo {
+
+std::string BuildEventAction(const BuildEvent& event) {
+  switch (event.step) {
+    case BuildStep::ReadMetadata:
+      return "Lese Metadaten";
+    case BuildStep::WriteThumbnail:
+    case BuildStep::WriteImage:
+    case BuildStep::WritePage:
+      return "Erzeuge";
+    case BuildStep::WriteIndexPage:
+      return "Erzeuge Index-Seite " + std::to_string(event.page);
+    case BuildStep::ReadError:
+      return "Fehler beim Lesen von";
+    case BuildStep::WriteError:
+      return "Fehler";
+  }
+  return {};
+}
+
+const std::string& BuildEventSubject(const BuildEvent& event) {
+  return event.step == BuildStep::WriteError ? event.error : event.file;
+}
+
+}  // namespace lumivo

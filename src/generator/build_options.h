@@ -1,0 +1,23 @@
+#pragma once
+
+#include "imaging/imaging_options.h"
+
+namespace lumivo {
+
+class SettingsStore;
+
+// What a build takes from the settings besides the gallery. Read once on the front end's
+// thread before the build starts, so that the build reads no settings and can run on any thread.
+struct BuildOptions {
+  // Threads making thumbnails and gallery pictures at the same time, 1..64; the output is the
+  // same for any number.
+  int picture_workers = 1;
+  ImagingOptions imaging;
+};
+
+// "Build", "Picture Workers" (default 0: one per processor core) and the imaging options, with
+// one read of the settings file; missing defaults are written back with one write, which may
+// throw IniWriteError.
+BuildOptions ReadBuildOptions(SettingsStore& store);
+
+}  // namespace lumivo

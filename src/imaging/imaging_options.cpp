@@ -1,0 +1,13 @@
+#include "imaging/imaging_options.h"
+
+#include "foundation/settings_snapshot.h"
+
+namespace lumivo {
+
+ImagingOptions ReadImagingOptions(SettingsSnapshot& settings) {
+  ImagingOptions options;
+  options.shrink_on_load = settings.GetBool("Build\rShrink On Load\r1");
+  return options;
+}
+
+}  // namespace lumivo

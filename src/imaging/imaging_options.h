@@ -1,0 +1,19 @@
+#pragma once
+
+namespace lumivo {
+
+class SettingsSnapshot;
+
+// How pictures are decoded and scaled. Read on the front end's thread and handed to the work,
+// which may run on any thread.
+struct ImagingOptions {
+  // "Build", "Shrink On Load" (default 1): a JPEG of which only reduced copies are made is
+  // decoded at a reduced scale, and a thumbnail is made from the gallery picture when that is
+  // large enough. Off decodes every picture whole and makes every copy from it: slower, and the
+  // reference the faster path is measured against.
+  bool shrink_on_load = true;
+};
+
+ImagingOptions ReadImagingOptions(SettingsSnapshot& settings);
+
+}  // namespace lumivo
