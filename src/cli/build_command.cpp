@@ -48,7 +48,7 @@ class ConsoleFront : public StartupHost, public BuildHost {
   std::string FirstRecentFile() const override { return {}; }
 
   void SetModified(bool modified) override { modified_ = modified; }
-  int PictureCount() const override { return gallery_->Count; }
+  int PictureCount() const override { return gallery_->Count(); }
   bool HasFileName() const override { return !file_name_.empty(); }
 
   void RunBuild(BuildMode mode, bool start_browser) override {
@@ -93,7 +93,7 @@ class ConsoleFront : public StartupHost, public BuildHost {
 
   BuildOutcome BuildWithProgress(Gallery& gallery, BuildMode mode) override {
     BuildOutcome outcome;
-    progress_.Start(gallery.Count);
+    progress_.Start(gallery.Count());
     const ProgressEvent report = [&](const std::string& action, const std::string& file,
                                      bool& cancel, int index) {
       if (Interrupted()) cancel = true;

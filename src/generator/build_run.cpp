@@ -201,7 +201,7 @@ void BuildRun::CountIndexPages() {
     PageCount = 1;
     return;
   }
-  const std::int64_t count = gallery.Count;
+  const std::int64_t count = gallery.Count();
   PageCount = static_cast<std::int32_t>(count / per_page + (count % per_page > 0 ? 1 : 0));
 }
 

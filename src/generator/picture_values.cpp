@@ -116,8 +116,7 @@ std::string NeighbourPageUrl(const Gallery& gallery, const Picture* neighbour) {
                    : gallery.MakeUrl("", gallery.dest_index_filename, '\0');
 }
 
-std::string LinkOrNone(const ListNode* target, const std::string& url,
-                       const AttributeList& params) {
+std::string LinkOrNone(const Picture* target, const std::string& url, const AttributeList& params) {
   return target ? MakeLink(url, params) : params.AttrValue("none");
 }
 
@@ -232,14 +231,15 @@ std::string TemplateEngine::PictureValue(BuildRun& run, const Placeholder& place
     case PictureField::Back:
       return NeighbourPageUrl(gallery, previous);
     case PictureField::NextLink:
-      return LinkOrNone(picture.Next, NeighbourPageUrl(gallery, next), params);
+      return LinkOrNone(picture.NextInList(), NeighbourPageUrl(gallery, next), params);
     case PictureField::BackLink:
-      return LinkOrNone(picture.Prev, NeighbourPageUrl(gallery, previous), params);
+      return LinkOrNone(picture.PrevInList(), NeighbourPageUrl(gallery, previous), params);
     case PictureField::FirstLink:
-      return LinkOrNone(picture.Prev, NeighbourPageUrl(gallery, gallery.ImageAt(0)), params);
-    case PictureField::LastLink:
-      return LinkOrNone(picture.Next, NeighbourPageUrl(gallery, gallery.ImageAt(gallery.Count - 1)),
+      return LinkOrNone(picture.PrevInList(), NeighbourPageUrl(gallery, gallery.ImageAt(0)),
                         params);
+    case PictureField::LastLink:
+      return LinkOrNone(picture.NextInList(),
+                        NeighbourPageUrl(gallery, gallery.ImageAt(gallery.Count() - 1)), params);
     case PictureField::NextThumb:
       return next ? ThumbnailElement(*next, next->alt_text) : std::string();
     case PictureField::PrevThumb:
