@@ -35,6 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string text = gallery.SaveToText();
   lumivo::Gallery again;
-  if (!again.LoadFromBuffer(text) || again.Count != gallery.Count) std::abort();
+  if (!again.LoadFromBuffer(text) || again.Count() != gallery.Count()) std::abort();
   return 0;
 }

@@ -50,7 +50,7 @@ class ConsoleFront : public StartupHost, public BuildHost {
   std::string FirstRecentFile() const override { return {}; }
 
   void SetModified(bool modified) override { modified_ = modified; }
-  int PictureCount() const override { return gallery_->Count; }
+  int PictureCount() const override { return gallery_->Count(); }
   bool HasFileName() const override { return !file_name_.empty(); }
 
   void RunBuild(BuildMode mode, bool start_browser) override {
@@ -95,7 +95,7 @@ class ConsoleFront : public StartupHost, public BuildHost {
 
   BuildOutcome BuildWithProgress(Gallery& gallery, BuildMode mode) override {
     BuildOutcome outcome;
-    progress_.Start(gallery.Count);
+    progress_.Start(gallery.Count());
     const BuildEventHandler report = [&](const BuildEvent& event, bool& cancel) {
       if (Interrupted()) cancel = true;
       if (cancel) outcome.cancelled = true;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
+#include <memory>
 
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
@@ -51,9 +52,9 @@ Gallery::Gallery(const GalleryDefaults& defaults)
       nc_alllowercase(defaults.nc_alllowercase),
       xhtml(defaults.xhtml) {}
 
-Gallery::~Gallery() { Clear(); }
+Gallery::~Gallery() = default;
 
-Picture* Gallery::AddImage() { return static_cast<Picture*>(Append(new Picture(this))); }
+Picture* Gallery::AddImage() { return Append(std::make_unique<Picture>(this)); }
 
 NameConvention Gallery::GetNameConvention(NameKind kind) const {
   switch (kind) {
@@ -155,8 +156,8 @@ bool Gallery::HasBuildRecords() const {
 
 std::string Gallery::PictureFolder() const {
   std::string folder = last_img_dir;
-  if (folder.empty() && Last != nullptr) {
-    folder = std::string(gallery_text::FolderPart(static_cast<Picture*>(Last)->filename));
+  if (const Picture* last = ImageAt(Count() - 1); folder.empty() && last != nullptr) {
+    folder = std::string(gallery_text::FolderPart(last->filename));
   }
   if (folder.empty() || !QFileInfo(QString::fromStdString(folder)).isDir()) return ProgramDir();
   return folder;

@@ -8,7 +8,7 @@
 #include "gallery/gallery_defaults.h"
 #include "gallery/gallery_types.h"
 #include "gallery/image_node.h"
-#include "gallery/link_list.h"
+#include "gallery/picture_list.h"
 
 namespace lumivo {
 
@@ -22,15 +22,14 @@ class InvalidPictureError : public std::runtime_error {
 // The marker in img_dest_dir that puts the gallery pictures beside the thumbnails.
 inline constexpr std::string_view kThumbsMarker = ":=THUMBS";
 
-// One gallery: its head fields and the ordered list of its pictures (every node is a
-// Picture, owned by the gallery). The document keeps no modified flag: operations that may
-// change it answer whether they did.
-class Gallery : public LinkList {
+// One gallery: its head fields and the ordered list of its pictures, owned by the gallery. The
+// document keeps no modified flag: operations that may change it answer whether they did.
+class Gallery : public PictureList {
  public:
   // An empty gallery with the given head defaults (by default the built-in ones; a front end
   // passes the user's, ReadGalleryDefaults). Reads no settings and never throws.
   explicit Gallery(const GalleryDefaults& defaults = GalleryDefaults());
-  ~Gallery() override;
+  ~Gallery();
 
   std::string gallery_name;
   std::string gallery_description;
@@ -73,9 +72,6 @@ class Gallery : public LinkList {
   std::string last_img_dir;
   bool xhtml = false;
 
-  // The pictures in list order.
-  ListRange<Picture> Images() const { return Nodes<Picture>(); }
-  Picture* ImageAt(int index) const { return static_cast<Picture*>(NodeAt(index)); }
   // A new picture of this gallery appended to the list.
   Picture* AddImage();
 

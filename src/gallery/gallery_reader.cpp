@@ -281,7 +281,7 @@ bool Gallery::Read(XmlParser& parser) {
         if (name == "image") {
           auto picture = std::make_unique<Picture>(this);
           picture->ReadXml(parser);
-          Append(picture.release());
+          Append(std::move(picture));
         } else if (name == "mini-thumbnail") {
           const int index =
               gallery_text::Int32Or(gallery_text::Trim(parser.PartAttrs().AttrValue("index")), -1);

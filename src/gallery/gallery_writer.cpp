@@ -160,12 +160,9 @@ std::string Gallery::SaveToText() const {
   TextLine(out, kHeadIndent, "last-img-dir", last_img_dir);
   if (xhtml) BoolLine(out, "xhtml", true);
   out += "  </head>\r\n\r\n  <data>\r\n";
-  for (auto it = Images().begin(); it != Images().end(); ++it)
-    out += (*it)->ImageXmlText(it.Index());
+  for (int i = 0; i < Count(); ++i) out += ImageAt(i)->ImageXmlText(i);
   out += "  </data>\r\n  <binary>\r\n";
-  for (auto it = Images().begin(); it != Images().end(); ++it) {
-    out += (*it)->MiniThumbnailXmlText(it.Index());
-  }
+  for (int i = 0; i < Count(); ++i) out += ImageAt(i)->MiniThumbnailXmlText(i);
   out += "  </binary>\r\n</lumivo>\r\n";
   return out;
 }

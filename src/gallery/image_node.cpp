@@ -49,19 +49,27 @@ const std::string& Picture::AltTextOrCaption() const {
 }
 
 Picture* Picture::NextImage() const {
-  if (Next != nullptr) return static_cast<Picture*>(Next);
+  if (Picture* next = NextInList()) return next;
   if (gallery != nullptr && gallery->afterlast == AfterLast::FirstImage) {
-    return static_cast<Picture*>(gallery->First);
+    return gallery->ImageAt(0);
   }
   return nullptr;
 }
 
 Picture* Picture::PrevImage() const {
-  if (Prev != nullptr) return static_cast<Picture*>(Prev);
+  if (Picture* prev = PrevInList()) return prev;
   if (gallery != nullptr && gallery->afterlast == AfterLast::FirstImage) {
-    return static_cast<Picture*>(gallery->Last);
+    return gallery->ImageAt(gallery->Count() - 1);
   }
   return nullptr;
+}
+
+Picture* Picture::NextInList() const {
+  return list_ != nullptr ? list_->ImageAt(row_ + 1) : nullptr;
+}
+
+Picture* Picture::PrevInList() const {
+  return list_ != nullptr ? list_->ImageAt(row_ - 1) : nullptr;
 }
 
 const std::string& Picture::GetGuid(bool& changed) {

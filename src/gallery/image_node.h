@@ -6,7 +6,6 @@
 
 #include "foundation/geometry.h"
 #include "gallery/gallery_types.h"
-#include "gallery/link_list.h"
 #include "gallery/sorting.h"
 #include "imaging/bitmap.h"
 #include "imaging/imaging_options.h"
@@ -14,17 +13,20 @@
 namespace lumivo {
 
 class Gallery;
+class PictureList;
 class XmlParser;
 
 // One picture of a gallery: its source file, texts, per-picture overrides, destination names,
 // the records of the last build and the mini-thumbnail. Fields named like the elements of the
 // gallery file hold what the file stores.
-class Picture : public ListNode {
+class Picture {
  public:
   // A picture with empty texts, zero numbers, `likeheader` types and no mini-thumbnail; not
   // linked into any list. `gallery` is not owned and must outlive the picture.
   explicit Picture(Gallery* gallery);
-  ~Picture() override;
+  ~Picture();
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
 
   std::string filename;
   Gallery* gallery;
@@ -100,6 +102,10 @@ class Picture : public ListNode {
   // gallery's afterlast is firstimg.
   Picture* NextImage() const;
   Picture* PrevImage() const;
+  // The neighbours in the list the picture is in, without wrapping around; null at the ends and
+  // outside a list.
+  Picture* NextInList() const;
+  Picture* PrevInList() const;
 
   // The picture's GUID, created in its 38-character braced upper-case form when missing (then
   // `changed` is set; otherwise it is left alone).
@@ -118,6 +124,12 @@ class Picture : public ListNode {
   // not a BMP file.
   void ReadXml(XmlParser& parser);
   void ReadMiniThumbnailXml(XmlParser& parser);
+
+ private:
+  friend class PictureList;
+  // Kept up to date by the list that holds the picture, so that it can answer IndexOf at once.
+  const PictureList* list_ = nullptr;
+  int row_ = -1;
 };
 
 }  // namespace lumivo

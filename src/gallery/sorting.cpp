@@ -80,13 +80,7 @@ std::string Picture::SortKey(SortMode mode) const {
 }
 
 bool Gallery::SortImages(SortMode mode, bool ascending) {
-  std::vector<Picture*> pictures;
-  pictures.reserve(Count);
-  while (First != nullptr) {
-    Picture* picture = static_cast<Picture*>(First);
-    Extract(picture);
-    pictures.push_back(picture);
-  }
+  std::vector<Picture*> pictures(Images().begin(), Images().end());
 
   // A picture's key cannot change while the list is sorted, so each is computed once; the file
   // date key would otherwise ask the file system for every comparison. (Collation keys would be
@@ -113,7 +107,7 @@ bool Gallery::SortImages(SortMode mode, bool ascending) {
     }
   }
 
-  for (Picture* picture : pictures) Append(picture);
+  Reorder(pictures);
   return changed;
 }
 

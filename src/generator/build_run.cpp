@@ -114,7 +114,7 @@ void BuildRun::PrepareBuild() {
   const std::string images_dir = gallery.ImagesDir();
   const std::string thumbs_dir = gallery.ThumbsDir();
   records_.clear();
-  records_.reserve(static_cast<std::size_t>(gallery.Count));
+  records_.reserve(static_cast<std::size_t>(gallery.Count()));
   for (const Picture* picture : gallery.Images()) {
     const Picture& p = *picture;
     PictureBuildRecord& r = records_.emplace_back(NamedRecord(p));
@@ -223,7 +223,7 @@ void BuildRun::CountIndexPages() {
     PageCount = 1;
     return;
   }
-  const std::int64_t count = gallery.Count;
+  const std::int64_t count = gallery.Count();
   PageCount = static_cast<std::int32_t>(count / per_page + (count % per_page > 0 ? 1 : 0));
 }
 

@@ -117,7 +117,7 @@ std::optional<std::string> PageValue(TemplateEngine& engine, BuildRun& run,
       return HtmlEscape(FormatDateTime(format, run.StartTime));
     }
     case PageField::ImgCount:
-      return std::to_string(gallery.Count);
+      return std::to_string(gallery.Count());
     case PageField::JpegQuality:
       return std::to_string(gallery.jpeg_quality);
     case PageField::ImageBorder:
@@ -129,7 +129,7 @@ std::optional<std::string> PageValue(TemplateEngine& engine, BuildRun& run,
     case PageField::First:
       return PicturePageUrl(run, gallery.ImageAt(0));
     case PageField::Last:
-      return PicturePageUrl(run, gallery.ImageAt(gallery.Count - 1));
+      return PicturePageUrl(run, gallery.ImageAt(gallery.Count() - 1));
     case PageField::PageCount:
       return std::to_string(page_count);
     case PageField::PageIndex:
@@ -155,7 +155,7 @@ std::optional<std::string> PageValue(TemplateEngine& engine, BuildRun& run,
     case PageField::PageLastImgIndex: {
       // Fewer than one thumbnail per page means one page with all pictures.
       std::int64_t last = std::int64_t(page_no) * per_page;
-      if (per_page < 1 || last > gallery.Count) last = gallery.Count;
+      if (per_page < 1 || last > gallery.Count()) last = gallery.Count();
       return std::to_string(last + common.add);
     }
   }

@@ -118,8 +118,7 @@ std::string NeighbourPageUrl(BuildRun& run, const Picture* neighbour) {
                    : run.gallery.MakeUrl("", run.gallery.dest_index_filename, '\0');
 }
 
-std::string LinkOrNone(const ListNode* target, const std::string& url,
-                       const AttributeList& params) {
+std::string LinkOrNone(const Picture* target, const std::string& url, const AttributeList& params) {
   return target ? MakeLink(url, params) : params.AttrValue("none");
 }
 
@@ -235,14 +234,14 @@ std::string PictureValue(BuildRun& run, const Placeholder& placeholder, const Co
     case PictureField::Back:
       return NeighbourPageUrl(run, previous);
     case PictureField::NextLink:
-      return LinkOrNone(picture.Next, NeighbourPageUrl(run, next), params);
+      return LinkOrNone(picture.NextInList(), NeighbourPageUrl(run, next), params);
     case PictureField::BackLink:
-      return LinkOrNone(picture.Prev, NeighbourPageUrl(run, previous), params);
+      return LinkOrNone(picture.PrevInList(), NeighbourPageUrl(run, previous), params);
     case PictureField::FirstLink:
-      return LinkOrNone(picture.Prev, NeighbourPageUrl(run, gallery.ImageAt(0)), params);
+      return LinkOrNone(picture.PrevInList(), NeighbourPageUrl(run, gallery.ImageAt(0)), params);
     case PictureField::LastLink:
-      return LinkOrNone(picture.Next, NeighbourPageUrl(run, gallery.ImageAt(gallery.Count - 1)),
-                        params);
+      return LinkOrNone(picture.NextInList(),
+                        NeighbourPageUrl(run, gallery.ImageAt(gallery.Count() - 1)), params);
     case PictureField::NextThumb:
       return next ? ThumbnailElement(*next, next->alt_text) : std::string();
     case PictureField::PrevThumb:

@@ -184,7 +184,7 @@ std::string TemplateEngine::ThumbnailTable(int page_no) {
 
   // Pictures shown on this page, as list positions [first, end).
   std::int64_t first = 0;
-  std::int64_t end = gallery.Count;
+  std::int64_t end = gallery.Count();
   if (gallery.thumbs_per_page >= 1) {
     first = (std::int64_t(page_no) - 1) * gallery.thumbs_per_page;
     end = std::min(end, first + gallery.thumbs_per_page);
@@ -193,14 +193,13 @@ std::string TemplateEngine::ThumbnailTable(int page_no) {
   // Without a sensible row length all cells share one row.
   const std::int64_t per_row = gallery.thumbs_horz >= 1 ? gallery.thumbs_horz : INT64_MAX;
   std::int64_t i = 0;
-  for (auto* node = first < end ? gallery.NodeAt(int(first)) : nullptr; node && first + i < end;
-       node = node->Next, ++i) {
+  for (; first + i < end; ++i) {
     if (i % per_row == 0) {
       if (i > 0) AppendRowTag(table, gallery.thumbrow_endtag);
       AppendRowTag(table, gallery.thumbrow_starttag);
     }
     std::string cell = gallery.thumb_cell_html;
-    Expand(cell, static_cast<Picture*>(node), page_no);
+    Expand(cell, gallery.ImageAt(int(first + i)), page_no);
     table += cell;
   }
   if (i > 0) AppendRowTag(table, gallery.thumbrow_endtag);

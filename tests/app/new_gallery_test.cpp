@@ -159,7 +159,7 @@ TEST(NewGalleryTest, AFolderTreeGivesItsPicturesSortedWithoutRegardToCase) {
   int seen = 0;
   EXPECT_EQ(AddPictureFiles(gallery, found, {}, [&](const std::string&) { return ++seen <= 4; }),
             4);
-  ASSERT_EQ(gallery.Count, 4);
+  ASSERT_EQ(gallery.Count(), 4);
   EXPECT_EQ(gallery.ImageAt(0)->filename, found[0]);
   EXPECT_EQ(gallery.ImageAt(3)->filename, found[3]);
   EXPECT_TRUE(gallery.ImageAt(0)->caption.empty());

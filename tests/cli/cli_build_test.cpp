@@ -192,7 +192,7 @@ TEST_F(CliTest, AFolderOfPhotosBecomesAGalleryInTwoCommands) {
   EXPECT_EQ(gallery.gallery_name, "Sommer & Meer");
   EXPECT_EQ(gallery.thumbs_horz, 2);
   EXPECT_EQ(gallery.dest_dir, web_);
-  ASSERT_EQ(gallery.Count, 3);
+  ASSERT_EQ(gallery.Count(), 3);
   EXPECT_EQ(gallery.ImageAt(0)->filename, root_ + "Urlaub/A.jpg");
   EXPECT_EQ(gallery.ImageAt(1)->filename, root_ + "Urlaub/b.jpg");
   EXPECT_EQ(gallery.ImageAt(2)->filename, root_ + "Urlaub/Tag 2/a.jpg");

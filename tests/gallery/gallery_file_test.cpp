@@ -188,7 +188,7 @@ TEST_F(GalleryTest, HandWrittenFileLoadsIntoFieldsAndSavesBackByteForByte) {
   EXPECT_EQ(g.nc_imgpages.Prefix, "");
   EXPECT_FALSE(g.nc_leadingzeros);
   EXPECT_TRUE(g.xhtml);
-  ASSERT_EQ(g.Count, 2);
+  ASSERT_EQ(g.Count(), 2);
 
   const Picture* p = g.ImageAt(0);
   EXPECT_EQ(p->filename, "/fotos/2004/IMG  0001.JPG");
@@ -259,7 +259,7 @@ TEST_F(GalleryTest, SaveLoadSaveIsByteIdentical) {
   Gallery h;
   ASSERT_TRUE(h.LoadFromFile(path));
   EXPECT_EQ(h.SaveToText(), first);
-  ASSERT_EQ(h.Count, 3);
+  ASSERT_EQ(h.Count(), 3);
   EXPECT_EQ(h.gallery_name, g.gallery_name);
   EXPECT_EQ(h.gallery_description, g.gallery_description);
   EXPECT_EQ(h.thumb_cell_html, "");
@@ -439,7 +439,7 @@ TEST_F(GalleryTest, ReadingPictures) {
       "AA==\r\n</mini-thumbnail>";
   Gallery& g = NewGallery();
   ASSERT_TRUE(g.LoadFromBuffer(Doc("", data, binary)));
-  ASSERT_EQ(g.Count, 2);
+  ASSERT_EQ(g.Count(), 2);
   const Picture* p = g.ImageAt(0);
   EXPECT_EQ(p->filename, " /a/x y.jpg ");
   EXPECT_EQ(p->caption, "a b");
@@ -490,7 +490,7 @@ TEST_F(GalleryTest, RefusedFilesReadNothing) {
     Gallery g;
     EXPECT_FALSE(g.LoadFromBuffer(text)) << text.substr(0, 40);
     EXPECT_EQ(g.gallery_name, "");
-    EXPECT_EQ(g.Count, 0);
+    EXPECT_EQ(g.Count(), 0);
   }
   Gallery g;
   EXPECT_FALSE(g.LoadFromFile(Folder() + "/missing.gdf"));
@@ -521,7 +521,7 @@ TEST_F(GalleryTest, DamagedFilesKeepWhatWasRead) {
   Gallery g;
   const std::size_t second_image = full.find("<image index=\"1\"");
   ASSERT_TRUE(g.LoadFromBuffer(full.substr(0, second_image + 40)));
-  EXPECT_EQ(g.Count, 2);
+  EXPECT_EQ(g.Count(), 2);
   EXPECT_EQ(g.ImageAt(0)->caption, "Am See");
 }
 
@@ -538,7 +538,7 @@ TEST_F(GalleryTest, UndecodableMiniThumbnailRaisesAndKeepsPictures) {
   } catch (const InvalidPictureError& e) {
     EXPECT_NE(std::string(e.what()).find("Bild 2"), std::string::npos) << e.what();
   }
-  EXPECT_EQ(g.Count, 2);
+  EXPECT_EQ(g.Count(), 2);
   EXPECT_FALSE(g.ImageAt(1)->MiniThumbnail);
   EXPECT_EQ(ReadBytes(path), bytes);
 }

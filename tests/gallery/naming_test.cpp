@@ -127,7 +127,7 @@ TEST_F(GalleryTest, ReassignAllRenumbersInListOrder) {
   EXPECT_EQ(g.ImageAt(0)->dest_page_filename, "page-0008.htm");
   EXPECT_EQ(g.ImageAt(1)->dest_img_filename, "picture-0009.jpg")
       << "last-build names are not taken over here";
-  MoveUp(g, g.ImageAt(1));
+  g.MoveUp(g.ImageAt(1));
 
   EXPECT_TRUE(g.MakeDestNames(true));
   EXPECT_EQ(NamesOf(g.ImageAt(0)),

@@ -42,7 +42,7 @@ TEST_F(SortingTest, ExchangeSortTreatsCaseAsEqual) {
   EXPECT_FALSE(g.SortImages(SortMode::Caption, true)) << "already sorted";
   EXPECT_TRUE(g.SortImages(SortMode::Caption, false));
   EXPECT_EQ(Captions(g), "b B a ");
-  EXPECT_EQ(g.Count, 3);
+  EXPECT_EQ(g.Count(), 3);
 }
 
 TEST_F(SortingTest, CaseIsIgnoredInTheCLocaleToo) {

@@ -146,14 +146,14 @@ class BuildRunTest : public ::testing::Test {
   // A source JPEG of w x h written under `name`, added as a picture.
   Picture* AddSource(const std::string& name, int w, int h) {
     const std::string path = sources_ + name;
-    WriteJpegFile(TestPicture(w, h, static_cast<unsigned>(gallery.Count + 1)), path, 92);
+    WriteJpegFile(TestPicture(w, h, static_cast<unsigned>(gallery.Count() + 1)), path, 92);
     return AddPicture(path);
   }
 
   Picture* AddPicture(const std::string& path) {
     Picture* picture = gallery.AddImage();
     picture->filename = path;
-    picture->caption = "Bild " + std::to_string(gallery.Count);
+    picture->caption = "Bild " + std::to_string(gallery.Count());
     return picture;
   }
 

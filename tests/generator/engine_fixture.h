@@ -59,8 +59,8 @@ class EngineTest : public ::testing::Test {
 
   Picture* AddPicture() {
     Picture* picture = gallery.AddImage();
-    const std::string n = std::to_string(gallery.Count);
-    const std::string nnnn = ZeroPadded(gallery.Count, 4);
+    const std::string n = std::to_string(gallery.Count());
+    const std::string nnnn = ZeroPadded(gallery.Count(), 4);
     picture->caption = "Bild " + n;
     picture->alt_text = "Alt " + n;
     picture->dest_page_filename = "page-" + nnnn + ".htm";

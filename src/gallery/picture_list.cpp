@@ -1,0 +1,186 @@
+#include "gallery/picture_list.h"
+
+#include <algorithm>
+
+#include "gallery/image_node.h"
+#include "gallery/picture_list_observer.h"
+
+namespace lumivo {
+
+PictureList::PictureList() = default;
+
+PictureList::~PictureList() = default;
+
+Picture* PictureList::ImageAt(int row) const {
+  if (row < 0 || row >= Count()) return nullptr;
+  return pictures_[static_cast<std::size_t>(row)].get();
+}
+
+int PictureList::IndexOf(const Picture* picture) const {
+  if (picture == nullptr || picture->list_ != this) return -1;
+  return picture->row_;
+}
+
+Picture* PictureList::Append(std::unique_ptr<Picture> picture) {
+  return Insert(Count(), std::move(picture));
+}
+
+Picture* PictureList::Insert(int row, std::unique_ptr<Picture> picture) {
+  if (picture == nullptr) return nullptr;
+  row = std::clamp(row, 0, Count());
+  if (observer_ != nullptr) observer_->RowsAboutToBeInserted(row, row);
+  Picture* inserted = picture.get();
+  pictures_.insert(pictures_.begin() + row, std::move(picture));
+  Renumber(row, Count());
+  if (observer_ != nullptr) observer_->RowsInserted(row, row);
+  return inserted;
+}
+
+Picture* PictureList::InsertAfter(const Picture* after, std::unique_ptr<Picture> picture) {
+  if (after == nullptr) return Insert(0, std::move(picture));
+  const int row = IndexOf(after);
+  if (row < 0) return nullptr;
+  return Insert(row + 1, std::move(picture));
+}
+
+std::unique_ptr<Picture> PictureList::Extract(Picture* picture) {
+  const int row = IndexOf(picture);
+  if (row < 0) return nullptr;
+  if (observer_ != nullptr) observer_->RowsAboutToBeRemoved(row, row);
+  std::unique_ptr<Picture> taken = std::move(pictures_[static_cast<std::size_t>(row)]);
+  pictures_.erase(pictures_.begin() + row);
+  taken->list_ = nullptr;
+  taken->row_ = -1;
+  Renumber(row, Count());
+  if (observer_ != nullptr) observer_->RowsRemoved(row, row);
+  return taken;
+}
+
+void PictureList::Delete(Picture* picture) { Extract(picture).reset(); }
+
+void PictureList::Clear() {
+  if (pictures_.empty()) return;
+  if (observer_ != nullptr) observer_->AboutToBeReset();
+  // Freed only after the list is empty, so nothing can reach a half-destroyed picture through it.
+  std::vector<std::unique_ptr<Picture>> gone;
+  gone.swap(pictures_);
+  gone.clear();
+  if (observer_ != nullptr) observer_->Reset();
+}
+
+bool PictureList::MoveUp(Picture* picture) {
+  const int row = IndexOf(picture);
+  if (row <= 0) return false;
+  MoveBlock(row, row, row - 1);
+  return true;
+}
+
+bool PictureList::MoveDown(Picture* picture) {
+  const int row = IndexOf(picture);
+  if (row < 0 || row + 1 >= Count()) return false;
+  MoveBlock(row, row, row + 2);
+  return true;
+}
+
+bool PictureList::MoveToTop(const std::vector<Picture*>& selected) {
+  const std::vector<int> rows = SelectedRows(selected);
+  // Moving a run to the front shifts only the rows before it, so the rows of the later runs
+  // still hold when their turn comes.
+  bool changed = false;
+  int placed = 0;
+  for (std::size_t i = 0; i < rows.size();) {
+    std::size_t j = i + 1;
+    while (j < rows.size() && rows[j] == rows[j - 1] + 1) ++j;
+    const int first = rows[i];
+    const int last = rows[j - 1];
+    if (first != placed) {
+      MoveBlock(first, last, placed);
+      changed = true;
+    }
+    placed += last - first + 1;
+    i = j;
+  }
+  return changed;
+}
+
+bool PictureList::MoveToBottom(const std::vector<Picture*>& selected) {
+  const std::vector<int> rows = SelectedRows(selected);
+  // The mirror of MoveToTop: runs from the back, each shifting only the rows behind it.
+  bool changed = false;
+  int free_end = Count();
+  for (std::size_t j = rows.size(); j > 0;) {
+    std::size_t i = j - 1;
+    while (i > 0 && rows[i - 1] == rows[i] - 1) --i;
+    const int first = rows[i];
+    const int last = rows[j - 1];
+    if (last + 1 != free_end) {
+      MoveBlock(first, last, free_end);
+      changed = true;
+    }
+    free_end -= last - first + 1;
+    j = i;
+  }
+  return changed;
+}
+
+bool PictureList::Reorder(const std::vector<Picture*>& order) {
+  if (order.size() != pictures_.size()) return false;
+  std::vector<bool> seen(pictures_.size(), false);
+  bool changed = false;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const int row = IndexOf(order[i]);
+    if (row < 0 || seen[static_cast<std::size_t>(row)]) return false;
+    seen[static_cast<std::size_t>(row)] = true;
+    if (static_cast<std::size_t>(row) != i) changed = true;
+  }
+  if (!changed) return false;
+
+  if (observer_ != nullptr) observer_->AboutToBeReordered();
+  std::vector<std::unique_ptr<Picture>> reordered(pictures_.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    reordered[i] = std::move(pictures_[static_cast<std::size_t>(order[i]->row_)]);
+  }
+  pictures_.swap(reordered);
+  Renumber(0, Count());
+  if (observer_ != nullptr) observer_->Reordered();
+  return true;
+}
+
+void PictureList::NotifyChanged(int row) const {
+  if (observer_ != nullptr && row >= 0 && row < Count()) observer_->RowChanged(row);
+}
+
+void PictureList::MoveBlock(int first, int last, int destination) {
+  if (observer_ != nullptr) observer_->RowsAboutToBeMoved(first, last, destination);
+  const auto at = [this](int row) { return pictures_.begin() + row; };
+  if (destination < first) {
+    std::rotate(at(destination), at(first), at(last + 1));
+    Renumber(destination, last + 1);
+  } else {
+    std::rotate(at(first), at(last + 1), at(destination));
+    Renumber(first, destination);
+  }
+  if (observer_ != nullptr) observer_->RowsMoved(first, last, destination);
+}
+
+void PictureList::Renumber(int first, int end) {
+  for (int row = first; row < end; ++row) {
+    Picture& picture = *pictures_[static_cast<std::size_t>(row)];
+    picture.list_ = this;
+    picture.row_ = row;
+  }
+}
+
+std::vector<int> PictureList::SelectedRows(const std::vector<Picture*>& selected) const {
+  std::vector<int> rows;
+  rows.reserve(selected.size());
+  for (const Picture* picture : selected) {
+    const int row = IndexOf(picture);
+    if (row >= 0) rows.push_back(row);
+  }
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  return rows;
+}
+
+}  // namespace lumivo
