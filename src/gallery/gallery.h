@@ -7,7 +7,7 @@
 
 #include "gallery/gallery_defaults.h"
 #include "gallery/gallery_types.h"
-#include "gallery/image_node.h"
+#include "gallery/picture.h"
 #include "gallery/picture_list.h"
 
 namespace lumivo {

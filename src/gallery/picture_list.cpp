@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gallery/image_node.h"
+#include "gallery/picture.h"
 #include "gallery/picture_list_observer.h"
 
 namespace lumivo {

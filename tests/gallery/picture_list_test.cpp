@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gallery/image_node.h"
+#include "gallery/picture.h"
 #include "gallery/picture_list_observer.h"
 
 namespace lumivo {
