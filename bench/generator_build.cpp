@@ -80,8 +80,9 @@ Fixture& Shared() {
 
 void RunBuild(benchmark::State& state, BuildMode mode) {
   Fixture& f = Shared();
-  MakeGallery(f.gallery, BuildMode::Full, {});  // a finished build to start from
-  for (auto _ : state) MakeGallery(f.gallery, mode, {});
+  const BuildOptions options = ReadBuildOptions(Profile());
+  MakeGallery(f.gallery, BuildMode::Full, options, {});  // a finished build to start from
+  for (auto _ : state) MakeGallery(f.gallery, mode, options, {});
   state.SetItemsProcessed(state.iterations() * kPictures);
   state.counters["pictures"] = kPictures;
   state.counters["source_MB"] = f.source_bytes / 1e6;
