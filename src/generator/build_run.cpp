@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,9 @@ BuildRun::BuildRun(Gallery& gallery, BuildMode mode, BuildOptions options,
 BuildRun::~BuildRun() = default;
 
 PictureBuildRecord& BuildRun::Record(const Picture& picture) {
-  const auto index = static_cast<std::size_t>(gallery.IndexOf(&picture));
+  const int row = gallery.IndexOf(&picture);
+  if (row < 0) throw std::logic_error("BuildRun::Record: the picture is not in the gallery");
+  const auto index = static_cast<std::size_t>(row);
   // Pictures added since the run began (only ever outside a build) get the names they have now.
   while (records_.size() <= index) {
     records_.push_back(NamedRecord(*gallery.ImageAt(static_cast<int>(records_.size()))));
