@@ -13,28 +13,18 @@
 #include <vector>
 
 #include "foundation/file_replace.h"
-#include "foundation/foundation_init.h"
-#include "foundation/settings_store.h"
 #include "gallery/gallery.h"
 #include "generator/build_run.h"
 #include "generator/text_files.h"
 #include "imaging/bitmap.h"
 #include "imaging/jpeg_codec.h"
+#include "output_fixture.h"
 
 namespace lumivo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
+using namespace output_test;
 
 std::vector<std::string> Names(const std::string& folder) {
   std::vector<std::string> names;

@@ -8,39 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "foundation/foundation_init.h"
-#include "foundation/settings_store.h"
 #include "gallery/gallery.h"
 #include "generator/build_run.h"
 #include "imaging/bitmap.h"
 #include "imaging/jpeg_codec.h"
+#include "output_fixture.h"
 
 namespace lumivo {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace output_test;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-class BuildFailures : public ::testing::Test {
+class BuildFailures : public WithSuiteProfile<> {
  protected:
-  static void SetUpTestSuite() {
-    profile_ = new TemporaryProfile;
-    Profile().WriteDefaults = false;
-  }
-  static void TearDownTestSuite() {
-    delete profile_;
-    profile_ = nullptr;
-  }
-
   BuildFailures() {
     root_ = dir_.path().toStdString() + "/";
     for (const char* d : {"fotos", "web/thumbs", "web/bilder"}) fs::create_directories(root_ + d);
@@ -90,7 +71,6 @@ class BuildFailures : public ::testing::Test {
     return errors;
   }
 
-  static inline TemporaryProfile* profile_ = nullptr;
   QTemporaryDir dir_;
   std::string root_;
   Gallery gallery;

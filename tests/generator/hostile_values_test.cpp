@@ -8,29 +8,17 @@
 #include <iterator>
 #include <string>
 
-#include "foundation/foundation_init.h"
-#include "foundation/settings_store.h"
 #include "gallery/gallery.h"
 #include "generator/build_run.h"
 #include "generator/html_escape.h"
 #include "metadata/exif_builder.h"
+#include "output_fixture.h"
 
 namespace lumivo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-constexpr char kPageEnd[] = "\r\n<!-- Erstellt mit Lumivo 1.5.1 -->";
+using namespace output_test;
 
 struct HostileCase {
   const char* name;
@@ -41,18 +29,7 @@ struct HostileCase {
   std::string expected;  // the picture page without the generator comment; {dir} is the folder
 };
 
-class HostileValues : public ::testing::TestWithParam<HostileCase> {
- protected:
-  static void SetUpTestSuite() {
-    profile_ = new TemporaryProfile;
-    Profile().WriteDefaults = false;
-  }
-  static void TearDownTestSuite() {
-    delete profile_;
-    profile_ = nullptr;
-  }
-  static inline TemporaryProfile* profile_ = nullptr;
-};
+using HostileValues = WithSuiteProfile<::testing::TestWithParam<HostileCase>>;
 
 // A picture page and an index page built from a picture made in the test, with the hostile
 // values in its EXIF and IPTC data and in its name.

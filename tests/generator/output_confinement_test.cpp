@@ -10,27 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "foundation/foundation_init.h"
-#include "foundation/settings_store.h"
 #include "gallery/gallery.h"
 #include "generator/build_run.h"
 #include "imaging/bitmap.h"
 #include "imaging/jpeg_codec.h"
+#include "output_fixture.h"
 
 namespace lumivo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
+using namespace output_test;
 
 // Every regular file below `folder` with its bytes.
 std::map<std::string, std::string> FilesBelow(const std::string& folder) {
@@ -41,17 +31,8 @@ std::map<std::string, std::string> FilesBelow(const std::string& folder) {
   return files;
 }
 
-class OutputConfinement : public ::testing::Test {
+class OutputConfinement : public WithSuiteProfile<> {
  protected:
-  static void SetUpTestSuite() {
-    profile_ = new TemporaryProfile;
-    Profile().WriteDefaults = false;
-  }
-  static void TearDownTestSuite() {
-    delete profile_;
-    profile_ = nullptr;
-  }
-
   // root/tief/er/: fotos/ with two pictures, web/ with thumbs/ and bilder/.
   OutputConfinement() {
     root_ = dir_.path().toStdString() + "/";
@@ -101,7 +82,6 @@ class OutputConfinement : public ::testing::Test {
     return errors;
   }
 
-  static inline TemporaryProfile* profile_ = nullptr;
   QTemporaryDir dir_;
   std::string root_;
   std::string base_;
