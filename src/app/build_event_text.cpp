@@ -15,13 +15,15 @@ std::string BuildEventAction(const BuildEvent& event) {
     case BuildStep::ReadError:
       return "Fehler beim Lesen von";
     case BuildStep::WriteError:
+    case BuildStep::PageError:
       return "Fehler";
   }
   return {};
 }
 
 const std::string& BuildEventSubject(const BuildEvent& event) {
-  return event.step == BuildStep::WriteError ? event.error : event.file;
+  return event.step == BuildStep::WriteError || event.step == BuildStep::PageError ? event.error
+                                                                                   : event.file;
 }
 
 }  // namespace lumivo

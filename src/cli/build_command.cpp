@@ -1,8 +1,12 @@
 #include "cli/build_command.h"
 
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
+#include <optional>
 
 #include "app/browser.h"
 #include "app/build_checks.h"
@@ -18,6 +22,32 @@
 namespace lumivo::cli {
 
 namespace {
+
+// The bytes of a file; nullopt when it cannot be read.
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+// "galerie.gdf" gives "galerie.neu.gdf", beside it; a number is added while that exists.
+std::string AsideFileName(const std::string& path) {
+  std::string stem = path;
+  std::string extension;
+  const std::size_t dot = path.rfind('.');
+  const std::size_t slash = path.rfind('/');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
+    stem = path.substr(0, dot);
+    extension = path.substr(dot);
+  }
+  std::string aside = stem + ".neu" + extension;
+  for (int n = 2; std::filesystem::exists(aside); ++n) {
+    aside = stem + ".neu" + std::to_string(n) + extension;
+  }
+  return aside;
+}
 
 // The main window's part in start-up and build, played on the terminal.
 class ConsoleFront : public StartupHost, public BuildHost {
@@ -40,6 +70,7 @@ class ConsoleFront : public StartupHost, public BuildHost {
     }
     gallery_ = std::move(gallery);
     file_name_ = path;
+    file_bytes_ = ReadFileBytes(path);
   }
   // A console has no dialogs: the start-up never reaches them, because the console always
   // closes after the build ("/Q").
@@ -75,7 +106,23 @@ class ConsoleFront : public StartupHost, public BuildHost {
     if (!modified_ || file_name_.empty()) return;
     const ButtonCode answer = AppMessageBox(
         "Änderungen speichern?", {MessageButtons::YesNoCancel, MessageIcon::Question, 1});
+    if (Interrupted()) {
+      status_ = ExitStatus::Cancelled;
+      return;
+    }
     if (answer != ButtonCode::Yes) return;
+    if (ReadFileBytes(file_name_) != file_bytes_) {
+      // Someone changed the file while the build ran: their edit is kept, and so are the
+      // records of this run, in a file of their own beside it.
+      const std::string aside = AsideFileName(file_name_);
+      gallery_->SaveToFile(aside);
+      progress_.Note("Die Galerie-Datei \"" + file_name_ +
+                     "\" wurde während des Erzeugens geändert und wird nicht überschrieben. "
+                     "Die Galerie mit den Ergebnissen dieses Laufs steht in \"" +
+                     aside + "\".");
+      status_ = ExitStatus::BuildErrors;
+      return;
+    }
     gallery_->SaveToFile(file_name_);
     modified_ = false;
   }
@@ -103,8 +150,12 @@ class ConsoleFront : public StartupHost, public BuildHost {
       const std::string& subject = BuildEventSubject(event);
       if (event.IsError()) {
         ++errors_;
-        progress_.Note(event.step == BuildStep::WriteError ? action + ": " + TerminalText(subject)
-                                                           : action + " " + subject);
+        if (event.step == BuildStep::ReadError) {
+          progress_.Note(action + " " + subject +
+                         (event.error.empty() ? "" : ": " + TerminalText(event.error)));
+        } else {
+          progress_.Note(action + ": " + TerminalText(subject));
+        }
         return;
       }
       progress_.Step(action, subject, event.picture);
@@ -113,7 +164,13 @@ class ConsoleFront : public StartupHost, public BuildHost {
       ConsoleProgress& progress;
       ~LineGuard() { progress.ClearLine(); }
     } guard{progress_};
-    outcome.changed = MakeGallery(gallery, mode, ReadBuildOptions(Profile()), report);
+    // The cancel has been acted on once the build returns; the save question is the user's.
+    struct InterruptReset {
+      ~InterruptReset() { ClearInterrupt(); }
+    } reset;
+    BuildOptions options = ReadBuildOptions(Profile());
+    options.gallery_file = file_name_;
+    outcome.changed = MakeGallery(gallery, mode, options, report);
     return outcome;
   }
 
@@ -122,6 +179,7 @@ class ConsoleFront : public StartupHost, public BuildHost {
   ConsoleProgress& progress_;
   std::unique_ptr<Gallery> gallery_;
   std::string file_name_;
+  std::optional<std::string> file_bytes_;  // the gallery file as it was read
   bool modified_ = false;
   Phase phase_ = Phase::Opening;
   int errors_ = 0;

@@ -51,6 +51,9 @@ class ConsoleProgress {
 // Ctrl-C (and SIGTERM) only set a flag, which the build's progress reports turn into a cancel.
 void InstallInterruptHandler();
 bool Interrupted();
+// Forgets an interrupt that has been acted on, so that a later question (the save question after
+// a cancelled build) is answered by the user again.
+void ClearInterrupt();
 
 // Text with CR LF or CR line breaks given LF ones, for the terminal.
 std::string TerminalText(std::string_view text);

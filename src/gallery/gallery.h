@@ -93,7 +93,8 @@ class Gallery : public PictureList {
   // Switching off frees every picture's mini-thumbnail; switching on makes none.
   void SetHandleGridThumbs(bool on);
 
-  // Index page names: page 1 is dest_index_filename, later pages are numbered.
+  // Index page names: page 1 is dest_index_filename, later pages are numbered. Always a plain
+  // file name: "/" becomes "_", and "." or ".." become "_" or "__".
   std::string IndexPageName(int page_no) const;
   // The index page (from 1) that shows the picture's thumbnail.
   int PageOfImage(const Picture* picture) const;
@@ -101,7 +102,8 @@ class Gallery : public PictureList {
   int HighestUsedNumber() const;
   bool HasDestNames() const;
   // Gives pictures missing destination names new ones (all pictures when reassign_all),
-  // cleans unallowed characters and resolves duplicates. Answers whether a name changed.
+  // cleans unallowed characters and resolves duplicates. Every name is a plain file name inside
+  // its folder ("/" becomes "_", also in a name just made). Answers whether a name changed.
   bool MakeDestNames(bool reassign_all);
   // Reorders the pictures by a sort mode 0..7; answers whether the order changed.
   bool SortImages(SortMode mode, bool ascending);

@@ -17,8 +17,18 @@ std::string NumberText(int number, bool leading_zeros) {
   return leading_zeros ? ZeroPadded(number, 4) : std::to_string(number);
 }
 
+// A plain file name inside its folder, whatever the names in the gallery file say: "/" and NUL
+// become "_", and a name that would be "." or ".." (the folder itself or its parent) "_" or "__".
+std::string PlainFileName(std::string name) {
+  if (name == "." || name == "..") return std::string(name.size(), '_');
+  for (char& c : name) {
+    if (c == '/' || c == '\0') c = '_';
+  }
+  return name;
+}
+
 // Every unallowed character replaced by "_" (characters, not bytes: an unallowed character may
-// be more than one byte long).
+// be more than one byte long), and the name made a plain file name.
 std::string ReplaceUnallowed(const std::string& name) {
   const QString unallowed = QString::fromStdString(UnallowedFileChars());
   QString q = QString::fromStdString(name);
@@ -29,7 +39,7 @@ std::string ReplaceUnallowed(const std::string& name) {
       any = true;
     }
   }
-  return any ? q.toStdString() : name;
+  return PlainFileName(any ? q.toStdString() : name);
 }
 
 // The form in which two names that differ only in letter case are equal.
@@ -45,6 +55,7 @@ std::string Gallery::IndexPageName(int page_no) const {
     name = nc_indexpages.Prefix + NumberText(page_no, nc_leadingzeros) + nc_indexpages.Postfix +
            std::string(gallery_text::ExtensionPart(dest_index_filename));
   }
+  name = PlainFileName(std::move(name));
   return nc_alllowercase ? gallery_text::Lower(name) : name;
 }
 
@@ -122,7 +133,9 @@ bool Gallery::MakeDestNames(bool reassign_all) {
         if (!target.empty()) continue;
         const NameConvention convention = GetNameConvention(kind);
         const bool posno = convention.Middle == NameMiddle::PosNo;
-        target = convention.Prefix + (posno ? number : base) + convention.Postfix + extension(kind);
+        // Unallowed characters wait for the next pass, but no name may leave its folder.
+        target = PlainFileName(convention.Prefix + (posno ? number : base) + convention.Postfix +
+                               extension(kind));
         changed = true;
         if (posno) used_number = true;
       }

@@ -14,11 +14,15 @@ enum class BuildStep : std::uint8_t {
   WriteImage,      // the gallery picture `file` of `picture` is about to be written
   WritePage,       // the picture page `file` of `picture` is about to be written
   WriteIndexPage,  // index page number `page` is about to be written
-  // The source picture `file` of `picture` could not be read: its thumbnail and gallery picture
-  // are not written and its records stay as they were.
+  // The source picture `file` of `picture` could not be read (`error` says why): its thumbnail
+  // and gallery picture are not written and its records stay as they were.
   ReadError,
   // A thumbnail or gallery picture of `picture` could not be written; `error` says why.
   WriteError,
+  // A page (index page `page`, or the page `file` of `picture`) was not written: its template
+  // is missing, its text grew beyond the bound, or the file may not be replaced; `error` says
+  // why. The old page stays as it was.
+  PageError,
 };
 
 struct BuildEvent {
@@ -28,7 +32,10 @@ struct BuildEvent {
   std::string file{};  // a file name or source path, empty where the step has none
   std::string error{};
 
-  bool IsError() const { return step == BuildStep::ReadError || step == BuildStep::WriteError; }
+  bool IsError() const {
+    return step == BuildStep::ReadError || step == BuildStep::WriteError ||
+           step == BuildStep::PageError;
+  }
 };
 
 // Receives the events of a build on the thread that runs it, between steps, never while a file

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "imaging/imaging_options.h"
 
 namespace lumivo {
@@ -13,6 +15,8 @@ struct BuildOptions {
   // same for any number.
   int picture_workers = 1;
   ImagingOptions imaging;
+  // The file the gallery was read from (empty: none); no generated file replaces it.
+  std::string gallery_file;
 };
 
 // "Build", "Picture Workers" (default 0: one per processor core) and the imaging options, with

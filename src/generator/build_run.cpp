@@ -48,15 +48,14 @@ bool IsExistingFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
-void SavePage(const std::string& text, const std::string& path, const SourceFiles& sources) {
-  if (sources.Contains(path)) throw TextFileError(SourceFiles::Refusal(path));
-  SaveTextFile(text, path);
-}
-
 std::string WithGeneratorComment(std::string text) {
   text += "\r\n";
   text += kGeneratorComment;
   return text;
+}
+
+std::string MissingTemplate(const std::string& path) {
+  return "Die Vorlage \"" + path + "\" existiert nicht; ihre Seiten werden nicht geschrieben";
 }
 
 }  // namespace
@@ -106,6 +105,7 @@ void BuildRun::ExpandTemplate(std::string& text, Picture* picture, int page_no) 
 void BuildRun::Run() {
   PrepareBuild();
   ReadMetadata();
+  if (Cancelled) return;
   WritePictures();
   if (Cancelled) return;
   CountIndexPages();
@@ -143,6 +143,7 @@ void BuildRun::ReadMetadata() {
   int index = 0;
   for (const Picture* picture : gallery.Images()) {
     Report({.step = BuildStep::ReadMetadata, .picture = index});
+    if (Cancelled) return;
     auto metadata = std::make_unique<ImageInfo>();
     metadata->ReadFromFile(picture->filename);
     records_[static_cast<std::size_t>(index++)].metadata = std::move(metadata);
@@ -151,7 +152,7 @@ void BuildRun::ReadMetadata() {
 
 void BuildRun::WritePictures() {
   if (Mode == BuildMode::HtmlOnly) return;
-  const SourceFiles sources(gallery);
+  const SourceFiles sources(gallery, Options.gallery_file);
   struct Work {
     Picture* picture;
     int index;  // in the picture list
@@ -185,7 +186,10 @@ void BuildRun::WritePictures() {
 
 void BuildRun::CommitPictureResult(Picture& picture, int index, const PictureResult& result) {
   if (result.read_failed) {
-    Report({.step = BuildStep::ReadError, .picture = index, .file = picture.filename});
+    Report({.step = BuildStep::ReadError,
+            .picture = index,
+            .file = picture.filename,
+            .error = result.read_error});
     return;
   }
   SetIntField(picture.original_width, result.original_width);
@@ -230,31 +234,65 @@ void BuildRun::CountIndexPages() {
   PageCount = static_cast<std::int32_t>(count / per_page + (count % per_page > 0 ? 1 : 0));
 }
 
+bool BuildRun::MakePage(const std::string& template_path, Picture* picture, int page_no,
+                        const std::string& path, const SourceFiles& sources,
+                        const BuildEvent& event) {
+  const auto fail = [&](std::string error) {
+    BuildEvent failed = event;
+    failed.step = BuildStep::PageError;
+    failed.error = std::move(error);
+    Report(failed);
+    return false;
+  };
+  if (!IsExistingFile(template_path)) return fail(MissingTemplate(template_path));
+  if (std::string refusal = sources.Refusal(path); !refusal.empty()) return fail(refusal);
+  std::string text = LoadTextFile(template_path);
+  ExpandTemplate(text, picture, page_no);
+  if (engine_.BudgetExceeded()) {
+    return fail("Die Seite \"" + path + "\" wird größer als erlaubt (" +
+                std::to_string(MaxReplacementBytes) +
+                " Bytes Ersetzungstext) und wird nicht geschrieben");
+  }
+  SaveTextFile(WithGeneratorComment(std::move(text)), path);
+  return true;
+}
+
 void BuildRun::WriteIndexPages() {
   const std::string dest_dir = gallery.DestDir();
-  const SourceFiles sources(gallery);
+  const SourceFiles sources(gallery, Options.gallery_file);
+  if (PageCount > 0 && !IsExistingFile(gallery.html_template_index)) {
+    Report({.step = BuildStep::PageError,
+            .file = gallery.html_template_index,
+            .error = MissingTemplate(gallery.html_template_index)});
+    return;
+  }
   for (int page = 1; page <= PageCount; ++page) {
-    Report({.step = BuildStep::WriteIndexPage, .page = page});
+    const BuildEvent event{.step = BuildStep::WriteIndexPage, .page = page};
+    Report(event);
     if (Cancelled) return;
-    std::string text = LoadTextFile(gallery.html_template_index);
-    ExpandTemplate(text, nullptr, page);
-    SavePage(WithGeneratorComment(std::move(text)), dest_dir + gallery.IndexPageName(page),
-             sources);
+    MakePage(gallery.html_template_index, nullptr, page, dest_dir + gallery.IndexPageName(page),
+             sources, event);
   }
 }
 
 void BuildRun::WritePicturePages() {
   const std::string dest_dir = gallery.DestDir();
-  const SourceFiles sources(gallery);
+  const SourceFiles sources(gallery, Options.gallery_file);
+  if (gallery.Count() > 0 && !IsExistingFile(gallery.html_template_page)) {
+    Report({.step = BuildStep::PageError,
+            .file = gallery.html_template_page,
+            .error = MissingTemplate(gallery.html_template_page)});
+    return;
+  }
   int index = 0;
   for (Picture* picture : gallery.Images()) {
     const std::string& page_name = records_[static_cast<std::size_t>(index)].page_name;
-    Report({.step = BuildStep::WritePage, .picture = index++, .file = page_name});
+    const BuildEvent event{.step = BuildStep::WritePage, .picture = index++, .file = page_name};
+    Report(event);
     if (Cancelled) return;
-    std::string text = LoadTextFile(gallery.html_template_page);
-    ExpandTemplate(text, picture, 0);
-    SavePage(WithGeneratorComment(std::move(text)), dest_dir + page_name, sources);
-    SetTextField(picture->last_page_filename, page_name);
+    if (MakePage(gallery.html_template_page, picture, 0, dest_dir + page_name, sources, event)) {
+      SetTextField(picture->last_page_filename, page_name);
+    }
   }
 }
 

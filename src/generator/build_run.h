@@ -16,6 +16,7 @@ namespace lumivo {
 
 class Gallery;
 class Picture;
+class SourceFiles;
 struct PictureResult;
 
 // What a build writes. Pages are always rewritten in full.
@@ -79,17 +80,21 @@ class BuildRun {
   void ExpandTemplate(std::string& text, Picture* picture, int page_no);
 
   // The whole build: PrepareBuild, ReadMetadata, WritePictures, then, unless cancelled, the
-  // index pages and the picture pages. Throws TextFileError when a template cannot be read or
-  // a page cannot be written.
+  // index pages and the picture pages. Throws TextFileError when an existing template cannot be
+  // read or a page cannot be written.
   void Run();
   // Build names and the decision which thumbnails and pictures must be made.
   void PrepareBuild();
-  // Each picture's metadata read afresh from its source file; ignores Cancelled.
+  // Each picture's metadata read afresh from its source file; stops on cancel (checked after
+  // each picture's event).
   void ReadMetadata();
   // Thumbnails and pictures that need building (nothing in HtmlOnly); stops on cancel.
   void WritePictures();
   // PageCount from the number of pictures and thumbs_per_page; 0 without an index name.
   void CountIndexPages();
+  // The pages from their templates. A missing template is reported once (BuildStep::PageError)
+  // and none of its pages is written; a page whose text would exceed MaxReplacementBytes or
+  // whose file may not be replaced (SourceFiles) is reported and not written. Stops on cancel.
   void WriteIndexPages();
   void WritePicturePages();
 
@@ -105,6 +110,10 @@ class BuildRun {
 
  private:
   static PictureBuildRecord NamedRecord(const Picture& picture);
+  // Expands the template into the page `path`; reports a PageError (with the fields of `event`)
+  // and answers false when the page is not written.
+  bool MakePage(const std::string& template_path, Picture* picture, int page_no,
+                const std::string& path, const SourceFiles& sources, const BuildEvent& event);
 
   std::vector<PictureBuildRecord> records_;
   TemplateEngine engine_;
@@ -125,15 +134,16 @@ class BuildRun {
 // does not say whether that happened: a caller that needs to know counts these events.
 // Whether the run was cancelled is known to the caller through the flag its handler set.
 //
-// No generated file replaces a source picture: such a thumbnail or picture is reported as an
-// error and skipped.
+// No generated file replaces a file that SourceFiles protects (a source picture, the gallery file
+// options.gallery_file, a template, a file of the user's in a folder of source pictures): such a
+// file is reported as an error and skipped. Every file is written through a temporary file
+// renamed over the old one, so a failed write leaves the old file as it was.
 //
 // Thumbnails and gallery pictures are made by options.picture_workers threads; files, records
 // and events come out in list order, the same for any number of threads.
 //
 // Throws TextFileError (text_files.h) when a template cannot be read or a page cannot be
-// written completely or would replace a source picture: the run ends there; files written
-// until then stay.
+// written: the run ends there; files written until then stay.
 bool MakeGallery(Gallery& gallery, BuildMode mode, const BuildOptions& options,
                  const BuildEventHandler& on_event);
 

@@ -34,8 +34,9 @@ std::string HtmlMultiline(std::string_view text, bool xhtml);
 std::string HtmlAttributeValue(std::string_view text);
 
 // For text that comes from a picture file rather than from the author (EXIF and IPTC values):
-// every "<", ">", "&" and double quote is escaped, so nothing in a photo's metadata can become
-// markup in a published page; non-ASCII characters become entities as in HtmlEscape.
+// every "<", ">", "&", double and single quote is escaped ("'" as "&#39;"), so nothing in a photo's
+// metadata can become markup in a published page; non-ASCII characters become entities as in
+// HtmlEscape.
 std::string HtmlPlainText(std::string_view text);
 
 }  // namespace lumivo

@@ -10,7 +10,6 @@
 #include "generator/html_escape.h"
 #include "generator/link_builder.h"
 #include "generator/placeholder.h"
-#include "generator/template_engine.h"
 
 namespace lumivo {
 namespace {
@@ -25,7 +24,6 @@ enum class PageField {
   JpegQuality,
   ImageBorder,
   ThumbBorder,
-  Thumbs,
   First,
   Last,
   PageCount,
@@ -57,7 +55,6 @@ constexpr PageName kPageNames[] = {
     {"JPEGQUALITY", PageField::JpegQuality},
     {"IMAGEBORDER", PageField::ImageBorder},
     {"THUMBBORDER", PageField::ThumbBorder},
-    {"THUMBS", PageField::Thumbs},
     {"FIRST", PageField::First},
     {"LAST", PageField::Last},
     {"PAGECOUNT", PageField::PageCount},
@@ -91,9 +88,8 @@ std::string LinkOrNone(bool has_target, std::string_view url, const AttributeLis
 
 }  // namespace
 
-std::optional<std::string> PageValue(TemplateEngine& engine, BuildRun& run,
-                                     const Placeholder& placeholder, const CommonParams& common,
-                                     int page_no) {
+std::optional<std::string> PageValue(BuildRun& run, const Placeholder& placeholder,
+                                     const CommonParams& common, int page_no) {
   const auto entry = std::find_if(std::begin(kPageNames), std::end(kPageNames),
                                   [&](const PageName& n) { return n.name == placeholder.Name; });
   if (entry == std::end(kPageNames)) return std::nullopt;
@@ -124,8 +120,6 @@ std::optional<std::string> PageValue(TemplateEngine& engine, BuildRun& run,
       return std::to_string(gallery.img_border);
     case PageField::ThumbBorder:
       return std::to_string(gallery.thumb_border);
-    case PageField::Thumbs:
-      return engine.ThumbnailTable(page_no);
     case PageField::First:
       return PicturePageUrl(run, gallery.ImageAt(0));
     case PageField::Last:

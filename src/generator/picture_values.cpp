@@ -147,7 +147,7 @@ std::int32_t JpegQuality(const Picture& picture) {
   }
 }
 
-std::string MetadataValue(const ImageInfo* metadata, const Placeholder& placeholder) {
+PlaceholderValue MetadataValue(const ImageInfo* metadata, const Placeholder& placeholder) {
   const AttributeList& params = placeholder.Params;
   const std::string default_text = params.AttrValue("default");
   const int tag = IntParam(params, "tagid", -1);
@@ -155,15 +155,15 @@ std::string MetadataValue(const ImageInfo* metadata, const Placeholder& placehol
   if (!metadata || !metadata->FindAttribute(placeholder.Name, tag)) {
     return HtmlEscape(default_text);
   }
-  return HtmlPlainText(metadata->MetadataText(placeholder.Name, tag, default_text,
-                                              IntParam(params, "index", -1),
-                                              params.AttrValue("format")));
+  return PlaceholderValue::Finished(HtmlPlainText(
+      metadata->MetadataText(placeholder.Name, tag, default_text, IntParam(params, "index", -1),
+                             params.AttrValue("format"))));
 }
 
 }  // namespace
 
-std::string PictureValue(BuildRun& run, const Placeholder& placeholder, const CommonParams& common,
-                         Picture& picture) {
+PlaceholderValue PictureValue(BuildRun& run, const Placeholder& placeholder,
+                              const CommonParams& common, Picture& picture) {
   const auto entry = std::find_if(std::begin(kPictureNames), std::end(kPictureNames),
                                   [&](const PictureName& n) { return n.name == placeholder.Name; });
   if (entry == std::end(kPictureNames))
@@ -220,11 +220,11 @@ std::string PictureValue(BuildRun& run, const Placeholder& placeholder, const Co
     case PictureField::OrigImgSize:
       return FileSizeValue(FileSize64(picture.filename));
     case PictureField::OrigFile:
-      return HtmlEscape(NamePart(picture.filename));
+      return PlaceholderValue::Finished(HtmlPlainText(NamePart(picture.filename)));
     case PictureField::OrigFileOnly:
-      return HtmlEscape(BareFileName(picture.filename));
+      return PlaceholderValue::Finished(HtmlPlainText(BareFileName(picture.filename)));
     case PictureField::OrigPath:
-      return HtmlEscape(FolderPart(picture.filename));
+      return PlaceholderValue::Finished(HtmlPlainText(FolderPart(picture.filename)));
     case PictureField::ImgJpegQuality:
       return std::to_string(JpegQuality(picture));
     case PictureField::Overview:

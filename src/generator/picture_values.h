@@ -1,17 +1,16 @@
 #pragma once
 
-#include <string>
+#include "generator/placeholder.h"
 
 namespace lumivo {
 
 class BuildRun;
 class Picture;
-struct CommonParams;
-struct Placeholder;
 
 // The value of a picture placeholder for `picture`; any other name is looked up in the
-// picture's metadata as the run read it.
-std::string PictureValue(BuildRun& run, const Placeholder& placeholder, const CommonParams& common,
-                         Picture& picture);
+// picture's metadata as the run read it. Metadata read from the picture file and values made
+// of its path are finished text, escaped as plain text.
+PlaceholderValue PictureValue(BuildRun& run, const Placeholder& placeholder,
+                              const CommonParams& common, Picture& picture);
 
 }  // namespace lumivo

@@ -1,14 +1,12 @@
 #include "generator/picture_writer.h"
 
-#include <sys/stat.h>
-
 #include <exception>
 #include <filesystem>
 #include <string_view>
 
 #include "foundation/file_helpers.h"
+#include "foundation/file_replace.h"
 #include "gallery/gallery.h"
-#include "imaging/file_copy.h"
 #include "imaging/imaging_error.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/render.h"
@@ -42,22 +40,6 @@ std::string FileNamePart(const std::string& path) {
 }
 
 }  // namespace
-
-SourceFiles::SourceFiles(const Gallery& gallery) {
-  struct stat info {};
-  for (const Picture* picture : gallery.Images()) {
-    if (::stat(picture->filename.c_str(), &info) == 0) ids_.emplace(info.st_dev, info.st_ino);
-  }
-}
-
-bool SourceFiles::Contains(const std::string& path) const {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && ids_.contains({info.st_dev, info.st_ino});
-}
-
-std::string SourceFiles::Refusal(const std::string& path) {
-  return "Datei \"" + path + "\" ist ein Quellbild der Galerie und wird nicht überschrieben";
-}
 
 Size ImageBox(const Gallery& gallery, const Picture& picture) {
   switch (picture.img_size_type) {
@@ -99,7 +81,7 @@ PictureJob MakePictureJob(const Gallery& gallery, const Picture& picture,
   job.thumb_box = {gallery.thumb_width, gallery.thumb_height};
   job.thumb_quality = ThumbnailQuality(gallery);
   job.sharpen_thumbnail = gallery.sharpen_thumbnails;
-  job.thumb_is_source = sources.Contains(job.thumb_path);
+  job.thumb_refusal = sources.Refusal(job.thumb_path);
   job.make_image = record.image_needs_build;
   job.image_name = record.image_name;
   job.image_path = gallery.ImagesDir() + record.image_name;
@@ -107,7 +89,7 @@ PictureJob MakePictureJob(const Gallery& gallery, const Picture& picture,
   job.image_quality = ImageQuality(gallery, picture);
   job.sharpen_image = gallery.sharpen_images;
   job.only_copy = gallery.jpeg_onlycopy;
-  job.image_is_source = sources.Contains(job.image_path);
+  job.image_refusal = sources.Refusal(job.image_path);
   return job;
 }
 
@@ -147,7 +129,7 @@ EncodedPicture Encode(const RenderedCopy& copy, int quality) {
 ImageAction ChooseImageAction(const PictureJob& job, Size original) {
   if (!job.make_image) return ImageAction::kNone;
   if (IsSameFile(job.source, job.image_path)) return ImageAction::kKeep;
-  if (job.image_is_source) return ImageAction::kRefuse;
+  if (!job.image_refusal.empty()) return ImageAction::kRefuse;
   if (CopiesSource(job, original.width, original.height)) return ImageAction::kCopy;
   return ImageAction::kEncoded;
 }
@@ -175,7 +157,7 @@ RenderedCopies RenderPictureCopies(const PictureJob& job, SourcePicture& source)
   const Size original = copies.original = source.original();
   copies.image_action = ChooseImageAction(job, original);
   const bool make_image = copies.image_action == ImageAction::kEncoded;
-  const bool make_thumbnail = job.make_thumbnail && !job.thumb_is_source;
+  const bool make_thumbnail = job.make_thumbnail && job.thumb_refusal.empty();
   const Size image_size =
       ScaledSize(original.width, original.height, job.image_box.width, job.image_box.height);
   const Size thumb_size =
@@ -220,8 +202,8 @@ namespace {
 
 ThumbnailResult WriteThumbnail(const PictureJob& job, const PreparedPicture& prepared) {
   ThumbnailResult result;
-  if (job.thumb_is_source) {
-    result.error = SourceFiles::Refusal(job.thumb_path);
+  if (!job.thumb_refusal.empty()) {
+    result.error = job.thumb_refusal;
     return result;
   }
   const EncodedPicture& thumb = *prepared.thumbnail;
@@ -230,7 +212,7 @@ ThumbnailResult WriteThumbnail(const PictureJob& job, const PreparedPicture& pre
     return result;
   }
   try {
-    WriteJpegBytes(thumb.jpeg, job.thumb_path);
+    ReplaceFile(thumb.jpeg, job.thumb_path);
     result.width = thumb.width;
     result.height = thumb.height;
   } catch (const std::exception& error) {
@@ -251,10 +233,10 @@ ImageResult WritePicture(const PictureJob& job, const PreparedPicture& prepared)
         result.height = prepared.original_height;
         break;
       case ImageAction::kRefuse:
-        result.error = SourceFiles::Refusal(job.image_path);
+        result.error = job.image_refusal;
         return result;
       case ImageAction::kCopy:
-        CopyFileOver(job.source, job.image_path);
+        ReplaceFileByCopy(job.source, job.image_path);
         result.file_name = job.image_name;
         result.width = prepared.original_width;
         result.height = prepared.original_height;
@@ -264,7 +246,7 @@ ImageResult WritePicture(const PictureJob& job, const PreparedPicture& prepared)
           result.error = prepared.image->error;
           return result;
         }
-        WriteJpegBytes(prepared.image->jpeg, job.image_path);
+        ReplaceFile(prepared.image->jpeg, job.image_path);
         result.file_name = job.image_name;
         result.width = prepared.image->width;
         result.height = prepared.image->height;
@@ -290,11 +272,12 @@ PreparedPicture PreparePictureFiles(const PictureJob& job, SourcePicture& source
     if (copies.image)
       prepared.image = Encode(*copies.image, job.image_quality == -1 ? 100 : job.image_quality);
     if (copies.thumbnail) prepared.thumbnail = Encode(*copies.thumbnail, job.thumb_quality);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     // Rendering raises for the source only (each copy keeps its own error): a picture that
     // cannot be read.
     prepared = PreparedPicture();
     prepared.read_failed = true;
+    prepared.read_error = error.what();
   }
   return prepared;
 }
@@ -304,6 +287,7 @@ PictureResult CommitPictureFiles(const PictureJob& job, const PreparedPicture& p
   PictureResult result;
   if (prepared.read_failed) {
     result.read_failed = true;
+    result.read_error = prepared.read_error;
     return result;
   }
   result.original_width = prepared.original_width;

@@ -3,34 +3,19 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "foundation/geometry.h"
 #include "generator/build_event.h"
 #include "generator/picture_build_record.h"
+#include "generator/source_files.h"
 #include "imaging/source_picture.h"
 
 namespace lumivo {
 
 class Gallery;
 class Picture;
-
-// The gallery's existing source files by identity (device and inode), so that no generated
-// file replaces one of them, however its path is spelled.
-class SourceFiles {
- public:
-  explicit SourceFiles(const Gallery& gallery);
-  // Whether `path` exists and is one of the source files.
-  bool Contains(const std::string& path) const;
-  // The error message for a generated file that would replace the source file `path`.
-  static std::string Refusal(const std::string& path);
-
- private:
-  std::set<std::pair<std::uint64_t, std::uint64_t>> ids_;
-};
 
 // Everything the thumbnail and the gallery picture of one picture entry are made from, copied
 // out of the gallery and the picture, so that making them touches no document.
@@ -44,7 +29,7 @@ struct PictureJob {
   Size thumb_box;          // 0 on a side means no limit
   int thumb_quality = 0;
   bool sharpen_thumbnail = false;
-  bool thumb_is_source = false;  // thumb_path is a source file: refused
+  std::string thumb_refusal;  // why thumb_path may not be written (SourceFiles); empty: it may
 
   bool make_image = false;
   std::string image_name;
@@ -52,8 +37,8 @@ struct PictureJob {
   Size image_box;
   int image_quality = 0;  // -1: copy the source where it can be copied
   bool sharpen_image = false;
-  bool only_copy = false;        // the gallery's jpeg-onlycopy
-  bool image_is_source = false;  // image_path is a source file (this picture's or another's)
+  bool only_copy = false;     // the gallery's jpeg-onlycopy
+  std::string image_refusal;  // why image_path may not be written (SourceFiles); empty: it may
 
   bool shrink_on_load = true;  // see ImagingOptions
 };
@@ -99,6 +84,7 @@ struct ImageResult {
 struct PictureResult {
   // The source could not be loaded (missing, unreadable, damaged); nothing else was done.
   bool read_failed = false;
+  std::string read_error;  // why, when read_failed
   int original_width = 0;  // the loaded, turned picture
   int original_height = 0;
   std::optional<ThumbnailResult> thumbnail;  // set when a thumbnail was attempted
@@ -119,7 +105,7 @@ struct EncodedPicture {
 enum class ImageAction : std::uint8_t {
   kNone,     // not asked for
   kKeep,     // the source file itself is the gallery picture: left alone
-  kRefuse,   // image_path is another picture's source file
+  kRefuse,   // image_path may not be written (image_refusal)
   kCopy,     // CopiesSource: the source file is copied
   kEncoded,  // the encoded picture is written
 };
@@ -129,6 +115,7 @@ enum class ImageAction : std::uint8_t {
 // thread; writing them (CommitPictureFiles) is quick and happens in list order.
 struct PreparedPicture {
   bool read_failed = false;
+  std::string read_error;
   int original_width = 0;
   int original_height = 0;
   std::optional<EncodedPicture> thumbnail;  // set when make_thumbnail and not refused
@@ -168,7 +155,8 @@ using AnnounceFile = std::function<bool(BuildStep step, const std::string& file_
 
 // Writes what PreparePictureFiles made, as the job asks: first the thumbnail, then the gallery
 // picture, each announced first. Never throws for a file problem: the result says what happened.
-// Writes only job.thumb_path and job.image_path, never a source picture.
+// Writes only job.thumb_path and job.image_path, each through a temporary file renamed over it,
+// never a file that SourceFiles refused.
 PictureResult CommitPictureFiles(const PictureJob& job, const PreparedPicture& prepared,
                                  const AnnounceFile& announce);
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "foundation/xml_lists.h"
 
@@ -37,6 +39,26 @@ Placeholder FindPlaceholder(std::string_view text, std::size_t start);
 
 // Name and parameters of the text between the markers of one placeholder (the markers excluded).
 void ReadPlaceholder(std::string_view inner, std::string& name, AttributeList& params);
+
+// Byte ranges (position, length) of a text, in ascending order.
+using FinishedRanges = std::vector<std::pair<std::size_t, std::size_t>>;
+
+// The value of a placeholder. Text that comes from outside the author's hands (a picture file's
+// metadata, a file name) is finished: it goes onto the page as it is, and no marker is ever
+// formed with its bytes, however often the text around it is scanned again. The author's own
+// texts are not finished and are scanned for placeholders again.
+struct PlaceholderValue {
+  PlaceholderValue(std::string value = {}) : text(std::move(value)) {}  // NOLINT: implicit
+  static PlaceholderValue Finished(std::string value) {
+    PlaceholderValue finished_value(std::move(value));
+    if (!finished_value.text.empty())
+      finished_value.finished.emplace_back(0, finished_value.text.size());
+    return finished_value;
+  }
+
+  std::string text;
+  FinishedRanges finished;  // the parts of `text` that are finished
+};
 
 // The parameters every placeholder understands.
 struct CommonParams {

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "foundation/file_replace.h"
+
 namespace lumivo {
 namespace {
 
@@ -14,8 +16,7 @@ namespace {
   throw TextFileError("Datei \"" + name + "\" " + what + ": " + std::strerror(error));
 }
 
-// Closes the descriptor on every path out; a failing close on a written file is reported by
-// SaveTextFile itself.
+// Closes the descriptor on every path out.
 class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -25,11 +26,6 @@ class FileDescriptor {
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int get() const { return fd_; }
-  int release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
 
  private:
   int fd_;
@@ -62,18 +58,11 @@ std::string LoadTextFile(const std::string& name) {
 }
 
 void SaveTextFile(const std::string& text, const std::string& name) {
-  FileDescriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (file.get() < 0) Fail("kann nicht geschrieben werden", name, errno);
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(file.get(), text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Fail("kann nicht geschrieben werden", name, errno);
-    }
-    done += static_cast<std::size_t>(n);
+  try {
+    ReplaceFile(text, name);
+  } catch (const FileReplaceError& error) {
+    throw TextFileError(error.what());
   }
-  if (::close(file.release()) != 0) Fail("kann nicht geschrieben werden", name, errno);
 }
 
 }  // namespace lumivo

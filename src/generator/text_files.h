@@ -17,9 +17,9 @@ class TextFileError : public std::runtime_error {
 // when an existing file cannot be opened or read.
 std::string LoadTextFile(const std::string& name);
 
-// Writes `text` unconverted to the file `name`, creating or overwriting it in place. Throws
-// TextFileError when the file cannot be opened, written completely or closed; the file may
-// then be incomplete.
+// Writes `text` unconverted to the file `name` through a temporary file renamed over it
+// (ReplaceFile). Throws TextFileError when that fails or `name` is no regular file; `name` then
+// keeps its old bytes and no temporary file is left.
 void SaveTextFile(const std::string& text, const std::string& name);
 
 }  // namespace lumivo

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <exiv2/exiv2.hpp>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -435,6 +437,17 @@ bool ExifReader::ReadFile(const std::string& path) {
     const std::optional<FileKind> kind = KindOfExtension(file);
     std::error_code error;
     if (!kind || !std::filesystem::is_regular_file(file, error)) return false;
+    // exiv2 maps a TIFF file into memory, and a file shortened while it is read would end the
+    // process with SIGBUS, so a TIFF is read into a buffer of our own first. A JPEG is read
+    // segment by segment and only its head is needed.
+    if (*kind == FileKind::kTiff) {
+      std::ifstream in(path, std::ios::binary);
+      if (!in) return false;
+      const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                            std::istreambuf_iterator<char>()};
+      if (bytes.empty()) return false;
+      return ReadBuffer(bytes.data(), bytes.size());
+    }
     return ReadIo(*this, Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(path)), *kind);
   } catch (const std::exception& e) {
     NoteError(*this, ExceptionClassName(e), e.what());

@@ -213,5 +213,21 @@ TEST_F(CliTest, AFolderOfPhotosBecomesAGalleryInTwoCommands) {
   EXPECT_NE(index.find("<h1>Sommer &amp; Meer</h1>"), std::string::npos) << index.substr(0, 2000);
 }
 
+TEST_F(CliTest, AMissingTemplateIsAnErrorAndKeepsItsPages) {
+  MakeGallery(2, 0);
+  ASSERT_EQ(Run({"--yes", GalleryFile(), "/B"}).status, 0);
+  const auto pages = Files(web_, ".html");
+  Gallery gallery;
+  ASSERT_TRUE(gallery.LoadFromFile(gallery_file_));
+  gallery.html_template_page = root_ + "fehlt.htm";
+  gallery.SaveToFile(gallery_file_);
+
+  const CliRun run = Run({"--yes", GalleryFile(), "/H"});
+
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find(root_ + "fehlt.htm\" existiert nicht"), std::string::npos) << run.err;
+  EXPECT_EQ(Files(web_, ".html"), pages);
+}
+
 }  // namespace
 }  // namespace lumivo::test

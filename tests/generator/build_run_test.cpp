@@ -367,11 +367,7 @@ TEST_F(BuildRunTest, CancelStopsAtTheAnnouncedFile) {
   gallery.MakeDestNames(false);
   const std::string index2 = gallery.IndexPageName(2);
   const Case cases[] = {
-      {"while reading metadata",
-       {BuildStep::ReadMetadata, "", 0},
-       0,
-       {},
-       ReportLine{BuildStep::WriteThumbnail, a->dest_thumb_filename, 0}},
+      {"while reading metadata", {BuildStep::ReadMetadata, "", 0}, 0, {}, {}},
       {"at the first thumbnail", {BuildStep::WriteThumbnail, a->dest_thumb_filename, 0}, 0, {}, {}},
       {"at a picture", {BuildStep::WriteImage, b->dest_img_filename, 1}, 3, {}, {}},
       {"at the second index page", {BuildStep::WriteIndexPage, "", -1, 2}, 4, {"index.htm"}, {}},
@@ -533,14 +529,19 @@ TEST_F(BuildRunTest, UnreadableOrMissingPictureIsReportedAndSkipped) {
   for (const std::string& f : Pages()) EXPECT_TRUE(fs::exists(f)) << f;
 }
 
-TEST_F(BuildRunTest, MissingTemplateGivesPagesWithOnlyTheComment) {
+TEST_F(BuildRunTest, MissingTemplateWritesNoneOfItsPages) {
   Picture* a = AddSource("a.jpg", 60, 40);
+  WriteAll(web_ + "a-alt.htm", "alte Seite");
+  gallery.MakeDestNames(false);
+  a->dest_page_filename = "a-alt.htm";
   gallery.html_template_page = root_ + "/fehlt.tpl";
 
   Build(BuildMode::Full);
 
-  EXPECT_EQ(ReadAll(Page(a)), kPageEnd);
+  EXPECT_EQ(ReadAll(Page(a)), "alte Seite");
+  EXPECT_TRUE(a->last_page_filename.empty());
   EXPECT_TRUE(ReadAll(web_ + "index.htm").starts_with("<h1>Hafen</h1>"));
+  EXPECT_EQ(reports.back(), (ReportLine{BuildStep::PageError, root_ + "/fehlt.tpl", -1, 0}));
 }
 
 TEST_F(BuildRunTest, UnwritablePictureFolderIsReportedAndTheRunGoesOn) {
@@ -608,7 +609,10 @@ TEST_F(BuildRunTest, NoGeneratedFileReplacesASourcePicture) {
 
   gallery.dest_dir = sources_;
   a->dest_page_filename = "b.jpg";
-  EXPECT_THROW(Build(BuildMode::HtmlOnly), TextFileError);
+  Build(BuildMode::HtmlOnly);
+  EXPECT_NE(
+      std::find(reports.begin(), reports.end(), ReportLine{BuildStep::PageError, "b.jpg", 0, 0}),
+      reports.end());
   EXPECT_EQ(FilesBelow(sources_).at(b->filename), sources_before.at(b->filename));
 }
 
