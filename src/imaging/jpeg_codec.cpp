@@ -239,4 +239,8 @@ void DecodeJpeg(std::span<const std::uint8_t> data, int denominator, Bitmap& int
   }
 }
 
+#define LUMIVO_STRINGIZE_VALUE(x) #x
+#define LUMIVO_STRINGIZE(x) LUMIVO_STRINGIZE_VALUE(x)
+std::string JpegLibraryVersion() { return LUMIVO_STRINGIZE(LIBJPEG_TURBO_VERSION); }
+
 }  // namespace lumivo
