@@ -85,8 +85,8 @@ std::string MagickLibraryVersion() {
   const std::size_t version_end = text.find(' ', start + 1);
   const std::size_t depth_end =
       version_end == std::string::npos ? std::string::npos : text.find(' ', version_end + 1);
-  return text.substr(start + 1, depth_end == std::string::npos ? std::string::npos
-                                                                : depth_end - start - 1);
+  return text.substr(start + 1,
+                     depth_end == std::string::npos ? std::string::npos : depth_end - start - 1);
 }
 
 }  // namespace lumivo

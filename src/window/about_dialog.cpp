@@ -50,8 +50,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   auto* credits = new QGridLayout;
   int row = 0;
   for (const Credit& credit : Credits()) {
-    auto* link = new HyperlinkLabel(QString::fromUtf8(credit.name),
-                                    QString::fromUtf8(credit.url), this);
+    auto* link =
+        new HyperlinkLabel(QString::fromUtf8(credit.name), QString::fromUtf8(credit.url), this);
     connect(link, &HyperlinkLabel::clicked, this,
             [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
     links_.push_back(link);

@@ -27,8 +27,7 @@ class BuildRunner : public QObject {
 
   // Builds `gallery` with the options read beforehand on the GUI thread. Nothing else may touch
   // the gallery until it returns. Rethrows on the calling thread what the build threw.
-  BuildOutcome Run(QWidget* window, Gallery& gallery, BuildMode mode,
-                   const BuildOptions& options);
+  BuildOutcome Run(QWidget* window, Gallery& gallery, BuildMode mode, const BuildOptions& options);
 
  signals:
   // The progress window was shown; tests press its button from here.

@@ -57,8 +57,8 @@ DocumentWindow::DocumentWindow(Document* document, QWidget* parent)
   for (qsizetype i = 1; i < args.size(); ++i) startup_args_.push_back(args[i].toStdString());
 
   new_action_ = MakeAction(this, tr("&Neu"), tr("Neues Dokument beginnen"));
-  new_action_->setIcon(QIcon::fromTheme(QStringLiteral("document-new"),
-                                        style()->standardIcon(QStyle::SP_FileIcon)));
+  new_action_->setIcon(
+      QIcon::fromTheme(QStringLiteral("document-new"), style()->standardIcon(QStyle::SP_FileIcon)));
   open_action_ = MakeAction(this, tr("Ö&ffnen..."), tr("Dokument öffnen"));
   open_action_->setIcon(QIcon::fromTheme(QStringLiteral("document-open"),
                                          style()->standardIcon(QStyle::SP_DialogOpenButton)));
@@ -86,9 +86,8 @@ DocumentWindow::DocumentWindow(Document* document, QWidget* parent)
   file_menu_->addSeparator();
   for (int i = 0; i < kMaxRecentFiles; ++i) {
     QAction* item = file_menu_->addAction(QStringLiteral("&%1").arg(i + 1));
-    connect(item, &QAction::triggered, this, [this, i] { RunCommand([this, i] {
-              OpenRecentFile(i);
-            }); });
+    connect(item, &QAction::triggered, this,
+            [this, i] { RunCommand([this, i] { OpenRecentFile(i); }); });
     recent_actions_[static_cast<std::size_t>(i)] = item;
   }
   recent_separator_ = file_menu_->addSeparator();

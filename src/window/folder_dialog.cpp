@@ -48,9 +48,8 @@ FolderDialog::FolderDialog(const std::string& folder, bool allow_new_folder,
     : QDialog(parent) {
   setWindowTitle(tr("Ordner auswählen"));
   setSizeGripEnabled(true);
-  prompt_label_ = new QLabel(prompt ? QString::fromStdString(*prompt)
-                                    : tr("Bitte wählen Sie den Ordner aus:"),
-                             this);
+  prompt_label_ = new QLabel(
+      prompt ? QString::fromStdString(*prompt) : tr("Bitte wählen Sie den Ordner aus:"), this);
   up_button_ = new QToolButton(this);
   up_button_->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
   up_button_->setToolTip(tr("Aufwärts"));
@@ -164,8 +163,9 @@ void FolderDialog::ConfirmSelection() {
 void FolderDialog::MakeFolder() {
   const std::string parent = SelectedFolder();
   if (!IsFolder(parent)) {
-    Warn(tr("Der ausgewählte Eintrag ist kein Ordner. Bitte wählen Sie den Ordner aus, in dem "
-            "der neue Ordner angelegt werden soll."));
+    Warn(
+        tr("Der ausgewählte Eintrag ist kein Ordner. Bitte wählen Sie den Ordner aus, in dem "
+           "der neue Ordner angelegt werden soll."));
     tree_->setFocus();
     return;
   }
@@ -176,17 +176,18 @@ void FolderDialog::MakeFolder() {
     if (!name) return;
     typed = *name;
     if (CreateOneFolder(parent_path, typed)) break;
-    Warn(tr("Der neue Ordner kann nicht angelegt werden. Bitte prüfen Sie, ob Sie einen "
-            "korrekten Namen angegeben haben."));
+    Warn(
+        tr("Der neue Ordner kann nicht angelegt werden. Bitte prüfen Sie, ob Sie einen "
+           "korrekten Namen angegeben haben."));
   }
   SelectFolder(QDir(parent_path).filePath(typed));
 }
 
 std::optional<QString> FolderDialog::AskFolderName(const QString& typed) {
   bool ok = false;
-  const QString name = QInputDialog::getText(this, tr("Neuen Ordner anlegen"),
-                                             tr("Name des neuen Ordners:"), QLineEdit::Normal,
-                                             typed, &ok);
+  const QString name =
+      QInputDialog::getText(this, tr("Neuen Ordner anlegen"), tr("Name des neuen Ordners:"),
+                            QLineEdit::Normal, typed, &ok);
   if (!ok) return std::nullopt;
   return name;
 }

@@ -114,16 +114,14 @@ QString MainWindow::SummaryText() const {
 void MainWindow::ShowGallery() { summary_label_->setText(SummaryText()); }
 
 QStringList MainWindow::FileFilters() const {
-  return {tr("Gallery Definition Files (*.gdf)"), tr("XML Files (*.xml)"),
-          tr("All Files (*.*)")};
+  return {tr("Gallery Definition Files (*.gdf)"), tr("XML Files (*.xml)"), tr("All Files (*.*)")};
 }
 
 QString MainWindow::DefaultSuffix() const { return QStringLiteral("gdf"); }
 
 void MainWindow::StartBuildCommand(BuildMode mode) {
-  RunCommand([&] {
-    RunBuild(mode, Profile().GetBool("General\rStart Browser After Generator\r1"));
-  });
+  RunCommand(
+      [&] { RunBuild(mode, Profile().GetBool("General\rStart Browser After Generator\r1")); });
   emit buildFinished();
 }
 

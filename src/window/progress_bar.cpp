@@ -68,8 +68,8 @@ int ProgressBar::FilledWidth() const {
 }
 
 QString ProgressBar::PercentText() const {
-  const double share = max_ > min_ ? static_cast<double>(progress_ - min_) * 100 / (max_ - min_)
-                                   : 0.0;
+  const double share =
+      max_ > min_ ? static_cast<double>(progress_ - min_) * 100 / (max_ - min_) : 0.0;
   return QString::number(std::lround(share)) + QStringLiteral(" %");
 }
 

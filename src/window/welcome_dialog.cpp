@@ -29,7 +29,8 @@ WelcomeDialog::WelcomeDialog(const std::vector<std::string>& recent_files, QWidg
   auto* question = new QLabel(tr("Was möchten Sie machen?"), this);
 
   wizard_button_ = new QPushButton(tr("Den Galerie-&Assistenten starten"), this);
-  wizard_button_->setToolTip(tr("Für Neueinsteiger: Vereinfacht das Erstellen einer neuen Galerie"));
+  wizard_button_->setToolTip(
+      tr("Für Neueinsteiger: Vereinfacht das Erstellen einer neuen Galerie"));
   new_button_ = new QPushButton(tr("Eine &neue Galerie anlegen"), this);
   open_button_ = new QPushButton(tr("Datei ö&ffnen ..."), this);
   for (QPushButton* button : {wizard_button_, new_button_, open_button_}) {

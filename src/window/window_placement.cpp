@@ -55,8 +55,7 @@ void RestoreWindowPlacement(QWidget& window, std::string_view address) {
   const QList<QRect> screens = ScreenAreas();
   QRect desktop;
   for (const QRect& screen : screens) desktop |= screen;
-  Profile().RestoreFormPlacement(address, placement,
-                                 {desktop.right() + 1, desktop.bottom() + 1});
+  Profile().RestoreFormPlacement(address, placement, {desktop.right() + 1, desktop.bottom() + 1});
   switch (placement.state) {
     case WindowState::Maximized:
       window.setWindowState(Qt::WindowMaximized);
@@ -72,8 +71,8 @@ void RestoreWindowPlacement(QWidget& window, std::string_view address) {
 }
 
 void SaveWindowPlacement(const QWidget& window, std::string_view address) {
-  const QRect bounds = window.isMaximized() || window.isMinimized() ? window.normalGeometry()
-                                                                    : window.geometry();
+  const QRect bounds =
+      window.isMaximized() || window.isMinimized() ? window.normalGeometry() : window.geometry();
   WindowState state = WindowState::Normal;
   if (window.isMaximized()) state = WindowState::Maximized;
   if (window.isMinimized()) state = WindowState::Minimized;
