@@ -1,5 +1,6 @@
 #include "window/progress_dialog.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -11,15 +12,8 @@
 
 namespace lumivo {
 
-ProgressDialog::ProgressDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-  setModal(true);
-  auto* frame = new QFrame(this);
-  frame->setFrameShape(QFrame::Panel);
-  frame->setFrameShadow(QFrame::Raised);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(frame);
+ProgressDialog::ProgressDialog(QWidget* parent) : BorderlessDialog(parent) {
+  QFrame* frame = Panel();
 
   action_label_ = new QLabel(tr("Galerie wird erzeugt"), frame);
   action_label_->setAlignment(Qt::AlignCenter);
@@ -45,8 +39,7 @@ ProgressDialog::ProgressDialog(QWidget* parent)
   layout->addWidget(thumbnail_, 0, Qt::AlignHCenter);
   layout->addWidget(bar_);
   layout->addWidget(cancel_button_, 0, Qt::AlignHCenter);
-  resize(380, sizeHint().height());
-  if (parent) move(parent->geometry().center() - rect().center());
+  PlaceOnParent();
 }
 
 QString ProgressDialog::ActionText() const { return action_label_->text(); }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QImage>
 #include <QString>
+
+#include "window/borderless_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -16,7 +17,7 @@ struct BuildEvent;
 // (shortened in the middle when it does not fit), the current picture's mini-thumbnail, the
 // percentage bar and "Abbrechen" (also Escape and Enter), which asks the build to stop at its
 // next report.
-class ProgressDialog : public QDialog {
+class ProgressDialog : public BorderlessDialog {
   Q_OBJECT
 
  public:

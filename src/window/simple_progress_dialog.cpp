@@ -1,20 +1,14 @@
 #include "window/simple_progress_dialog.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace lumivo {
 
-SimpleProgressDialog::SimpleProgressDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-  setModal(true);
-  auto* frame = new QFrame(this);
-  frame->setFrameShape(QFrame::Panel);
-  frame->setFrameShadow(QFrame::Raised);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(frame);
+SimpleProgressDialog::SimpleProgressDialog(QWidget* parent) : BorderlessDialog(parent) {
+  QFrame* frame = Panel();
   action_label_ = new QLabel(tr("Aktion"), frame);
   action_label_->setAlignment(Qt::AlignCenter);
   action_label_->setWordWrap(true);
@@ -25,8 +19,7 @@ SimpleProgressDialog::SimpleProgressDialog(QWidget* parent)
   layout->setContentsMargins(12, 10, 12, 10);
   layout->addWidget(action_label_);
   layout->addWidget(cancel, 0, Qt::AlignHCenter);
-  resize(380, sizeHint().height());
-  if (parent) move(parent->geometry().center() - rect().center());
+  PlaceOnParent();
 }
 
 void SimpleProgressDialog::Report(const QString& text) {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <atomic>
+
+#include "window/borderless_dialog.h"
 
 class QLabel;
 
@@ -12,7 +13,7 @@ namespace lumivo {
 // folder): borderless, centred on its parent, a word-wrapping action text and "Abbrechen"
 // (also Escape and Enter). The work runs on a worker thread and reports through the
 // thread-safe Report and Cancelled.
-class SimpleProgressDialog : public QDialog {
+class SimpleProgressDialog : public BorderlessDialog {
   Q_OBJECT
 
  public:
