@@ -31,4 +31,9 @@ inline std::uint8_t OverWhite(unsigned colour, unsigned alpha) {
   return static_cast<std::uint8_t>((colour * alpha + 255u * (255u - alpha) + 127u) / 255u);
 }
 
+// The versions the linked libraries report at run time: "1.6.39", "4.5.0", "6.9.11-60 Q16".
+std::string PngLibraryVersion();
+std::string TiffLibraryVersion();
+std::string MagickLibraryVersion();
+
 }  // namespace lumivo

@@ -231,12 +231,15 @@ void DecodeJpeg(std::span<const std::uint8_t> data, int denominator, Bitmap& int
   d.cinfo.scale_num = 1;
   d.cinfo.scale_denom = static_cast<unsigned>(denominator);
   const Size size = JpegScaledSize(
-      {static_cast<int>(d.cinfo.image_width), static_cast<int>(d.cinfo.image_height)},
-      denominator);
+      {static_cast<int>(d.cinfo.image_width), static_cast<int>(d.cinfo.image_height)}, denominator);
   into.Reshape(size.width, size.height);
   if (!ReadPixels(&d, into.data(), into.row_bytes())) {
     throw ImagingError(std::string("JPEG-Daten fehlerhaft: ") + d.trap.message);
   }
 }
+
+#define LUMIVO_STRINGIZE_VALUE(x) #x
+#define LUMIVO_STRINGIZE(x) LUMIVO_STRINGIZE_VALUE(x)
+std::string JpegLibraryVersion() { return LUMIVO_STRINGIZE(LIBJPEG_TURBO_VERSION); }
 
 }  // namespace lumivo

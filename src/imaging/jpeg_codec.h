@@ -55,4 +55,8 @@ Size JpegScaledSize(Size stored, int denominator);
 void DecodeJpeg(std::span<const std::uint8_t> data, int denominator, Bitmap& into,
                 const DecodeOptions& options = {});
 
+// The version of libjpeg-turbo this program was built with ("2.1.5"); the library's libjpeg API
+// has no call that reports it at run time.
+std::string JpegLibraryVersion();
+
 }  // namespace lumivo

@@ -77,4 +77,16 @@ Bitmap DecodeWithMagick(std::span<const std::uint8_t> data, const std::string& c
   }
 }
 
+std::string MagickLibraryVersion() {
+  // "ImageMagick 6.9.11-60 Q16 x86_64 2021-01-25 https://imagemagick.org": version and depth.
+  std::string text = MagickCore::GetMagickVersion(nullptr);
+  const std::size_t start = text.find(' ');
+  if (start == std::string::npos) return text;
+  const std::size_t version_end = text.find(' ', start + 1);
+  const std::size_t depth_end =
+      version_end == std::string::npos ? std::string::npos : text.find(' ', version_end + 1);
+  return text.substr(start + 1,
+                     depth_end == std::string::npos ? std::string::npos : depth_end - start - 1);
+}
+
 }  // namespace lumivo

@@ -135,4 +135,6 @@ Bitmap DecodePng(std::span<const std::uint8_t> data, const DecodeOptions& option
   return bitmap;
 }
 
+std::string PngLibraryVersion() { return png_get_libpng_ver(nullptr); }
+
 }  // namespace lumivo

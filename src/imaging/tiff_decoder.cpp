@@ -140,4 +140,12 @@ std::optional<Bitmap> DecodeTiff(std::span<const std::uint8_t> data, const Decod
   return bitmap;
 }
 
+std::string TiffLibraryVersion() {
+  // "LIBTIFF, Version 4.5.0\nCopyright ...": the number of the first line.
+  std::string text = TIFFGetVersion();
+  text = text.substr(0, text.find('\n'));
+  const std::size_t number = text.find("Version ");
+  return number == std::string::npos ? text : text.substr(number + 8);
+}
+
 }  // namespace lumivo

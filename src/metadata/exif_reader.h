@@ -88,4 +88,7 @@ struct ExifReader {
 // for every other dataset.
 std::string IptcDatasetDescription(int record, int dataset);
 
+// The version the linked exiv2 library reports at run time ("0.27.6").
+std::string Exiv2LibraryVersion();
+
 }  // namespace lumivo

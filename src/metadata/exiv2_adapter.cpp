@@ -471,4 +471,6 @@ bool ExifReader::ReadBuffer(const std::uint8_t* data, std::size_t size) {
 
 #pragma GCC diagnostic pop
 
+std::string Exiv2LibraryVersion() { return Exiv2::versionString(); }
+
 }  // namespace lumivo

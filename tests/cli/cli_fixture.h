@@ -7,46 +7,18 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "foundation/foundation_init.h"
-#include "gallery/gallery.h"
-#include "imaging/bitmap.h"
-#include "imaging/jpeg_codec.h"
+#include "support/sample_gallery.h"
 
 namespace lumivo::test {
 
 namespace fs = std::filesystem;
 
 inline constexpr char kPageEnd[] = "\r\n<!-- Erstellt mit Lumivo 1.5.1 -->";
-
-inline std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteAll(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-// A picture that differs from its neighbours, so that every output file is distinct.
-inline Bitmap SamplePicture(int width, int height, int seed) {
-  Bitmap bitmap(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      bitmap.set_pixel(
-          x, y,
-          {static_cast<std::uint8_t>(x * 255 / width), static_cast<std::uint8_t>(y * 255 / height),
-           static_cast<std::uint8_t>((seed * 37 + x * y) % 256)});
-    }
-  }
-  return bitmap;
-}
 
 struct CliRun {
   int status = -1;
@@ -66,33 +38,7 @@ class CliTest : public ::testing::Test {
   // `count` pictures of width x height in root/fotos/, in a gallery of 5 per row and
   // `per_page` per index page, built into root/web/ with thumbs/ and bilder/ below it.
   void MakeGallery(int count, int per_page, int width = 48, int height = 36) {
-    fs::create_directories(root_ + "fotos");
-    Gallery gallery;
-    gallery.html_template_index =
-        std::string(LUMIVO_SOURCE_DIR) + "/data/templates/template_index_pages.htm";
-    gallery.html_template_page =
-        std::string(LUMIVO_SOURCE_DIR) + "/data/templates/template_image.htm";
-    gallery.dest_dir = web_;
-    gallery.thumbs_dest_dir = web_ + "thumbs/";
-    gallery.thumbs_url_prefix = "thumbs/";
-    gallery.img_dest_dir = web_ + "bilder/";
-    gallery.img_url_prefix = "bilder/";
-    gallery.dest_index_filename = "index.html";
-    gallery.thumbs_horz = 5;
-    gallery.thumbs_per_page = per_page;
-    gallery.keepimagesize = false;
-    gallery.img_max_width = width / 2;
-    gallery.img_max_height = height / 2;
-    gallery.thumb_width = 16;
-    gallery.thumb_height = 16;
-    for (int i = 0; i < count; ++i) {
-      const std::string path = root_ + "fotos/foto" + std::to_string(100 + i) + ".jpg";
-      WriteJpegFile(SamplePicture(width, height, i), path, 90);
-      Picture* picture = gallery.AddImage();
-      picture->filename = path;
-      picture->caption = "Bild " + std::to_string(i + 1);
-    }
-    gallery.SaveToFile(gallery_file_);
+    WriteSampleGallery(root_, web_, gallery_file_, count, per_page, width, height);
   }
 
   CliRun Run(const QStringList& arguments) {

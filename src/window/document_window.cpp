@@ -1,0 +1,355 @@
+#include "window/document_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QUrl>
+#include <exception>
+
+#include "foundation/file_helpers.h"
+#include "foundation/settings_store.h"
+#include "foundation/ui_services.h"
+#include "window/document.h"
+#include "window/qt_ui_services.h"
+#include "window/window_placement.h"
+
+namespace lumivo {
+
+namespace {
+
+constexpr std::string_view kPlacementAddress = "Forms\rMain";
+constexpr std::string_view kRecentSection = "Most Recently Used Files";
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+std::string FolderOf(const std::string& path) {
+  return QFileInfo(Q(path)).absolutePath().toStdString();
+}
+
+bool IsExistingFile(const std::string& path) {
+  const QFileInfo info(Q(path));
+  return !path.empty() && info.exists() && !info.isDir();
+}
+
+QAction* MakeAction(QObject* owner, const QString& caption, const QString& hint) {
+  auto* action = new QAction(caption, owner);
+  action->setToolTip(hint);
+  action->setStatusTip(hint);
+  return action;
+}
+
+}  // namespace
+
+DocumentWindow::DocumentWindow(Document* document, QWidget* parent)
+    : QMainWindow(parent), document_(document) {
+  document_->setParent(this);
+  QStringList args = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < args.size(); ++i) startup_args_.push_back(args[i].toStdString());
+
+  new_action_ = MakeAction(this, tr("&Neu"), tr("Neues Dokument beginnen"));
+  new_action_->setIcon(
+      QIcon::fromTheme(QStringLiteral("document-new"), style()->standardIcon(QStyle::SP_FileIcon)));
+  open_action_ = MakeAction(this, tr("Ö&ffnen..."), tr("Dokument öffnen"));
+  open_action_->setIcon(QIcon::fromTheme(QStringLiteral("document-open"),
+                                         style()->standardIcon(QStyle::SP_DialogOpenButton)));
+  save_action_ = MakeAction(this, tr("&Speichern"), tr("Dokument speichern"));
+  save_action_->setIcon(QIcon::fromTheme(QStringLiteral("document-save"),
+                                         style()->standardIcon(QStyle::SP_DialogSaveButton)));
+  save_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  save_as_action_ =
+      MakeAction(this, tr("Speichern &unter..."), tr("Dokument unter einem neuen Namen speichern"));
+  exit_action_ = MakeAction(this, tr("&Beenden"), tr("Anwendung verlassen"));
+
+  connect(new_action_, &QAction::triggered, this, [this] { RunCommand([this] { NewFile(); }); });
+  connect(open_action_, &QAction::triggered, this,
+          [this] { RunCommand([this] { OpenWithDialog(); }); });
+  connect(save_action_, &QAction::triggered, this, [this] { RunCommand([this] { SaveFile(); }); });
+  connect(save_as_action_, &QAction::triggered, this,
+          [this] { RunCommand([this] { SaveFileAs(); }); });
+  connect(exit_action_, &QAction::triggered, this, &QWidget::close);
+
+  file_menu_ = menuBar()->addMenu(tr("&Datei"));
+  file_menu_->addAction(new_action_);
+  file_menu_->addAction(open_action_);
+  file_menu_->addAction(save_action_);
+  file_menu_->addAction(save_as_action_);
+  file_menu_->addSeparator();
+  for (int i = 0; i < kMaxRecentFiles; ++i) {
+    QAction* item = file_menu_->addAction(QStringLiteral("&%1").arg(i + 1));
+    connect(item, &QAction::triggered, this,
+            [this, i] { RunCommand([this, i] { OpenRecentFile(i); }); });
+    recent_actions_[static_cast<std::size_t>(i)] = item;
+  }
+  recent_separator_ = file_menu_->addSeparator();
+  file_menu_->addAction(exit_action_);
+
+  tool_bar_ = addToolBar(tr("Werkzeuge"));
+  tool_bar_->setObjectName(QStringLiteral("FileToolBar"));
+  tool_bar_->setMovable(false);
+  tool_bar_->addAction(new_action_);
+  tool_bar_->addAction(open_action_);
+  tool_bar_->addAction(save_action_);
+  statusBar();
+
+  connect(document_, &Document::fileNameChanged, this, &DocumentWindow::UpdateCaption);
+  connect(document_, &Document::modifiedChanged, this, &DocumentWindow::UpdateCaption);
+  LoadRecentFiles();
+  UpdateCaption();
+}
+
+DocumentWindow::~DocumentWindow() = default;
+
+QString DocumentWindow::Caption() const {
+  QString caption = QString::fromUtf8(kAppTitle.data(), static_cast<qsizetype>(kAppTitle.size()));
+  if (!document_->FileName().empty()) caption += QStringLiteral(" - ") + Q(document_->FileName());
+  if (document_->IsModified()) caption += QStringLiteral(" *");
+  return caption;
+}
+
+void DocumentWindow::UpdateCaption() { setWindowTitle(Caption()); }
+
+void DocumentWindow::SetModified(bool modified) {
+  if (updating_) return;
+  document_->SetModified(modified);
+}
+
+void DocumentWindow::SetFileName(const std::string& path) { document_->SetFileName(path); }
+
+void DocumentWindow::LoadRecentFiles() { recent_files_ = Profile().GetList(kRecentSection, ""); }
+
+void DocumentWindow::SaveRecentFiles() {
+  Profile().PutList(kRecentSection, recent_files_, true, true);
+}
+
+void DocumentWindow::AddRecentFile(const std::string& path) {
+  const QString entry = Q(path).trimmed();
+  std::erase_if(recent_files_, [&](const std::string& old) {
+    return Q(old).compare(entry, Qt::CaseInsensitive) == 0;
+  });
+  recent_files_.insert(recent_files_.begin(), entry.toStdString());
+  if (recent_files_.size() > kMaxRecentFiles) recent_files_.resize(kMaxRecentFiles);
+  SaveRecentFiles();
+}
+
+void DocumentWindow::RefreshRecentMenu() {
+  bool any = false;
+  for (int i = 0; i < kMaxRecentFiles; ++i) {
+    const std::size_t n = static_cast<std::size_t>(i);
+    const std::string entry = n < recent_files_.size() ? recent_files_[n] : std::string();
+    QAction* item = recent_actions_[n];
+    // "&" in a path would mark an accelerator; doubled it shows as itself.
+    QString shown = Q(entry);
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    item->setText(QStringLiteral("&%1  %2").arg(i + 1).arg(shown));
+    item->setVisible(!entry.empty());
+    any = any || !entry.empty();
+  }
+  recent_separator_->setVisible(any);
+}
+
+std::string DocumentWindow::RecentFolder() const {
+  return recent_files_.empty() ? ProgramDir() : FolderOf(recent_files_.front());
+}
+
+void DocumentWindow::OpenDocumentFile(const std::string& path) {
+  HourglassCursor hourglass;
+  const QString absolute = QDir::cleanPath(QFileInfo(Q(path)).absoluteFilePath());
+  const std::string full = TrueCasePath(absolute.toStdString());
+  SetFileName(full);
+  document_->LoadContent(full);
+  AddRecentFile(full);
+  RefreshRecentMenu();
+  document_->SetModified(false);
+}
+
+void DocumentWindow::NewFile() {
+  if (!QuerySave()) return;
+  document_->NewContent();
+  SetFileName({});
+  document_->SetModified(false);
+}
+
+void DocumentWindow::OpenWithDialog() {
+  if (!QuerySave()) return;
+  if (const std::optional<std::string> path = ChooseOpenFile(RecentFolder())) {
+    OpenDocumentFile(*path);
+  }
+}
+
+void DocumentWindow::SaveFile() {
+  if (document_->FileName().empty()) {
+    SaveFileAs();
+    return;
+  }
+  {
+    HourglassCursor hourglass;
+    document_->SaveContent(document_->FileName());
+  }
+  document_->SetModified(false);
+}
+
+void DocumentWindow::SaveFileAs() {
+  const std::string& current = document_->FileName();
+  const std::string folder = current.empty() ? RecentFolder() : FolderOf(current);
+  const std::optional<std::string> path = ChooseSaveFile(folder, current);
+  if (!path) return;
+  SetFileName(*path);
+  {
+    HourglassCursor hourglass;
+    document_->SaveContent(*path);
+  }
+  AddRecentFile(*path);
+  RefreshRecentMenu();
+  document_->SetModified(false);
+}
+
+bool DocumentWindow::QuerySave() {
+  if (!document_->IsModified()) return true;
+  const ButtonCode answer = CurrentUiServices().ShowMessage(
+      tr("Änderungen speichern?").toStdString(), tr("Bestätigung").toStdString(),
+      {MessageButtons::YesNoCancel, MessageIcon::Question, 1});
+  switch (answer) {
+    case ButtonCode::Yes:
+      SaveFile();
+      // A save whose dialog was cancelled leaves the changes unsaved: they are not dropped.
+      return !document_->IsModified();
+    case ButtonCode::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void DocumentWindow::OpenRecentFile(int index) {
+  if (!QuerySave()) return;
+  const std::size_t n = static_cast<std::size_t>(index);
+  if (n >= recent_files_.size()) return;
+  const std::string path = recent_files_[n];
+  if (IsExistingFile(path)) {
+    OpenDocumentFile(path);
+    return;
+  }
+  InfoBox((tr("Die Datei \"") + Q(path) + tr("\" kann nicht gefunden werden.")).toStdString());
+  OpenWithDialog();
+}
+
+QStringList DocumentWindow::FileFilters() const { return {tr("Alle Dateien (*)")}; }
+
+std::optional<std::string> DocumentWindow::ChooseOpenFile(const std::string& folder) {
+  QFileDialog dialog(this, tr("Öffnen"), Q(folder));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters(FileFilters());
+  dialog.setDefaultSuffix(DefaultSuffix());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<std::string> DocumentWindow::ChooseSaveFile(const std::string& folder,
+                                                          const std::string& file) {
+  QFileDialog dialog(this, tr("Speichern unter"), Q(folder));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(FileFilters());
+  dialog.setDefaultSuffix(DefaultSuffix());
+  if (!file.empty()) dialog.selectFile(Q(file));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front().toStdString();
+}
+
+void DocumentWindow::RunCommand(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const std::exception& error) {
+    ShowErrorBox(error.what());
+  } catch (...) {
+    ShowErrorBox("Unbekannter Fehler");
+  }
+}
+
+void DocumentWindow::BringToFront() {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+}
+
+void DocumentWindow::HandleStartup() {
+  const std::vector<std::string>& args = startup_args_;
+  if (!args.empty() && IsExistingFile(args.front())) OpenDocumentFile(args.front());
+  SetModified(false);
+}
+
+void DocumentWindow::HandleDroppedFiles(const std::vector<std::string>& paths) {
+  if (paths.empty() || !QuerySave()) return;
+  OpenDocumentFile(paths.front());
+  BringToFront();
+}
+
+void DocumentWindow::RunStartup() {
+  RunCommand([this] { HandleStartup(); });
+  emit startupHandled();
+}
+
+void DocumentWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (event->spontaneous()) return;
+  setAcceptDrops(true);
+  if (shown_once_) return;
+  // The first showing sets the window up; a window shown again (after being restored from the
+  // task bar, for example) keeps its document.
+  shown_once_ = true;
+  UpdateCaption();
+  RefreshRecentMenu();
+  RunCommand([this] { RestoreWindowPlacement(*this, kPlacementAddress); });
+  document_->NewContent();
+  // Posted, so it runs once the showing is complete and before any input that follows it.
+  QMetaObject::invokeMethod(this, &DocumentWindow::RunStartup, Qt::QueuedConnection);
+}
+
+void DocumentWindow::hideEvent(QHideEvent* event) {
+  QMainWindow::hideEvent(event);
+  if (event->spontaneous()) return;
+  RunCommand([this] { SaveWindowPlacement(*this, kPlacementAddress); });
+  setAcceptDrops(false);
+}
+
+void DocumentWindow::closeEvent(QCloseEvent* event) {
+  // While a build runs the window is disabled; it may not close under the build.
+  bool may_close = false;
+  if (isEnabled()) RunCommand([&] { may_close = QuerySave(); });
+  if (may_close) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void DocumentWindow::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (!urls.isEmpty() && urls.front().isLocalFile()) event->acceptProposedAction();
+}
+
+void DocumentWindow::dropEvent(QDropEvent* event) {
+  std::vector<std::string> paths;
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
+  }
+  event->acceptProposedAction();
+  // Handled after the drop has ended, so that the save question does not hold the dragging
+  // program waiting.
+  QMetaObject::invokeMethod(
+      this, [this, paths] { RunCommand([&] { HandleDroppedFiles(paths); }); },
+      Qt::QueuedConnection);
+}
+
+}  // namespace lumivo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "window/document.h"
+
+namespace lumivo {
+
+class Gallery;
+
+// The gallery the main window edits: it owns the gallery (replaced as a whole on New and Open),
+// and says when it was replaced or its content changed.
+class GalleryDocument : public Document {
+  Q_OBJECT
+
+ public:
+  // Starts with an empty gallery with the built-in defaults; NewContent reads the user's.
+  explicit GalleryDocument(QObject* parent = nullptr);
+  ~GalleryDocument() override;
+
+  Gallery& gallery() { return *gallery_; }
+  const Gallery& gallery() const { return *gallery_; }
+
+  // A new gallery with the defaults of the settings (read on the calling, GUI thread).
+  void NewContent() override;
+  // A new gallery read from the file. When the file cannot be read, or a picture in it is
+  // damaged (the exception then propagates), the gallery keeps what was read and the file name
+  // is forgotten, so that a later save cannot replace the file with part of its content.
+  bool LoadContent(const std::string& path) override;
+  void SaveContent(const std::string& path) override;
+
+  // Tells the views that the gallery's content changed in place (a build, for example).
+  void NotifyContentChanged();
+
+ signals:
+  // The gallery object was replaced; views drop every reference into the old one.
+  void galleryReplaced();
+  void contentChanged();
+
+ private:
+  void Replace(std::unique_ptr<Gallery> gallery);
+
+  std::unique_ptr<Gallery> gallery_;
+};
+
+}  // namespace lumivo

@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <filesystem>
+
+#include "foundation/file_helpers.h"
+#include "foundation/foundation_init.h"
+#include "foundation/settings_store.h"
+#include "gallery/gallery.h"
+#include "support/sample_gallery.h"
+#include "window/gallery_document.h"
+#include "window/window_placement.h"
+#include "window_fixture.h"
+
+namespace lumivo {
+namespace {
+
+using test::ScriptedMainWindow;
+
+class DocumentWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    root_ = dir_.path().toStdString() + "/";
+  }
+
+  // A gallery file named `name` in the temporary folder, holding a gallery of that name.
+  std::string GalleryFile(const std::string& name) {
+    Gallery gallery;
+    gallery.gallery_name = name;
+    const std::string path = root_ + name + ".gdf";
+    gallery.SaveToFile(path);
+    return path;
+  }
+
+  // The window's gallery gets a new name; the window marks the document modified.
+  static void Edit(ScriptedMainWindow& window, const std::string& name) {
+    window.galleryDocument().gallery().gallery_name = name;
+    window.SetModified(true);
+  }
+
+  static std::string SavedName(const std::string& path) {
+    Gallery gallery;
+    EXPECT_TRUE(gallery.LoadFromFile(path));
+    return gallery.gallery_name;
+  }
+
+  TemporaryProfile profile_;
+  test::ScriptedUi ui_;
+  QTemporaryDir dir_;
+  std::string root_;
+};
+
+TEST_F(DocumentWindowTest, CaptionShowsTheFileAndTheModifiedMark) {
+  ScriptedMainWindow window;
+  EXPECT_EQ(window.windowTitle(), "Lumivo 1.5.1");
+  const std::string path = GalleryFile("Urlaub");
+  window.OpenDocumentFile(path);
+  EXPECT_EQ(window.windowTitle(), QString::fromStdString("Lumivo 1.5.1 - " + path));
+  EXPECT_EQ(window.SummaryText(), "Galerie: Urlaub\nBilder: 0");
+  window.SetModified(true);
+  EXPECT_EQ(window.windowTitle(), QString::fromStdString("Lumivo 1.5.1 - " + path + " *"));
+
+  window.SetUpdating(true);  // filling controls does not change the flag
+  window.SetModified(false);
+  EXPECT_TRUE(window.document().IsModified());
+  window.SetUpdating(false);
+  window.SetModified(false);
+  EXPECT_EQ(window.windowTitle(), QString::fromStdString("Lumivo 1.5.1 - " + path));
+}
+
+TEST_F(DocumentWindowTest, TheSaveQuestionOnClose) {
+  const struct {
+    ButtonCode answer;
+    bool closes;
+    const char* saved_name;
+  } cases[] = {
+      {ButtonCode::Yes, true, "Neu"},
+      {ButtonCode::No, true, "Alt"},
+      {ButtonCode::Cancel, false, "Alt"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = GalleryFile("Alt");
+    ScriptedMainWindow window;
+    window.OpenDocumentFile(path);
+    Edit(window, "Neu");
+    ui_.messages.clear();
+    ui_.answers = {c.answer};
+    EXPECT_EQ(window.close(), c.closes);
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0], "Änderungen speichern?");
+    EXPECT_EQ(ui_.captions[0], "Bestätigung");
+    EXPECT_EQ(ui_.icons[0], MessageIcon::Question);
+    EXPECT_EQ(SavedName(path), c.saved_name);
+  }
+}
+
+TEST_F(DocumentWindowTest, AnUnmodifiedDocumentClosesWithoutAQuestion) {
+  ScriptedMainWindow window;
+  window.OpenDocumentFile(GalleryFile("Alt"));
+  EXPECT_TRUE(window.close());
+  EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(DocumentWindowTest, CancellingTheSaveDialogKeepsTheChanges) {
+  ScriptedMainWindow window;
+  Edit(window, "Neu");
+  window.SaveFile();  // untitled: the save dialog, cancelled
+  ASSERT_EQ(window.dialog_log.size(), 1u);
+  EXPECT_TRUE(window.windowTitle().endsWith(" *"));
+
+  // Closing asks again; "Ja" with the save dialog cancelled once more keeps the window open.
+  ui_.answers = {ButtonCode::Yes};
+  EXPECT_FALSE(window.close());
+  EXPECT_EQ(ui_.messages.size(), 1u);
+  EXPECT_TRUE(window.document().IsModified());
+
+  // Now a name is given: the file is written and the window closes.
+  const std::string path = root_ + "neu.gdf";
+  window.save_answers = {path};
+  ui_.answers = {ButtonCode::Yes};
+  EXPECT_TRUE(window.close());
+  EXPECT_EQ(SavedName(path), "Neu");
+  EXPECT_EQ(window.RecentFiles().front(), path);
+}
+
+TEST_F(DocumentWindowTest, SaveWritesTheFileAndClearsTheMark) {
+  ScriptedMainWindow window;
+  const std::string path = GalleryFile("Alt");
+  window.OpenDocumentFile(path);
+  Edit(window, "Neu");
+  window.SaveAction()->trigger();
+  EXPECT_EQ(SavedName(path), "Neu");
+  EXPECT_EQ(window.windowTitle(), QString::fromStdString("Lumivo 1.5.1 - " + path));
+  EXPECT_TRUE(window.dialog_log.empty());
+  EXPECT_EQ(window.SaveAction()->shortcut(), QKeySequence("Ctrl+S"));
+}
+
+TEST_F(DocumentWindowTest, RecentFilesKeepFiveWithoutDuplicates) {
+  ScriptedMainWindow window;
+  std::vector<std::string> paths;
+  for (int i = 1; i <= 6; ++i) {
+    paths.push_back(GalleryFile("g" + std::to_string(i)));
+    window.OpenDocumentFile(paths.back());
+  }
+  ASSERT_EQ(window.RecentFiles().size(), 5u);
+  EXPECT_EQ(window.RecentFiles().front(), paths[5]);
+  EXPECT_EQ(std::count(window.RecentFiles().begin(), window.RecentFiles().end(), paths[0]), 0);
+  EXPECT_EQ(Profile().ReadInteger("Most Recently Used Files", "Count", 0), 5);
+
+  window.OpenDocumentFile(paths[3]);
+  EXPECT_EQ(window.RecentFiles().front(), paths[3]);
+  EXPECT_EQ(std::count(window.RecentFiles().begin(), window.RecentFiles().end(), paths[3]), 1);
+  EXPECT_EQ(window.RecentFiles().size(), 5u);
+
+  EXPECT_EQ(window.RecentFileAction(0)->text(), QString::fromStdString("&1  " + paths[3]));
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(window.RecentFileAction(i)->isVisible());
+  EXPECT_TRUE(window.RecentSeparator()->isVisible());
+
+  ScriptedMainWindow next_session;  // the list comes back from the settings
+  EXPECT_EQ(next_session.RecentFiles(), window.RecentFiles());
+}
+
+TEST_F(DocumentWindowTest, UnusedRecentItemsAndTheSeparatorAreHidden) {
+  ScriptedMainWindow window;
+  window.RefreshRecentMenu();
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(window.RecentFileAction(i)->isVisible());
+  EXPECT_FALSE(window.RecentSeparator()->isVisible());
+  window.OpenDocumentFile(GalleryFile("eins"));
+  EXPECT_TRUE(window.RecentFileAction(0)->isVisible());
+  EXPECT_FALSE(window.RecentFileAction(1)->isVisible());
+  EXPECT_TRUE(window.RecentSeparator()->isVisible());
+}
+
+TEST_F(DocumentWindowTest, ADeletedRecentFileIsReportedAndTheOpenDialogFollows) {
+  ScriptedMainWindow window;
+  const std::string gone = GalleryFile("weg");
+  const std::string kept = GalleryFile("da");
+  window.OpenDocumentFile(gone);
+  window.OpenDocumentFile(kept);
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(gone)));
+  const QString caption = window.windowTitle();
+
+  window.RecentFileAction(1)->trigger();
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0], "Die Datei \"" + gone + "\" kann nicht gefunden werden.");
+  EXPECT_EQ(ui_.icons[0], MessageIcon::Information);
+  ASSERT_EQ(window.dialog_log.size(), 1u);  // the open dialog, cancelled
+  EXPECT_EQ(window.dialog_log[0], "open " + root_.substr(0, root_.size() - 1));
+  EXPECT_EQ(window.document().FileName(), kept);
+  EXPECT_EQ(window.windowTitle(), caption);
+  EXPECT_EQ(window.RecentFiles()[1], gone);
+}
+
+TEST_F(DocumentWindowTest, OpeningSpellsThePathAsTheFileSystemDoes) {
+  std::filesystem::create_directories(root_ + "Galerien");
+  Gallery gallery;
+  gallery.SaveToFile(root_ + "Galerien/Urlaub.gdf");
+  ScriptedMainWindow window;
+  window.OpenDocumentFile(root_ + "galerien/../galerien/urlaub.gdf");
+  EXPECT_EQ(window.document().FileName(), root_ + "Galerien/Urlaub.gdf");
+  EXPECT_EQ(window.RecentFiles().front(), root_ + "Galerien/Urlaub.gdf");
+}
+
+TEST_F(DocumentWindowTest, AFileThatIsNoGalleryLeavesAnUntitledDocument) {
+  const std::string path = root_ + "notiz.txt";
+  test::WriteAll(path, "kein XML");
+  ScriptedMainWindow window;
+  Edit(window, "vorher");
+  window.OpenDocumentFile(path);
+  EXPECT_EQ(window.document().FileName(), "");
+  EXPECT_FALSE(window.document().IsModified());
+  EXPECT_EQ(window.galleryDocument().gallery().gallery_name, "");
+  EXPECT_EQ(window.RecentFiles().front(), path);  // remembered all the same
+  EXPECT_EQ(window.windowTitle(), "Lumivo 1.5.1");
+}
+
+TEST_F(DocumentWindowTest, TheOpenDialogStartsInTheFolderOfTheMostRecentFile) {
+  ScriptedMainWindow window;
+  window.OpenWithDialog();
+  const std::string program_dir = ProgramDir();
+  EXPECT_EQ(window.dialog_log.back(), "open " + program_dir);
+  const std::string path = GalleryFile("eins");
+  window.open_answers = {path};
+  window.OpenAction()->trigger();
+  EXPECT_EQ(window.document().FileName(), path);
+  window.OpenAction()->trigger();
+  EXPECT_EQ(window.dialog_log.back(), "open " + root_.substr(0, root_.size() - 1));
+}
+
+TEST_F(DocumentWindowTest, NewAsksFirstAndGivesAnUntitledDocument) {
+  ScriptedMainWindow window;
+  window.OpenDocumentFile(GalleryFile("Alt"));
+  Edit(window, "Neu");
+  ui_.answers = {ButtonCode::Cancel};
+  window.NewAction()->trigger();
+  EXPECT_EQ(window.galleryDocument().gallery().gallery_name, "Neu");
+  ui_.answers = {ButtonCode::No};
+  window.NewAction()->trigger();
+  EXPECT_EQ(window.galleryDocument().gallery().gallery_name, "");
+  EXPECT_EQ(window.windowTitle(), "Lumivo 1.5.1");
+}
+
+TEST_F(DocumentWindowTest, ADroppedFileThatIsNoPictureOpensAsAGallery) {
+  Profile().PutBool("General\rShow Welcome Window\r1", false);
+  ScriptedMainWindow window;
+  window.SetStartupArguments({});
+  QSignalSpy started(&window, &DocumentWindow::startupHandled);
+  window.show();  // a shown window takes drops
+  ASSERT_TRUE(started.wait());
+  const std::string path = GalleryFile("Sommer");
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(path)),
+                QUrl::fromLocalFile(QString::fromStdString(root_ + "b.jpg"))});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QSignalSpy replaced(&window.galleryDocument(), &GalleryDocument::galleryReplaced);
+  QApplication::sendEvent(&window, &drop);
+  EXPECT_TRUE(drop.isAccepted());
+  ASSERT_TRUE(replaced.wait());
+  EXPECT_EQ(window.document().FileName(), path);
+  EXPECT_EQ(window.galleryDocument().gallery().Count(), 0);
+}
+
+TEST_F(DocumentWindowTest, DroppedPicturesAreAddedSortedAndOtherFilesSkipped) {
+  std::filesystem::create_directories(root_ + "fotos");
+  const std::vector<std::string> names = {"c.jpg", "A.jpg", "b.JPG"};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    WriteJpegFile(test::SamplePicture(40, 30, static_cast<int>(i)), root_ + "fotos/" + names[i],
+                  90);
+  }
+  test::WriteAll(root_ + "fotos/liesmich.txt", "text");
+  ScriptedMainWindow window;
+  window.HandleDroppedFiles({root_ + "fotos/c.jpg", root_ + "fotos/liesmich.txt",
+                             root_ + "fotos/A.jpg", root_ + "fotos/b.JPG"});
+  const Gallery& gallery = window.galleryDocument().gallery();
+  ASSERT_EQ(gallery.Count(), 3);
+  EXPECT_EQ(gallery.ImageAt(0)->filename, root_ + "fotos/A.jpg");
+  EXPECT_EQ(gallery.ImageAt(1)->filename, root_ + "fotos/b.JPG");
+  EXPECT_EQ(gallery.ImageAt(2)->filename, root_ + "fotos/c.jpg");
+  EXPECT_TRUE(window.document().IsModified());
+  EXPECT_EQ(window.SummaryText(), "Galerie: (ohne Namen)\nBilder: 3");
+
+  // A text file first: it is tried as a gallery file, and the pictures are ignored.
+  ui_.answers = {ButtonCode::No};
+  window.HandleDroppedFiles({root_ + "fotos/liesmich.txt", root_ + "fotos/A.jpg"});
+  EXPECT_EQ(window.galleryDocument().gallery().Count(), 0);
+  EXPECT_EQ(window.document().FileName(), "");
+}
+
+TEST_F(DocumentWindowTest, ADroppedFolderAddsItsPicturesWithItsSubfolders) {
+  std::filesystem::create_directories(root_ + "fotos/unten");
+  WriteJpegFile(test::SamplePicture(40, 30, 1), root_ + "fotos/unten/z.jpg", 90);
+  WriteJpegFile(test::SamplePicture(40, 30, 2), root_ + "fotos/y.jpg", 90);
+  ScriptedMainWindow window;
+  window.HandleDroppedFiles({root_ + "fotos"});
+  const Gallery& gallery = window.galleryDocument().gallery();
+  ASSERT_EQ(gallery.Count(), 2);
+  EXPECT_EQ(gallery.ImageAt(0)->filename, root_ + "fotos/unten/z.jpg");
+  EXPECT_EQ(gallery.ImageAt(1)->filename, root_ + "fotos/y.jpg");
+}
+
+TEST(WindowPlacementTest, FitOnScreens) {
+  const QList<QRect> screens = {QRect(0, 0, 1280, 800), QRect(1280, 0, 1024, 768)};
+  const struct {
+    const char* name;
+    QRect wanted;
+    QRect placed;
+  } cases[] = {
+      {"fits", QRect(100, 50, 600, 400), QRect(100, 50, 600, 400)},
+      {"on the second screen", QRect(1400, 100, 600, 400), QRect(1400, 100, 600, 400)},
+      {"across both: the one it covers most", QRect(1100, 100, 600, 400),
+       QRect(1280, 100, 600, 400)},
+      {"title bar above the screen", QRect(100, -30, 600, 400), QRect(100, 0, 600, 400)},
+      {"larger than its screen", QRect(1300, 10, 2000, 2000), QRect(1280, 0, 1024, 768)},
+      {"off every screen", QRect(5000, 3000, 600, 400), QRect(0, 0, 600, 400)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FitOnScreens(c.wanted, screens), c.placed) << c.name;
+}
+
+TEST(WindowPlacementTest, APlacementComesBackInTheNextSession) {
+  TemporaryProfile profile;
+  QWidget first;
+  first.setGeometry(40, 30, 500, 400);
+  SaveWindowPlacement(first, "Forms\rMain");
+  EXPECT_EQ(Profile().ReadString("Forms", "Main", ""), "40,30,500,400,0");
+  QWidget next;
+  next.setGeometry(0, 0, 200, 100);
+  RestoreWindowPlacement(next, "Forms\rMain");
+  EXPECT_EQ(next.geometry(), QRect(40, 30, 500, 400));
+}
+
+}  // namespace
+}  // namespace lumivo

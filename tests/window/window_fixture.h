@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/app_fixture.h"
+#include "window/main_window.h"
+
+namespace lumivo::test {
+
+// The main window with its file dialogs answered from queues (nullopt: cancelled) and a log of
+// the folders they were opened in.
+class ScriptedMainWindow : public MainWindow {
+ public:
+  std::deque<std::optional<std::string>> open_answers;
+  std::deque<std::optional<std::string>> save_answers;
+  std::vector<std::string> dialog_log;
+
+  using MainWindow::HandleDroppedFiles;
+
+ protected:
+  std::optional<std::string> ChooseOpenFile(const std::string& folder) override {
+    dialog_log.push_back("open " + folder);
+    return Next(open_answers);
+  }
+  std::optional<std::string> ChooseSaveFile(const std::string& folder,
+                                            const std::string& file) override {
+    dialog_log.push_back("save " + folder + " " + file);
+    return Next(save_answers);
+  }
+
+ private:
+  static std::optional<std::string> Next(std::deque<std::optional<std::string>>& answers) {
+    if (answers.empty()) return std::nullopt;
+    std::optional<std::string> answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+// While it lives, answers the first dialog of type T that is shown: `act` runs from inside the
+// dialog's own event loop, the way a user answers a dialog that a command opens and waits for.
+template <typename T>
+class DialogAnswer : public QObject {
+ public:
+  explicit DialogAnswer(std::function<void(T&)> act) : act_(std::move(act)) {
+    qApp->installEventFilter(this);
+  }
+  ~DialogAnswer() override { qApp->removeEventFilter(this); }
+
+  bool answered() const { return answered_; }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && !seen_) {
+      if (auto* dialog = qobject_cast<T*>(watched)) {
+        seen_ = true;
+        QTimer::singleShot(0, dialog, [this, dialog] {
+          answered_ = true;
+          act_(*dialog);
+        });
+      }
+    }
+    return false;
+  }
+
+ private:
+  std::function<void(T&)> act_;
+  bool seen_ = false;
+  bool answered_ = false;
+};
+
+}  // namespace lumivo::test
