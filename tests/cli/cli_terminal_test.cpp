@@ -47,6 +47,7 @@ class CliTerminalTest : public CliTest, public ::testing::WithParamInterface<Cas
     CliTest::SetUp();
     // One picture after the other, each decoded whole: the pictures are written in the order
     // they are announced, and the big ones leave time for Ctrl-C to land among them.
+    ASSERT_EQ(Profile().FileName(), profile_.IniPath());
     Profile().WriteInteger("Build", "Picture Workers", 1);
     Profile().WriteBool("Build", "Shrink On Load", false);
   }
@@ -83,7 +84,7 @@ TEST_P(CliTerminalTest, TheSaveQuestionKeepsWhatTheUserMeant) {
   MakeGallery(kPictures, 0);
   if (c.interrupt_build) {
     for (int i = 2; i < kPictures; ++i) {
-      WriteJpegFile(SamplePicture(2000, 1500, i),
+      WriteJpegFile(SamplePicture(1600, 1200, i),
                     root_ + "fotos/foto" + std::to_string(100 + i) + ".jpg", 90);
     }
   }
