@@ -1,21 +1,26 @@
 // The one file that talks to exiv2: turns its EXIF and IPTC data into the reader entries of
 // exif_reader.h and keeps every exiv2 exception inside.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exiv2/exiv2.hpp>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "foundation/utf8.h"
@@ -420,6 +425,37 @@ bool ReadIo(ExifReader& reader, Exiv2::BasicIo::AutoPtr io, FileKind kind) {
   return false;
 }
 
+// The bytes of a file, read through one descriptor; nullopt when it cannot be opened. Bytes
+// of a file that another program shortened or rewrote meanwhile may mix two versions, and
+// values read from them would be shown as if they were the photo's, so that is an error.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct Closer {
+    int fd;
+    ~Closer() { close(fd); }
+  } closer{fd};
+  struct stat before {};
+  if (fstat(fd, &before) != 0) throw std::system_error(errno, std::generic_category(), path);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(before.st_size));
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw std::system_error(errno, std::generic_category(), path);
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  struct stat after {};
+  if (fstat(fd, &after) != 0) throw std::system_error(errno, std::generic_category(), path);
+  if (got != bytes.size() || after.st_size != before.st_size ||
+      after.st_mtim.tv_sec != before.st_mtim.tv_sec ||
+      after.st_mtim.tv_nsec != before.st_mtim.tv_nsec) {
+    throw std::runtime_error("die Datei wurde während des Lesens verändert");
+  }
+  return bytes;
+}
+
 std::optional<FileKind> KindOfExtension(const std::filesystem::path& path) {
   std::string ext = path.extension().string();
   for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -441,12 +477,9 @@ bool ExifReader::ReadFile(const std::string& path) {
     // process with SIGBUS, so a TIFF is read into a buffer of our own first. A JPEG is read
     // segment by segment and only its head is needed.
     if (*kind == FileKind::kTiff) {
-      std::ifstream in(path, std::ios::binary);
-      if (!in) return false;
-      const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                            std::istreambuf_iterator<char>()};
-      if (bytes.empty()) return false;
-      return ReadBuffer(bytes.data(), bytes.size());
+      const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
+      if (!bytes || bytes->empty()) return false;
+      return ReadBuffer(bytes->data(), bytes->size());
     }
     return ReadIo(*this, Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(path)), *kind);
   } catch (const std::exception& e) {
