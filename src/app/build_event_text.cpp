@@ -16,8 +16,14 @@ std::string BuildEventAction(const BuildEvent& event) {
       return "Fehler beim Lesen von";
     case BuildStep::WriteError:
       return "Fehler";
+    case BuildStep::ColourWarning:
+      return "Farbprofil nicht verwendet";
   }
   return {};
+}
+
+std::string BuildWarningText(const BuildEvent& event) {
+  return BuildEventAction(event) + ": " + event.file + " (" + event.error + ")";
 }
 
 const std::string& BuildEventSubject(const BuildEvent& event) {

@@ -101,6 +101,10 @@ class ConsoleFront : public StartupHost, public BuildHost {
       if (cancel) outcome.cancelled = true;
       const std::string action = BuildEventAction(event);
       const std::string& subject = BuildEventSubject(event);
+      if (event.IsWarning()) {
+        progress_.Note(TerminalText(BuildWarningText(event)));
+        return;
+      }
       if (event.IsError()) {
         ++errors_;
         progress_.Note(event.step == BuildStep::WriteError ? action + ": " + TerminalText(subject)

@@ -19,6 +19,9 @@ enum class BuildStep : std::uint8_t {
   ReadError,
   // A thumbnail or gallery picture of `picture` could not be written; `error` says why.
   WriteError,
+  // The colour profile of the source picture `file` of `picture` could not be used; `error`
+  // says why. Its copies are made from the pixels as stored: a warning, not an error.
+  ColourWarning,
 };
 
 struct BuildEvent {
@@ -29,6 +32,8 @@ struct BuildEvent {
   std::string error{};
 
   bool IsError() const { return step == BuildStep::ReadError || step == BuildStep::WriteError; }
+  // Worth a lasting note, yet the build did what was asked.
+  bool IsWarning() const { return step == BuildStep::ColourWarning; }
 };
 
 // Receives the events of a build on the thread that runs it, between steps, never while a file

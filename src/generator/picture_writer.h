@@ -55,7 +55,8 @@ struct PictureJob {
   bool only_copy = false;        // the gallery's jpeg-onlycopy
   bool image_is_source = false;  // image_path is a source file (this picture's or another's)
 
-  bool shrink_on_load = true;  // see ImagingOptions
+  bool shrink_on_load = true;     // see ImagingOptions
+  bool colour_management = true;  // see ImagingOptions
 };
 
 // The size box of the gallery picture: nothing (0 x 0) for `unchanged`, or `likeheader` with
@@ -105,6 +106,8 @@ struct PictureResult {
   std::optional<ImageResult> image;          // set when a gallery picture was attempted
   // The announce callback asked to stop; what it announced was not written.
   bool stopped = false;
+  // Why the source's colour profile was not used; its pixels were taken as stored.
+  std::string colour_problem;
 };
 
 // One encoded JPEG waiting to be written, or why it could not be made.
@@ -134,6 +137,7 @@ struct PreparedPicture {
   std::optional<EncodedPicture> thumbnail;  // set when make_thumbnail and not refused
   ImageAction image_action = ImageAction::kNone;
   std::optional<EncodedPicture> image;  // set for ImageAction::kEncoded
+  std::string colour_problem;           // see SourcePicture::colour_problem
 };
 
 // One copy of a source picture as pixels, or why it could not be made.
@@ -148,6 +152,7 @@ struct RenderedCopies {
   ImageAction image_action = ImageAction::kNone;
   std::optional<RenderedCopy> image;      // set for ImageAction::kEncoded
   std::optional<RenderedCopy> thumbnail;  // set when make_thumbnail and not refused
+  std::string colour_problem;             // see SourcePicture::colour_problem
 };
 
 // Loads the job's source picture into `source` (whose memory is reused) and makes the thumbnail

@@ -8,6 +8,7 @@
 #include "foundation/geometry.h"
 #include "imaging/bitmap.h"
 #include "imaging/decode_options.h"
+#include "imaging/embedded_profile.h"
 #include "imaging/imaging_error.h"
 
 namespace lumivo {
@@ -54,5 +55,12 @@ Size JpegScaledSize(Size stored, int denominator);
 // way at every scale. Same errors as DecodeJpeg; on an error `into` holds no useful picture.
 void DecodeJpeg(std::span<const std::uint8_t> data, int denominator, Bitmap& into,
                 const DecodeOptions& options = {});
+
+// The ICC profile of a JPEG held in memory: its APP2 "ICC_PROFILE" chunks put together in their
+// sequence order, also when the profile is split over several markers, and the colour model of
+// the stored pixels (grey, YCbCr or RGB, CMYK or YCCK). A file that announces a profile whose
+// chunks are missing, repeated or out of order gives no profile and a problem. Never throws:
+// data without a readable header gives no profile (decoding it reports the problem).
+EmbeddedProfile JpegEmbeddedProfile(std::span<const std::uint8_t> data);
 
 }  // namespace lumivo

@@ -3,7 +3,9 @@
 // destructor. The callbacks never print.
 #include <png.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "imaging/format_decoders.h"
@@ -34,6 +36,14 @@ struct Reader {
 
 void WarningFn(png_structp, png_const_charp) {}
 
+// libpng drops an iCCP chunk it finds wrong with a warning; that warning is the problem report.
+void ProfileWarningFn(png_structp png, png_const_charp message) {
+  Reader* r = static_cast<Reader*>(png_get_error_ptr(png));
+  if (r->message[0] == '\0' && std::strstr(message, "iCCP") != nullptr) {
+    std::snprintf(r->message, sizeof r->message, "%s", message);
+  }
+}
+
 void ReadFn(png_structp png, png_bytep out, png_size_t length) {
   Reader* r = static_cast<Reader*>(png_get_io_ptr(png));
   if (length > r->size - r->pos) png_error(png, "Datei endet vorzeitig");
@@ -58,6 +68,19 @@ bool ReadInfo(Reader* r) {
   if ((r->channels != 3 && r->channels != 4) ||
       png_get_rowbytes(r->png, r->info) != std::size_t{r->width} * r->channels) {
     png_error(r->png, "unerwartetes Pixelformat");
+  }
+  return true;
+}
+
+bool ReadProfile(Reader* r, png_bytep* icc, png_uint_32* length, png_byte* color_type) {
+  if (setjmp(png_jmpbuf(r->png))) return false;
+  png_set_read_fn(r->png, r, ReadFn);
+  png_read_info(r->png, r->info);
+  *color_type = png_get_color_type(r->png, r->info);
+  png_charp name = nullptr;
+  int compression = 0;
+  if (png_get_iCCP(r->png, r->info, &name, &compression, icc, length) != PNG_INFO_iCCP) {
+    *length = 0;
   }
   return true;
 }
@@ -133,6 +156,34 @@ Bitmap DecodePng(std::span<const std::uint8_t> data, const DecodeOptions& option
   }
   if (!ok) throw ImagingError(std::string("PNG-Daten fehlerhaft: ") + r.message);
   return bitmap;
+}
+
+EmbeddedProfile PngEmbeddedProfile(std::span<const std::uint8_t> data) {
+  EmbeddedProfile profile;
+  if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0) return profile;
+  Reader r{};
+  r.data = data.data();
+  r.size = data.size();
+  r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, ErrorFn, ProfileWarningFn);
+  if (r.png) r.info = png_create_info_struct(r.png);
+  struct Release {
+    Reader& r;
+    ~Release() {
+      png_destroy_read_struct(r.png ? &r.png : nullptr, r.info ? &r.info : nullptr, nullptr);
+    }
+  } release{r};
+  if (!r.png || !r.info) return profile;
+  png_bytep icc = nullptr;
+  png_uint_32 length = 0;
+  png_byte color_type = 0;
+  if (!ReadProfile(&r, &icc, &length, &color_type)) return profile;
+  profile.model = (color_type & PNG_COLOR_MASK_COLOR) ? ColourModel::Rgb : ColourModel::Grey;
+  if (length > 0) {
+    profile.icc.assign(icc, icc + length);
+  } else if (r.message[0] != '\0') {
+    profile.problem = std::string("Farbprofil beschädigt (") + r.message + ")";
+  }
+  return profile;
 }
 
 }  // namespace lumivo
