@@ -51,6 +51,24 @@ void ReadFn(png_structp png, png_bytep out, png_size_t length) {
   r->pos += length;
 }
 
+// Owns the libpng structures of a Reader.
+struct ReaderRelease {
+  Reader& r;
+  ~ReaderRelease() {
+    png_destroy_read_struct(r.png ? &r.png : nullptr, r.info ? &r.info : nullptr, nullptr);
+  }
+};
+
+// Sets `r` up to read `data`, with `warning` receiving libpng's warnings; false when memory runs
+// out.
+bool CreateReader(Reader& r, std::span<const std::uint8_t> data, png_error_ptr warning) {
+  r.data = data.data();
+  r.size = data.size();
+  r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, ErrorFn, warning);
+  if (r.png) r.info = png_create_info_struct(r.png);
+  return r.png != nullptr && r.info != nullptr;
+}
+
 bool ReadInfo(Reader* r) {
   if (setjmp(png_jmpbuf(r->png))) return false;
   png_set_read_fn(r->png, r, ReadFn);
@@ -115,20 +133,11 @@ bool ReadRgbaRows(Reader* r, std::uint8_t* row_buffer, std::uint8_t* pixels,
 
 Bitmap DecodePng(std::span<const std::uint8_t> data, const DecodeOptions& options) {
   Reader r{};
-  r.data = data.data();
-  r.size = data.size();
   if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0) {
     throw ImagingError("PNG-Daten fehlerhaft: keine PNG-Signatur");
   }
-  r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, ErrorFn, WarningFn);
-  if (r.png) r.info = png_create_info_struct(r.png);
-  struct Release {
-    Reader& r;
-    ~Release() {
-      png_destroy_read_struct(r.png ? &r.png : nullptr, r.info ? &r.info : nullptr, nullptr);
-    }
-  } release{r};
-  if (!r.png || !r.info) throw ImagingError("PNG: zu wenig Speicher");
+  const ReaderRelease release{r};
+  if (!CreateReader(r, data, WarningFn)) throw ImagingError("PNG: zu wenig Speicher");
   if (!ReadInfo(&r)) throw ImagingError(std::string("PNG-Daten fehlerhaft: ") + r.message);
   CheckDecodedSize(r.width, r.height, options);
   Bitmap bitmap = Bitmap::Uninitialized(static_cast<int>(r.width), static_cast<int>(r.height));
@@ -162,17 +171,8 @@ EmbeddedProfile PngEmbeddedProfile(std::span<const std::uint8_t> data) {
   EmbeddedProfile profile;
   if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0) return profile;
   Reader r{};
-  r.data = data.data();
-  r.size = data.size();
-  r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, ErrorFn, ProfileWarningFn);
-  if (r.png) r.info = png_create_info_struct(r.png);
-  struct Release {
-    Reader& r;
-    ~Release() {
-      png_destroy_read_struct(r.png ? &r.png : nullptr, r.info ? &r.info : nullptr, nullptr);
-    }
-  } release{r};
-  if (!r.png || !r.info) return profile;
+  const ReaderRelease release{r};
+  if (!CreateReader(r, data, ProfileWarningFn)) return profile;
   png_bytep icc = nullptr;
   png_uint_32 length = 0;
   png_byte color_type = 0;
