@@ -17,8 +17,14 @@ std::string BuildEventAction(const BuildEvent& event) {
     case BuildStep::WriteError:
     case BuildStep::PageError:
       return "Fehler";
+    case BuildStep::ColourWarning:
+      return "Farbprofil nicht verwendet";
   }
   return {};
+}
+
+std::string BuildWarningText(const BuildEvent& event) {
+  return BuildEventAction(event) + ": " + event.file + " (" + event.error + ")";
 }
 
 const std::string& BuildEventSubject(const BuildEvent& event) {

@@ -12,4 +12,8 @@ namespace lumivo {
 std::string BuildEventAction(const BuildEvent& event);
 const std::string& BuildEventSubject(const BuildEvent& event);
 
+// The lasting note for a warning (BuildEvent::IsWarning), naming the file and the problem:
+// "Farbprofil nicht verwendet: /fotos/a.jpg (Farbprofil beschädigt ...)".
+std::string BuildWarningText(const BuildEvent& event);
+
 }  // namespace lumivo

@@ -148,6 +148,10 @@ class ConsoleFront : public StartupHost, public BuildHost {
       if (cancel) outcome.cancelled = true;
       const std::string action = BuildEventAction(event);
       const std::string& subject = BuildEventSubject(event);
+      if (event.IsWarning()) {
+        progress_.Note(TerminalText(BuildWarningText(event)));
+        return;
+      }
       if (event.IsError()) {
         ++errors_;
         if (event.step == BuildStep::ReadError) {

@@ -120,7 +120,7 @@ void Picture::MakeMiniThumbnail(const ImagingOptions& options) {
   if (!FileExists(filename)) return;
   try {
     SourcePicture source;
-    if (!source.Open(filename, rotate)) return;
+    if (!source.Open(filename, rotate, options.colour_management)) return;
     const Size original = source.original();
     original_width = original.width;
     original_height = original.height;

@@ -23,6 +23,9 @@ enum class BuildStep : std::uint8_t {
   // is missing, its text grew beyond the bound, or the file may not be replaced; `error` says
   // why. The old page stays as it was.
   PageError,
+  // The colour profile of the source picture `file` of `picture` could not be used; `error`
+  // says why. Its copies are made from the pixels as stored: a warning, not an error.
+  ColourWarning,
 };
 
 struct BuildEvent {
@@ -36,6 +39,8 @@ struct BuildEvent {
     return step == BuildStep::ReadError || step == BuildStep::WriteError ||
            step == BuildStep::PageError;
   }
+  // Worth a lasting note, yet the build did what was asked.
+  bool IsWarning() const { return step == BuildStep::ColourWarning; }
 };
 
 // Receives the events of a build on the thread that runs it, between steps, never while a file

@@ -166,6 +166,7 @@ void BuildRun::WritePictures() {
     if (!record.image_needs_build && !record.thumb_needs_build) continue;
     work.push_back({picture, current, MakePictureJob(gallery, *picture, record, sources)});
     work.back().job.shrink_on_load = Options.imaging.shrink_on_load;
+    work.back().job.colour_management = Options.imaging.colour_management;
   }
   RunPictureStep(
       static_cast<int>(work.size()), Options.picture_workers,
@@ -191,6 +192,12 @@ void BuildRun::CommitPictureResult(Picture& picture, int index, const PictureRes
             .file = picture.filename,
             .error = result.read_error});
     return;
+  }
+  if (!result.colour_problem.empty()) {
+    Report({.step = BuildStep::ColourWarning,
+            .picture = index,
+            .file = picture.filename,
+            .error = result.colour_problem});
   }
   SetIntField(picture.original_width, result.original_width);
   SetIntField(picture.original_height, result.original_height);

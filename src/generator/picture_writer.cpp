@@ -150,10 +150,11 @@ RenderedCopy FailedCopy(const std::exception& error) {
 }  // namespace
 
 RenderedCopies RenderPictureCopies(const PictureJob& job, SourcePicture& source) {
-  if (!source.Open(job.source, job.rotate)) {
+  if (!source.Open(job.source, job.rotate, job.colour_management)) {
     throw ImagingError("Bilddatei \"" + job.source + "\" nicht gefunden");
   }
   RenderedCopies copies;
+  copies.colour_problem = source.colour_problem();
   const Size original = copies.original = source.original();
   copies.image_action = ChooseImageAction(job, original);
   const bool make_image = copies.image_action == ImageAction::kEncoded;
@@ -269,6 +270,7 @@ PreparedPicture PreparePictureFiles(const PictureJob& job, SourcePicture& source
     prepared.original_width = copies.original.width;
     prepared.original_height = copies.original.height;
     prepared.image_action = copies.image_action;
+    prepared.colour_problem = copies.colour_problem;
     if (copies.image)
       prepared.image = Encode(*copies.image, job.image_quality == -1 ? 100 : job.image_quality);
     if (copies.thumbnail) prepared.thumbnail = Encode(*copies.thumbnail, job.thumb_quality);
@@ -292,6 +294,7 @@ PictureResult CommitPictureFiles(const PictureJob& job, const PreparedPicture& p
   }
   result.original_width = prepared.original_width;
   result.original_height = prepared.original_height;
+  result.colour_problem = prepared.colour_problem;
   auto go_on = [&](BuildStep step, const std::string& file_name) {
     return !announce || announce(step, file_name);
   };

@@ -40,7 +40,8 @@ struct PictureJob {
   bool only_copy = false;     // the gallery's jpeg-onlycopy
   std::string image_refusal;  // why image_path may not be written (SourceFiles); empty: it may
 
-  bool shrink_on_load = true;  // see ImagingOptions
+  bool shrink_on_load = true;     // see ImagingOptions
+  bool colour_management = true;  // see ImagingOptions
 };
 
 // The size box of the gallery picture: nothing (0 x 0) for `unchanged`, or `likeheader` with
@@ -91,6 +92,8 @@ struct PictureResult {
   std::optional<ImageResult> image;          // set when a gallery picture was attempted
   // The announce callback asked to stop; what it announced was not written.
   bool stopped = false;
+  // Why the source's colour profile was not used; its pixels were taken as stored.
+  std::string colour_problem;
 };
 
 // One encoded JPEG waiting to be written, or why it could not be made.
@@ -121,6 +124,7 @@ struct PreparedPicture {
   std::optional<EncodedPicture> thumbnail;  // set when make_thumbnail and not refused
   ImageAction image_action = ImageAction::kNone;
   std::optional<EncodedPicture> image;  // set for ImageAction::kEncoded
+  std::string colour_problem;           // see SourcePicture::colour_problem
 };
 
 // One copy of a source picture as pixels, or why it could not be made.
@@ -135,6 +139,7 @@ struct RenderedCopies {
   ImageAction image_action = ImageAction::kNone;
   std::optional<RenderedCopy> image;      // set for ImageAction::kEncoded
   std::optional<RenderedCopy> thumbnail;  // set when make_thumbnail and not refused
+  std::string colour_problem;             // see SourcePicture::colour_problem
 };
 
 // Loads the job's source picture into `source` (whose memory is reused) and makes the thumbnail

@@ -12,6 +12,7 @@
 
 #include "imaging/bitmap.h"
 #include "imaging/decode_options.h"
+#include "imaging/embedded_profile.h"
 
 namespace lumivo {
 
@@ -25,6 +26,13 @@ std::optional<Bitmap> DecodeTiff(std::span<const std::uint8_t> data, const Decod
 // that coder only, never by guessing from its contents.
 Bitmap DecodeWithMagick(std::span<const std::uint8_t> data, const std::string& coder,
                         const DecodeOptions& options);
+
+// The ICC profile the file carries (PNG's iCCP chunk, TIFF's tag 34675, what ImageMagick finds
+// in the file with the coder `coder`) and the colour model of its pixels. Never throw: data the
+// reader cannot make sense of gives no profile, and decoding it reports the problem.
+EmbeddedProfile PngEmbeddedProfile(std::span<const std::uint8_t> data);
+EmbeddedProfile TiffEmbeddedProfile(std::span<const std::uint8_t> data);
+EmbeddedProfile MagickEmbeddedProfile(std::span<const std::uint8_t> data, const std::string& coder);
 
 // Mixes `alpha`-weighted `colour` over white, as the picture is shown on a white page.
 inline std::uint8_t OverWhite(unsigned colour, unsigned alpha) {

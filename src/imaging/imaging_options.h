@@ -12,6 +12,10 @@ struct ImagingOptions {
   // large enough. Off decodes every picture whole and makes every copy from it: slower, and the
   // reference the faster path is measured against.
   bool shrink_on_load = true;
+  // "Build", "Colour Management" (default 1): a picture that carries a colour profile other
+  // than sRGB (Adobe RGB, ProPhoto, Display P3, a CMYK JPEG's press profile) is converted to
+  // sRGB, the colours browsers show a picture in. Off writes the stored values as they are.
+  bool colour_management = true;
 };
 
 ImagingOptions ReadImagingOptions(SettingsSnapshot& settings);

@@ -73,6 +73,7 @@ struct Decoder {
   jpeg_decompress_struct cinfo;
   Trap trap;
   bool created;
+  const DecodeOptions* options;
 };
 
 bool ReadHeader(Decoder* d, const std::uint8_t* data, std::size_t size) {
@@ -101,6 +102,19 @@ void CmykToRgb(const JSAMPLE* cmyk, std::uint8_t* rgb, JDIMENSION width, bool in
   }
 }
 
+// CMYK rows through the picture's colour profile when there is one to convert with.
+void ConvertCmykRow(const Decoder* d, JSAMPLE* cmyk, std::uint8_t* rgb, JDIMENSION width) {
+  const bool inverted = d->cinfo.saw_Adobe_marker;
+  if (d->options == nullptr || !d->options->cmyk_to_rgb) {
+    CmykToRgb(cmyk, rgb, width, inverted);
+    return;
+  }
+  if (inverted) {
+    for (JDIMENSION i = 0; i < width * 4; ++i) cmyk[i] = static_cast<JSAMPLE>(255 - cmyk[i]);
+  }
+  d->options->cmyk_to_rgb(cmyk, rgb, static_cast<int>(width));
+}
+
 bool ReadPixels(Decoder* d, std::uint8_t* pixels, std::size_t row_bytes) {
   if (setjmp(d->trap.jump)) return false;
   j_decompress_ptr cinfo = &d->cinfo;
@@ -117,13 +131,36 @@ bool ReadPixels(Decoder* d, std::uint8_t* pixels, std::size_t row_bytes) {
     std::uint8_t* out = pixels + row_bytes * cinfo->output_scanline;
     if (cmyk) {
       jpeg_read_scanlines(cinfo, cmyk_row, 1);
-      CmykToRgb(cmyk_row[0], out, cinfo->output_width, cinfo->saw_Adobe_marker);
+      ConvertCmykRow(d, cmyk_row[0], out, cinfo->output_width);
     } else {
       JSAMPROW row = out;
       jpeg_read_scanlines(cinfo, &row, 1);
     }
   }
   jpeg_finish_decompress(cinfo);
+  return true;
+}
+
+// The profile's chunks in `icc` (allocated by libjpeg with malloc, or null), `announced` when
+// the file carries an ICC_PROFILE marker at all.
+bool ReadIccProfile(Decoder* d, const std::uint8_t* data, std::size_t size, JOCTET** icc,
+                    unsigned int* length, bool* announced) {
+  InstallTrap(&d->trap);
+  d->cinfo.err = &d->trap.err;
+  if (setjmp(d->trap.jump)) return false;
+  jpeg_create_decompress(&d->cinfo);
+  d->created = true;
+  jpeg_mem_src(&d->cinfo, data, static_cast<unsigned long>(size));
+  jpeg_save_markers(&d->cinfo, JPEG_APP0 + 2, 0xFFFF);
+  jpeg_read_header(&d->cinfo, TRUE);
+  static constexpr char kIccMarker[] = "ICC_PROFILE";  // with its terminating zero byte
+  for (jpeg_saved_marker_ptr m = d->cinfo.marker_list; m != nullptr; m = m->next) {
+    if (m->marker == JPEG_APP0 + 2 && m->data_length >= sizeof kIccMarker &&
+        std::memcmp(m->data, kIccMarker, sizeof kIccMarker) == 0) {
+      *announced = true;
+    }
+  }
+  jpeg_read_icc_profile(&d->cinfo, icc, length);
   return true;
 }
 
@@ -228,6 +265,7 @@ void DecodeJpeg(std::span<const std::uint8_t> data, int denominator, Bitmap& int
     throw ImagingError(std::string("JPEG-Daten fehlerhaft: ") + d.trap.message);
   }
   CheckDecodedSize(d.cinfo.image_width, d.cinfo.image_height, options);
+  d.options = &options;
   d.cinfo.scale_num = 1;
   d.cinfo.scale_denom = static_cast<unsigned>(denominator);
   const Size size = JpegScaledSize(
@@ -241,5 +279,36 @@ void DecodeJpeg(std::span<const std::uint8_t> data, int denominator, Bitmap& int
 #define LUMIVO_STRINGIZE_VALUE(x) #x
 #define LUMIVO_STRINGIZE(x) LUMIVO_STRINGIZE_VALUE(x)
 std::string JpegLibraryVersion() { return LUMIVO_STRINGIZE(LIBJPEG_TURBO_VERSION); }
+
+EmbeddedProfile JpegEmbeddedProfile(std::span<const std::uint8_t> data) {
+  EmbeddedProfile profile;
+  if (data.empty()) return profile;
+  Decoder d{};
+  const DecoderRelease release{d};
+  JOCTET* icc = nullptr;
+  unsigned int length = 0;
+  bool announced = false;
+  const bool read = ReadIccProfile(&d, data.data(), data.size(), &icc, &length, &announced);
+  if (icc != nullptr) {
+    profile.icc.assign(icc, icc + length);
+    std::free(icc);
+  }
+  if (!read) return profile;
+  switch (d.cinfo.jpeg_color_space) {
+    case JCS_GRAYSCALE:
+      profile.model = ColourModel::Grey;
+      break;
+    case JCS_CMYK:
+    case JCS_YCCK:
+      profile.model = ColourModel::Cmyk;
+      break;
+    default:
+      profile.model = ColourModel::Rgb;
+  }
+  if (announced && profile.icc.empty()) {
+    profile.problem = "Farbprofil unvollständig (ICC-Teilstücke fehlen oder sind ungeordnet)";
+  }
+  return profile;
+}
 
 }  // namespace lumivo

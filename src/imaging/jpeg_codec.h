@@ -8,6 +8,7 @@
 #include "foundation/geometry.h"
 #include "imaging/bitmap.h"
 #include "imaging/decode_options.h"
+#include "imaging/embedded_profile.h"
 #include "imaging/imaging_error.h"
 
 namespace lumivo {
@@ -58,5 +59,12 @@ void DecodeJpeg(std::span<const std::uint8_t> data, int denominator, Bitmap& int
 // The version of libjpeg-turbo this program was built with ("2.1.5"); the library's libjpeg API
 // has no call that reports it at run time.
 std::string JpegLibraryVersion();
+
+// The ICC profile of a JPEG held in memory: its APP2 "ICC_PROFILE" chunks put together in their
+// sequence order, also when the profile is split over several markers, and the colour model of
+// the stored pixels (grey, YCbCr or RGB, CMYK or YCCK). A file that announces a profile whose
+// chunks are missing, repeated or out of order gives no profile and a problem. Never throws:
+// data without a readable header gives no profile (decoding it reports the problem).
+EmbeddedProfile JpegEmbeddedProfile(std::span<const std::uint8_t> data);
 
 }  // namespace lumivo

@@ -89,4 +89,27 @@ std::string MagickLibraryVersion() {
                      depth_end == std::string::npos ? std::string::npos : depth_end - start - 1);
 }
 
+EmbeddedProfile MagickEmbeddedProfile(std::span<const std::uint8_t> data,
+                                      const std::string& coder) {
+  InitializeMagickOnce();
+  EmbeddedProfile profile;
+  try {
+    const Magick::Blob blob(data.data(), data.size());
+    Magick::Image probe = PrepareReader(coder);
+    probe.ping(blob);
+    const Magick::ColorspaceType space = probe.colorSpace();
+    profile.model = space == Magick::CMYKColorspace   ? ColourModel::Cmyk
+                    : space == Magick::GRAYColorspace ? ColourModel::Grey
+                                                      : ColourModel::Rgb;
+    const Magick::Blob icc = probe.iccColorProfile();
+    const auto* bytes = static_cast<const std::uint8_t*>(icc.data());
+    if (bytes != nullptr) profile.icc.assign(bytes, bytes + icc.length());
+  } catch (const Magick::Exception&) {
+    profile = EmbeddedProfile();
+  } catch (const std::bad_alloc&) {
+    profile = EmbeddedProfile();
+  }
+  return profile;
+}
+
 }  // namespace lumivo

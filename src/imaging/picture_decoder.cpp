@@ -146,12 +146,23 @@ Bitmap DecodePictureFile(const std::string& path, const DecodeOptions& options) 
   return DecodePictureBytes(path, data, options);
 }
 
+EmbeddedProfile ReadEmbeddedProfile(const std::string& path, std::span<const std::uint8_t> data) {
+  if (DecodesAsJpeg(path)) return JpegEmbeddedProfile(data);
+  const std::string extension = Lower(FileExtension(path));
+  if (extension == "png") return PngEmbeddedProfile(data);
+  if (extension == "tif" || extension == "tiff" || (extension == "fax" && IsTiffData(data))) {
+    return TiffEmbeddedProfile(data);
+  }
+  if (extension == "psd" || extension == "pdd") return MagickEmbeddedProfile(data, "PSD");
+  return {};
+}
+
 Size JpegPictureSize(const std::string& path, std::span<const std::uint8_t> data) {
   return NamingFile(path, [&] { return JpegStoredSize(data); });
 }
 
-void DecodeJpegPicture(const std::string& path, std::span<const std::uint8_t> data,
-                       int denominator, Bitmap& into, const DecodeOptions& options) {
+void DecodeJpegPicture(const std::string& path, std::span<const std::uint8_t> data, int denominator,
+                       Bitmap& into, const DecodeOptions& options) {
   NamingFile(path, [&] { DecodeJpeg(data, denominator, into, options); });
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/geometry.h"
 #include "imaging/bitmap.h"
 #include "imaging/decode_options.h"
+#include "imaging/embedded_profile.h"
 #include "imaging/imaging_error.h"
 
 namespace lumivo {
@@ -40,11 +41,17 @@ bool DecodesAsJpeg(const std::string& path);
 Bitmap DecodePictureBytes(const std::string& path, std::span<const std::uint8_t> data,
                           const DecodeOptions& options = {});
 
+// The colour profile embedded in the picture file `path` whose bytes are `data`, as the reader
+// of its format finds it: JPEG's APP2 chunks, PNG's iCCP chunk, TIFF's tag 34675 (also in a fax
+// file that is a TIFF), and what ImageMagick finds in a Photoshop file. Other formats carry
+// none. Never throws: a file that cannot be read gives no profile, decoding it reports that.
+EmbeddedProfile ReadEmbeddedProfile(const std::string& path, std::span<const std::uint8_t> data);
+
 // JpegStoredSize and the scaled DecodeJpeg (jpeg_codec.h) for the bytes `data` of the file
 // `path`, their errors naming the file as DecodePictureFile's do.
 Size JpegPictureSize(const std::string& path, std::span<const std::uint8_t> data);
-void DecodeJpegPicture(const std::string& path, std::span<const std::uint8_t> data,
-                       int denominator, Bitmap& into, const DecodeOptions& options = {});
+void DecodeJpegPicture(const std::string& path, std::span<const std::uint8_t> data, int denominator,
+                       Bitmap& into, const DecodeOptions& options = {});
 
 // `bitmap`, loaded from the file `path`, turned counter-clockwise by `rotate` degrees when
 // `rotate` is greater than 0 (see Rotate). Throws ImagingError naming the file when the turned

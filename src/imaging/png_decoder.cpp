@@ -3,7 +3,9 @@
 // destructor. The callbacks never print.
 #include <png.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "imaging/format_decoders.h"
@@ -34,11 +36,37 @@ struct Reader {
 
 void WarningFn(png_structp, png_const_charp) {}
 
+// libpng drops an iCCP chunk it finds wrong with a warning; that warning is the problem report.
+void ProfileWarningFn(png_structp png, png_const_charp message) {
+  Reader* r = static_cast<Reader*>(png_get_error_ptr(png));
+  if (r->message[0] == '\0' && std::strstr(message, "iCCP") != nullptr) {
+    std::snprintf(r->message, sizeof r->message, "%s", message);
+  }
+}
+
 void ReadFn(png_structp png, png_bytep out, png_size_t length) {
   Reader* r = static_cast<Reader*>(png_get_io_ptr(png));
   if (length > r->size - r->pos) png_error(png, "Datei endet vorzeitig");
   std::memcpy(out, r->data + r->pos, length);
   r->pos += length;
+}
+
+// Owns the libpng structures of a Reader.
+struct ReaderRelease {
+  Reader& r;
+  ~ReaderRelease() {
+    png_destroy_read_struct(r.png ? &r.png : nullptr, r.info ? &r.info : nullptr, nullptr);
+  }
+};
+
+// Sets `r` up to read `data`, with `warning` receiving libpng's warnings; false when memory runs
+// out.
+bool CreateReader(Reader& r, std::span<const std::uint8_t> data, png_error_ptr warning) {
+  r.data = data.data();
+  r.size = data.size();
+  r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, ErrorFn, warning);
+  if (r.png) r.info = png_create_info_struct(r.png);
+  return r.png != nullptr && r.info != nullptr;
 }
 
 bool ReadInfo(Reader* r) {
@@ -58,6 +86,19 @@ bool ReadInfo(Reader* r) {
   if ((r->channels != 3 && r->channels != 4) ||
       png_get_rowbytes(r->png, r->info) != std::size_t{r->width} * r->channels) {
     png_error(r->png, "unerwartetes Pixelformat");
+  }
+  return true;
+}
+
+bool ReadProfile(Reader* r, png_bytep* icc, png_uint_32* length, png_byte* color_type) {
+  if (setjmp(png_jmpbuf(r->png))) return false;
+  png_set_read_fn(r->png, r, ReadFn);
+  png_read_info(r->png, r->info);
+  *color_type = png_get_color_type(r->png, r->info);
+  png_charp name = nullptr;
+  int compression = 0;
+  if (png_get_iCCP(r->png, r->info, &name, &compression, icc, length) != PNG_INFO_iCCP) {
+    *length = 0;
   }
   return true;
 }
@@ -92,20 +133,11 @@ bool ReadRgbaRows(Reader* r, std::uint8_t* row_buffer, std::uint8_t* pixels,
 
 Bitmap DecodePng(std::span<const std::uint8_t> data, const DecodeOptions& options) {
   Reader r{};
-  r.data = data.data();
-  r.size = data.size();
   if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0) {
     throw ImagingError("PNG-Daten fehlerhaft: keine PNG-Signatur");
   }
-  r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, ErrorFn, WarningFn);
-  if (r.png) r.info = png_create_info_struct(r.png);
-  struct Release {
-    Reader& r;
-    ~Release() {
-      png_destroy_read_struct(r.png ? &r.png : nullptr, r.info ? &r.info : nullptr, nullptr);
-    }
-  } release{r};
-  if (!r.png || !r.info) throw ImagingError("PNG: zu wenig Speicher");
+  const ReaderRelease release{r};
+  if (!CreateReader(r, data, WarningFn)) throw ImagingError("PNG: zu wenig Speicher");
   if (!ReadInfo(&r)) throw ImagingError(std::string("PNG-Daten fehlerhaft: ") + r.message);
   CheckDecodedSize(r.width, r.height, options);
   Bitmap bitmap = Bitmap::Uninitialized(static_cast<int>(r.width), static_cast<int>(r.height));
@@ -136,5 +168,24 @@ Bitmap DecodePng(std::span<const std::uint8_t> data, const DecodeOptions& option
 }
 
 std::string PngLibraryVersion() { return png_get_libpng_ver(nullptr); }
+
+EmbeddedProfile PngEmbeddedProfile(std::span<const std::uint8_t> data) {
+  EmbeddedProfile profile;
+  if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0) return profile;
+  Reader r{};
+  const ReaderRelease release{r};
+  if (!CreateReader(r, data, ProfileWarningFn)) return profile;
+  png_bytep icc = nullptr;
+  png_uint_32 length = 0;
+  png_byte color_type = 0;
+  if (!ReadProfile(&r, &icc, &length, &color_type)) return profile;
+  profile.model = (color_type & PNG_COLOR_MASK_COLOR) ? ColourModel::Rgb : ColourModel::Grey;
+  if (length > 0) {
+    profile.icc.assign(icc, icc + length);
+  } else if (r.message[0] != '\0') {
+    profile.problem = std::string("Farbprofil beschädigt (") + r.message + ")";
+  }
+  return profile;
+}
 
 }  // namespace lumivo

@@ -22,14 +22,17 @@ Size Turned(Size size, int degrees) {
 
 SourcePicture::SourcePicture(DecodeOptions options) : options_(options) {}
 
-bool SourcePicture::Open(const std::string& path, int rotate) {
+bool SourcePicture::Open(const std::string& path, int rotate, bool manage_colour) {
   path_ = path;
   stored_ = original_ = {};
   decode_pending_ = false;
   scale_ = 1;
+  colour_.Select({});
+  colour_problem_.clear();
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return false;
   ReadPictureBytes(path, bytes_);
+  if (manage_colour) ChooseColourConversion(DecodesAsJpeg(path));
   const int degrees = rotate > 0 ? NormalisedDegrees(rotate) : 0;
   if (DecodesAsJpeg(path) && degrees % 90 == 0) {
     stored_ = JpegPictureSize(path, bytes_);
@@ -38,7 +41,7 @@ bool SourcePicture::Open(const std::string& path, int rotate) {
     decode_pending_ = true;
     return true;
   }
-  decoded_ = TurnPicture(path, DecodePictureBytes(path, bytes_, options_), rotate);
+  decoded_ = TurnPicture(path, DecodePictureBytes(path, bytes_, CmykOptions()), rotate);
   turn_after_scaling_ = 0;
   stored_ = original_ = {decoded_.width(), decoded_.height()};
   return true;
@@ -64,18 +67,40 @@ void SourcePicture::Decode(std::span<const Size> targets, bool shrink_on_load) {
       break;
     }
   }
-  DecodeJpegPicture(path_, bytes_, chosen, decoded_, options_);
+  DecodeJpegPicture(path_, bytes_, chosen, decoded_, CmykOptions());
   scale_ = chosen;
 }
 
 Bitmap SourcePicture::Scaled(Size target) {
   const Size before_turning = Turned(target, turn_after_scaling_);
-  Bitmap scaled = before_turning.width == decoded_.width() &&
-                          before_turning.height == decoded_.height()
-                      ? decoded_
-                      : ResampleLanczos3(decoded_, before_turning.width, before_turning.height,
-                                         rows_);
+  Bitmap scaled =
+      before_turning.width == decoded_.width() && before_turning.height == decoded_.height()
+          ? decoded_
+          : ResampleLanczos3(decoded_, before_turning.width, before_turning.height, rows_);
+  // Converted after scaling: the copies hold far fewer pixels than the decoded picture.
+  if (colour_.ConvertsRgb()) colour_.ConvertRgb(scaled);
   return turn_after_scaling_ == 0 ? scaled : Rotate(scaled, turn_after_scaling_);
+}
+
+void SourcePicture::ChooseColourConversion(bool jpeg) {
+  const EmbeddedProfile profile = ReadEmbeddedProfile(path_, bytes_);
+  // Only the JPEG decoder hands out the stored CMYK values; the other readers have already
+  // turned CMYK into RGB by the plain formula.
+  if (!jpeg && profile.model == ColourModel::Cmyk && !profile.icc.empty()) {
+    colour_problem_ = "CMYK-Farbprofile werden nur bei JPEG-Bildern verwendet";
+    return;
+  }
+  colour_problem_ = colour_.Select(profile);
+}
+
+DecodeOptions SourcePicture::CmykOptions() const {
+  DecodeOptions options = options_;
+  if (colour_.ConvertsCmyk()) {
+    options.cmyk_to_rgb = [this](const std::uint8_t* cmyk, std::uint8_t* rgb, int count) {
+      colour_.ConvertCmyk(cmyk, rgb, count);
+    };
+  }
+  return options;
 }
 
 }  // namespace lumivo

@@ -7,6 +7,7 @@
 
 #include "foundation/geometry.h"
 #include "imaging/bitmap.h"
+#include "imaging/colour_transform.h"
 #include "imaging/decode_options.h"
 
 namespace lumivo {
@@ -17,6 +18,10 @@ namespace lumivo {
 // decoding and turning the whole picture. The object keeps its memory from one picture to the
 // next, so one object per thread handles a whole gallery without touching fresh memory.
 //
+// With colour management on, the copies are in sRGB: a picture that carries another colour
+// profile (Adobe RGB, ProPhoto, Display P3, a CMYK JPEG's press profile) is converted through
+// it, with each distinct profile's transform built once per object.
+//
 // Use: Open, then Decode with every size that will be asked for, then Scaled for each of them.
 class SourcePicture {
  public:
@@ -26,8 +31,13 @@ class SourcePicture {
   // LoadPicture turns it. Returns false, with nothing loaded, when the file does not exist.
   // Throws ImagingError naming the file when it cannot be read or is no readable picture. A
   // JPEG turned by a multiple of 90 degrees is only read and its header checked here; any other
-  // picture is decoded and turned whole.
-  bool Open(const std::string& path, int rotate);
+  // picture is decoded and turned whole. `manage_colour` false leaves the pixels as stored,
+  // whatever profile the picture carries.
+  bool Open(const std::string& path, int rotate, bool manage_colour = true);
+
+  // Why the picture's colour profile was not used (German, for the build's report), or empty:
+  // the copies then keep the pixels as stored, as without colour management.
+  const std::string& colour_problem() const { return colour_problem_; }
 
   // The size of the whole picture turned: what LoadPicture gives.
   Size original() const { return original_; }
@@ -45,12 +55,19 @@ class SourcePicture {
   int scale() const { return scale_; }
 
   // The picture as a `target`-sized copy (turned orientation; each side at least 1), not
-  // sharpened: resampled with Lanczos-3 from the decoded pixels and then turned; original()
-  // gives the whole picture as decoded. Call after Decode with `target` among its targets.
+  // sharpened: resampled with Lanczos-3 from the decoded pixels, converted to sRGB and turned;
+  // original() gives the whole picture as decoded. Call after Decode with `target` among its
+  // targets.
   Bitmap Scaled(Size target);
 
  private:
+  void ChooseColourConversion(bool jpeg);
+  // options_ with the CMYK conversion of the chosen colour profile, when it has one.
+  DecodeOptions CmykOptions() const;
+
   DecodeOptions options_;
+  ColourTransform colour_;
+  std::string colour_problem_;
   std::string path_;
   std::vector<std::uint8_t> bytes_;
   Bitmap decoded_;  // the stored orientation, turned only when turn_after_scaling_ is 0

@@ -63,15 +63,9 @@ int ErrorHandler(TIFF*, void* user_data, const char* module, const char* format,
 
 int WarningHandler(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 
-}  // namespace
-
-std::optional<Bitmap> DecodeTiff(std::span<const std::uint8_t> data, const DecodeOptions& options) {
-  MemoryFile file{data.data(), data.size(), 0, {}};
-  const auto fail = [&file](const char* fallback) {
-    return ImagingError(std::string("TIFF-Daten fehlerhaft: ") +
-                        (file.message[0] ? file.message : fallback));
-  };
-
+// The TIFF in `file`, or null (the reason in file.message). Throws ImagingError when memory runs
+// out.
+TIFF* OpenTiff(MemoryFile& file, const DecodeOptions& options) {
   TIFFOpenOptions* open_options = TIFFOpenOptionsAlloc();
   if (!open_options) throw ImagingError("TIFF: zu wenig Speicher");
   TIFFOpenOptionsSetErrorHandlerExtR(open_options, ErrorHandler, &file);
@@ -84,11 +78,26 @@ std::optional<Bitmap> DecodeTiff(std::span<const std::uint8_t> data, const Decod
   TIFF* tiff = TIFFClientOpenExt("memory", "rm", &file, ReadProc, WriteProc, SeekProc, CloseProc,
                                  SizeProc, nullptr, nullptr, open_options);
   TIFFOpenOptionsFree(open_options);
+  return tiff;
+}
+
+struct Close {
+  TIFF* tiff;
+  ~Close() { TIFFClose(tiff); }
+};
+
+}  // namespace
+
+std::optional<Bitmap> DecodeTiff(std::span<const std::uint8_t> data, const DecodeOptions& options) {
+  MemoryFile file{data.data(), data.size(), 0, {}};
+  const auto fail = [&file](const char* fallback) {
+    return ImagingError(std::string("TIFF-Daten fehlerhaft: ") +
+                        (file.message[0] ? file.message : fallback));
+  };
+
+  TIFF* tiff = OpenTiff(file, options);
   if (!tiff) throw fail("kein lesbarer TIFF-Kopf");
-  struct Close {
-    TIFF* tiff;
-    ~Close() { TIFFClose(tiff); }
-  } close{tiff};
+  const Close close{tiff};
 
   std::uint32_t width = 0;
   std::uint32_t height = 0;
@@ -146,6 +155,43 @@ std::string TiffLibraryVersion() {
   text = text.substr(0, text.find('\n'));
   const std::size_t number = text.find("Version ");
   return number == std::string::npos ? text : text.substr(number + 8);
+}
+
+EmbeddedProfile TiffEmbeddedProfile(std::span<const std::uint8_t> data) {
+  EmbeddedProfile profile;
+  MemoryFile file{data.data(), data.size(), 0, {}};
+  try {
+    TIFF* tiff = OpenTiff(file, DecodeOptions{});
+    if (!tiff) return profile;
+    const Close close{tiff};
+    std::uint16_t photometric = PHOTOMETRIC_RGB;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
+    switch (photometric) {
+      case PHOTOMETRIC_MINISWHITE:
+      case PHOTOMETRIC_MINISBLACK:
+        profile.model = ColourModel::Grey;
+        break;
+      case PHOTOMETRIC_SEPARATED:
+        profile.model = ColourModel::Cmyk;
+        break;
+      case PHOTOMETRIC_RGB:
+      case PHOTOMETRIC_YCBCR:
+      case PHOTOMETRIC_PALETTE:
+        profile.model = ColourModel::Rgb;
+        break;
+      default:
+        // Lab and other encodings are converted by libtiff itself, profile or not.
+        return profile;
+    }
+    std::uint32_t length = 0;
+    const std::uint8_t* icc = nullptr;
+    if (TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &length, &icc) && icc != nullptr) {
+      profile.icc.assign(icc, icc + length);
+    }
+  } catch (const ImagingError&) {
+    profile = EmbeddedProfile();
+  }
+  return profile;
 }
 
 }  // namespace lumivo

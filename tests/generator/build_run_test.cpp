@@ -20,6 +20,7 @@
 #include "generator/build_run.h"
 #include "generator/text_files.h"
 #include "imaging/jpeg_codec.h"
+#include "support/jpeg_icc.h"
 #include "support/picture_quality.h"
 
 namespace lumivo {
@@ -527,6 +528,27 @@ TEST_F(BuildRunTest, UnreadableOrMissingPictureIsReportedAndSkipped) {
   EXPECT_FALSE(fs::exists(Image(gone)));
   EXPECT_EQ(broken->last_thumb_width, 7);
   for (const std::string& f : Pages()) EXPECT_TRUE(fs::exists(f)) << f;
+}
+
+TEST_F(BuildRunTest, UnusableColourProfileIsNotedAndThePictureBuiltAsStored) {
+  Picture* tagged = AddSource("profil.jpg", 120, 80);
+  const std::string stored = ReadAll(tagged->filename);
+  const std::vector<std::uint8_t> damaged = testing::WithIccChunks(
+      {stored.begin(), stored.end()}, std::vector<std::uint8_t>(300, 0x5A), 1);
+  WriteAll(tagged->filename, {damaged.begin(), damaged.end()});
+  std::vector<BuildEvent> warnings;
+  gallery.MakeDestNames(false);
+  EXPECT_TRUE(MakeGallery(gallery, BuildMode::Full, options, [&](const BuildEvent& event, bool&) {
+    EXPECT_FALSE(event.IsError()) << event.error;
+    if (event.IsWarning()) warnings.push_back(event);
+  }));
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].step, BuildStep::ColourWarning);
+  EXPECT_EQ(warnings[0].picture, 0);
+  EXPECT_EQ(warnings[0].file, tagged->filename);
+  EXPECT_TRUE(warnings[0].error.starts_with("Farbprofil beschädigt")) << warnings[0].error;
+  EXPECT_TRUE(fs::exists(Thumb(tagged)));
+  EXPECT_EQ(tagged->last_image_width, 70);
 }
 
 TEST_F(BuildRunTest, MissingTemplateWritesNoneOfItsPages) {
