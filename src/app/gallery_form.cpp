@@ -15,10 +15,38 @@ std::string TrimBlanks(std::string_view text) {
   return std::string(text.substr(begin, end - begin));
 }
 
+namespace {
+
+// "\r\n" becomes "\n"; answers whether there was one.
+bool TakeCrLf(std::string_view text, std::string& out) {
+  out.clear();
+  bool found = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      found = true;
+      continue;
+    }
+    out += text[i];
+  }
+  return found;
+}
+
+std::string WithLineEnds(std::string_view text, bool crlf) {
+  if (!crlf) return std::string(text);
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
 GalleryForm GalleryToForm(const Gallery& gallery) {
   GalleryForm form;
   form.gallery_name = gallery.gallery_name;
-  form.gallery_description = gallery.gallery_description;
+  form.description_crlf = TakeCrLf(gallery.gallery_description, form.gallery_description);
   form.dest_dir = gallery.dest_dir;
   form.dest_index_filename = gallery.dest_index_filename;
   form.calling_page = gallery.calling_page;
@@ -46,14 +74,15 @@ GalleryForm GalleryToForm(const Gallery& gallery) {
   form.thumbtable_endtag = gallery.thumbtable_endtag;
   form.thumbrow_starttag = gallery.thumbrow_starttag;
   form.thumbrow_endtag = gallery.thumbrow_endtag;
-  form.thumb_cell_html = gallery.thumb_cell_html;
+  form.cell_html_crlf = TakeCrLf(gallery.thumb_cell_html, form.thumb_cell_html);
   form.handle_grid_thumbs = gallery.handle_gridthumbs;
   return form;
 }
 
 void FormToGallery(const GalleryForm& form, Gallery& gallery) {
   gallery.gallery_name = TrimBlanks(form.gallery_name);
-  gallery.gallery_description = TrimBlanks(form.gallery_description);
+  gallery.gallery_description =
+      TrimBlanks(WithLineEnds(form.gallery_description, form.description_crlf));
   gallery.dest_dir = TrimBlanks(form.dest_dir);
   gallery.dest_index_filename = TrimBlanks(form.dest_index_filename);
   gallery.calling_page = TrimBlanks(form.calling_page);
@@ -79,7 +108,7 @@ void FormToGallery(const GalleryForm& form, Gallery& gallery) {
   gallery.thumbtable_endtag = TrimBlanks(form.thumbtable_endtag);
   gallery.thumbrow_starttag = TrimBlanks(form.thumbrow_starttag);
   gallery.thumbrow_endtag = TrimBlanks(form.thumbrow_endtag);
-  gallery.thumb_cell_html = TrimBlanks(form.thumb_cell_html);
+  gallery.thumb_cell_html = TrimBlanks(WithLineEnds(form.thumb_cell_html, form.cell_html_crlf));
   gallery.SetHandleGridThumbs(form.handle_grid_thumbs);
 }
 

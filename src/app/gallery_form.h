@@ -13,10 +13,14 @@ class Gallery;
 // The values of the main window's head-data and templates controls, as the controls hold them
 // (untrimmed text, integer edits already read as numbers: an empty edit is 0). The window copies
 // its controls into this record and back; the rules of the copy live in the functions below.
+// Multi-line text is held with "\n" line ends, as text edits hold it; the flags remember that
+// the gallery's text used "\r\n" (galleries and templates made on Windows), so that copying
+// the form back keeps the gallery's line ends and the pages built from it.
 struct GalleryForm {
   // "&Kopfdaten"
   std::string gallery_name;
   std::string gallery_description;
+  bool description_crlf = false;
   std::string dest_dir;
   std::string dest_index_filename;
   std::string calling_page;
@@ -45,6 +49,7 @@ struct GalleryForm {
   std::string thumbrow_starttag;
   std::string thumbrow_endtag;
   std::string thumb_cell_html;
+  bool cell_html_crlf = false;
   // The picture list's "Thumbnails" check box.
   bool handle_grid_thumbs = true;
 

@@ -2,48 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "app_fixture.h"
 #include "gallery/gallery.h"
 #include "imaging/bitmap.h"
 
 namespace lumivo {
 namespace {
 
-// A gallery whose every head field differs from the built-in defaults.
-void MakeUnusual(Gallery& gallery) {
-  gallery.gallery_name = "Urlaub 2024";
-  gallery.gallery_description = "Zwei Wochen\nam Meer";
-  gallery.dest_dir = "/srv/web/urlaub/";
-  gallery.dest_index_filename = "start.html";
-  gallery.calling_page = "../index.html";
-  gallery.afterlast = AfterLast::FirstImage;
-  gallery.keepimagesize = true;
-  gallery.img_max_width = 1024;
-  gallery.img_max_height = 768;
-  gallery.img_border = 3;
-  gallery.jpeg_quality = 77;
-  gallery.jpeg_onlycopy = true;
-  gallery.sharpen_images = true;
-  gallery.thumb_width = 111;
-  gallery.thumb_height = 99;
-  gallery.thumb_border = 2;
-  gallery.thumbs_horz = 5;
-  gallery.thumbs_per_page = 25;
-  gallery.sharpen_thumbnails = true;
-  gallery.thumbs_jpeg_quality = 55;
-  gallery.html_template_index = "/t/index.htm";
-  gallery.html_template_page = "/t/page.htm";
-  gallery.xhtml = true;
-  gallery.thumbtable_starttag = "<table class=\"t\">";
-  gallery.thumbtable_endtag = "</table><!-- t -->";
-  gallery.thumbrow_starttag = "<tr class=\"r\">";
-  gallery.thumbrow_endtag = "</tr><!-- r -->";
-  gallery.thumb_cell_html = "<td>##THUMBNAIL##</td>";
-  gallery.handle_gridthumbs = false;
-}
-
 TEST(GalleryFormTest, EveryFieldGoesToTheFormAndBackUnchanged) {
   Gallery source;
-  MakeUnusual(source);
+  test::MakeUnusualGallery(source);
   const GalleryForm form = GalleryToForm(source);
   EXPECT_EQ(form.gallery_name, "Urlaub 2024");
   EXPECT_EQ(form.gallery_description, "Zwei Wochen\nam Meer");
@@ -104,6 +72,21 @@ TEST(GalleryFormTest, TrimmingKeepsCharactersAboveTheBlank) {
   EXPECT_EQ(TrimBlanks(""), "");
 }
 
+TEST(GalleryFormTest, MultiLineTextKeepsTheGallerysLineEnds) {
+  for (const std::string ends : {"\n", "\r\n"}) {
+    Gallery gallery;
+    gallery.gallery_description = "eins" + ends + "zwei";
+    gallery.thumb_cell_html = "<td>" + ends + "##THUMBNAIL##" + ends + "</td>" + ends;
+    GalleryForm form = GalleryToForm(gallery);
+    EXPECT_EQ(form.gallery_description, "eins\nzwei");  // as a text edit holds it
+    EXPECT_EQ(form.thumb_cell_html, "<td>\n##THUMBNAIL##\n</td>\n");
+    form.gallery_description += "\ndrei";
+    FormToGallery(form, gallery);
+    EXPECT_EQ(gallery.gallery_description, "eins" + ends + "zwei" + ends + "drei");
+    EXPECT_EQ(gallery.thumb_cell_html, "<td>" + ends + "##THUMBNAIL##" + ends + "</td>");
+  }
+}
+
 TEST(GalleryFormTest, ThumbnailQualityLikeThePicturesIsMinusOne) {
   Gallery gallery;
   gallery.jpeg_quality = 80;
@@ -123,7 +106,7 @@ TEST(GalleryFormTest, ThumbnailQualityLikeThePicturesIsMinusOne) {
 TEST(GalleryFormTest, EmptyIntegerEditsGiveZero) {
   // The integer edits show nothing for 0 and read an empty text as 0.
   Gallery gallery;
-  MakeUnusual(gallery);
+  test::MakeUnusualGallery(gallery);
   GalleryForm form = GalleryToForm(gallery);
   form.img_max_width = form.img_max_height = form.thumb_width = form.thumb_height = 0;
   form.thumbs_horz = form.thumbs_per_page = 0;

@@ -20,7 +20,11 @@ class ScriptedMainWindow : public MainWindow {
  public:
   std::deque<std::optional<std::string>> open_answers;
   std::deque<std::optional<std::string>> save_answers;
+  std::deque<std::optional<std::string>> template_answers;
+  std::deque<std::optional<std::string>> copy_from_answers;
+  std::deque<std::optional<std::string>> folder_answers;
   std::vector<std::string> dialog_log;
+  std::vector<std::string> opened_with_desktop;
 
   using MainWindow::HandleDroppedFiles;
 
@@ -34,6 +38,20 @@ class ScriptedMainWindow : public MainWindow {
     dialog_log.push_back("save " + folder + " " + file);
     return Next(save_answers);
   }
+  std::optional<std::string> ChooseTemplateFile(const std::string& folder,
+                                                const std::string& file) override {
+    dialog_log.push_back("template " + folder + " " + file);
+    return Next(template_answers);
+  }
+  std::optional<std::string> ChooseGalleryToCopyFrom(const std::string& folder) override {
+    dialog_log.push_back("copy from " + folder);
+    return Next(copy_from_answers);
+  }
+  std::optional<std::string> ChooseFolder(const std::string& folder) override {
+    dialog_log.push_back("folder " + folder);
+    return Next(folder_answers);
+  }
+  void OpenWithDesktop(const std::string& path) override { opened_with_desktop.push_back(path); }
 
  private:
   static std::optional<std::string> Next(std::deque<std::optional<std::string>>& answers) {
