@@ -351,7 +351,9 @@ void MainWindow::StartBuildCommand(BuildMode mode) {
   emit buildFinished();
 }
 
-void MainWindow::BrowseGallery() { lumivo::BrowseGallery(gallery_document_->gallery()); }
+void MainWindow::BrowseGallery() {
+  if (lumivo::BrowseGallery(gallery_document_->gallery())) OpenIndexInBrowser();
+}
 
 void MainWindow::ChooseTemplate(TemplateKind kind) {
   QLineEdit& edit = templates_tab_->TemplateEdit(kind);

@@ -25,6 +25,9 @@ class ScriptedMainWindow : public MainWindow {
   std::deque<std::optional<std::string>> folder_answers;
   std::vector<std::string> dialog_log;
   std::vector<std::string> opened_with_desktop;
+  int browser_openings = 0;
+
+  void OpenIndexInBrowser() override { ++browser_openings; }
 
   using MainWindow::HandleDroppedFiles;
 
