@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -143,6 +144,8 @@ constexpr MainAction kActionsOfLaterParts[] = {
     MainAction::ReadDir,           MainAction::DestFilenames, MainAction::NameConventions,
     MainAction::PathSettings,      MainAction::ImdCopyAll,    MainAction::ImdCopyLine,
     MainAction::ImdCopyPlaceholder};
+
+constexpr std::string_view kPictureListWidthAddress = "Sizes\rPnlImageList\r360";
 
 }  // namespace
 
@@ -418,6 +421,22 @@ std::optional<std::string> MainWindow::ChooseFolder(const std::string& folder) {
 void MainWindow::ExploreDestDir() {
   const QString text = head_tab_->DestDirText();
   if (!text.isEmpty() && QFileInfo(text).isDir()) OpenWithDesktop(text.toStdString());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  DocumentWindow::showEvent(event);
+  if (event->spontaneous() || sizes_restored_) return;
+  sizes_restored_ = true;
+  RunCommand([this] {
+    const int list_width = Profile().GetInt(kPictureListWidthAddress);
+    pictures_splitter_->setSizes({list_width, std::max(1, width() - list_width)});
+  });
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+  DocumentWindow::hideEvent(event);
+  if (event->spontaneous()) return;
+  RunCommand([this] { Profile().PutInt(kPictureListWidthAddress, PictureListPanel().width()); });
 }
 
 void MainWindow::OpenWithDesktop(const std::string& path) {

@@ -143,6 +143,11 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   // Opens a folder in the file manager or a page in the browser (the desktop's "open").
   virtual void OpenWithDesktop(const std::string& path);
 
+  // The picture-list panel's width from "Sizes", "PnlImageList" (default 360) at the first
+  // showing; written back when the window is hidden.
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
  private:
   MainWindow(GalleryDocument* document, QWidget* parent);
   void MakeActions();
@@ -170,6 +175,7 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   QWidget* picture_list_panel_;
   QWidget* picture_area_;
   TemplatesTab* templates_tab_;
+  bool sizes_restored_ = false;
 };
 
 }  // namespace lumivo

@@ -9,8 +9,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -346,6 +348,23 @@ TEST_F(MainWindowTest, DestinationFolderChooserAndExplore) {
   head.DestDirButton().click();
   EXPECT_EQ(window.dialog_log.back(), "folder " + dir_.path().toStdString());
   EXPECT_EQ(head.DestDirText(), dir_.path());
+}
+
+TEST_F(MainWindowTest, ThePictureListPanelKeepsItsWidth) {
+  Profile().PutBool("General\rShow Welcome Window\r1", false);
+  Profile().PutInt("Sizes\rPnlImageList", 300);
+  {
+    ScriptedMainWindow window;
+    window.SetStartupArguments({});
+    QSignalSpy handled(&window, &DocumentWindow::startupHandled);
+    window.show();
+    ASSERT_TRUE(handled.wait());
+    window.Pages().setCurrentIndex(1);
+    EXPECT_EQ(window.PicturesSplitter().sizes().front(), 300);
+    window.PicturesSplitter().setSizes({250, 500});
+    window.close();
+  }
+  EXPECT_EQ(Profile().GetInt("Sizes\rPnlImageList\r360"), 250);
 }
 
 }  // namespace
