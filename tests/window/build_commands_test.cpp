@@ -36,9 +36,7 @@ class BuildCommandsTest : public ::testing::Test {
     root_ = dir_.path().toStdString() + "/";
     web_ = root_ + "web/";
     gallery_file_ = root_ + "galerie.gdf";
-    test::WriteSampleGallery(root_, web_, gallery_file_, 3, 0);
-    std::filesystem::create_directories(web_ + "thumbs");
-    std::filesystem::create_directories(web_ + "bilder");
+    test::WriteBuildableGallery(root_, web_, gallery_file_);
     window_.SetStartupArguments({});
     Profile().PutBool("General\rShow Welcome Window\r1", false);
     QSignalSpy handled(&window_, &DocumentWindow::startupHandled);

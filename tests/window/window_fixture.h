@@ -5,14 +5,25 @@
 #include <QEvent>
 #include <QTimer>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "app/app_fixture.h"
+#include "support/sample_gallery.h"
 #include "window/main_window.h"
 
 namespace lumivo::test {
+
+// The sample gallery of three pictures in root/, to be built into web/ whose picture and
+// thumbnail folders exist, so that no build asks whether to create them.
+inline void WriteBuildableGallery(const std::string& root, const std::string& web,
+                                  const std::string& gallery_file) {
+  WriteSampleGallery(root, web, gallery_file, 3, 0);
+  std::filesystem::create_directories(web + "thumbs");
+  std::filesystem::create_directories(web + "bilder");
+}
 
 // The main window with its file dialogs answered from queues (nullopt: cancelled) and a log of
 // the folders they were opened in.
