@@ -133,17 +133,36 @@ constexpr ActionText kActionTexts[] = {
 };
 static_assert(std::size(kActionTexts) == static_cast<std::size_t>(MainAction::Count));
 
-// The commands that the picture list, the picture tabs and the dialogs of other parts of the
-// program carry out; until those exist, their actions stay disabled.
-constexpr MainAction kActionsOfLaterParts[] = {
-    MainAction::GalleryWizard,     MainAction::ImgNew,        MainAction::ImgDelete,
-    MainAction::ImgMoveUp,         MainAction::ImgMoveDown,   MainAction::ImgMoveTop,
-    MainAction::ImgMoveBottom,     MainAction::ImgFileSelect, MainAction::ImgReload,
-    MainAction::ImgPreview,        MainAction::ImgEditor,     MainAction::ImgViewer,
-    MainAction::SortImages,        MainAction::RefreshGrid,   MainAction::ImgSelectAll,
-    MainAction::ReadDir,           MainAction::DestFilenames, MainAction::NameConventions,
-    MainAction::PathSettings,      MainAction::ImdCopyAll,    MainAction::ImdCopyLine,
-    MainAction::ImdCopyPlaceholder};
+// The commands that the picture list, the picture tabs, the dialogs of other parts of the
+// program and the shipped documentation carry out; until those exist, their actions stay
+// disabled.
+constexpr MainAction kActionsOfLaterParts[] = {MainAction::GalleryWizard,
+                                               MainAction::ImgNew,
+                                               MainAction::ImgDelete,
+                                               MainAction::ImgMoveUp,
+                                               MainAction::ImgMoveDown,
+                                               MainAction::ImgMoveTop,
+                                               MainAction::ImgMoveBottom,
+                                               MainAction::ImgFileSelect,
+                                               MainAction::ImgReload,
+                                               MainAction::ImgPreview,
+                                               MainAction::ImgEditor,
+                                               MainAction::ImgViewer,
+                                               MainAction::SortImages,
+                                               MainAction::RefreshGrid,
+                                               MainAction::ImgSelectAll,
+                                               MainAction::ReadDir,
+                                               MainAction::DestFilenames,
+                                               MainAction::NameConventions,
+                                               MainAction::PathSettings,
+                                               MainAction::ImdCopyAll,
+                                               MainAction::ImdCopyLine,
+                                               MainAction::ImdCopyPlaceholder,
+                                               MainAction::Homepage,
+                                               MainAction::HomepageDoku,
+                                               MainAction::HomepagePlatzhalter,
+                                               MainAction::HomepageDownload,
+                                               MainAction::MakerHomepage};
 
 constexpr std::string_view kPictureListWidthAddress = "Sizes\rPnlImageList\r360";
 
