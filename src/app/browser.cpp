@@ -41,7 +41,6 @@ bool BrowseGallery(const Gallery& gallery) {
                   {MessageButtons::Ok, MessageIcon::Warning, 1});
     return false;
   }
-  OpenIndexInBrowser(gallery);
   return true;
 }
 

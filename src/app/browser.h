@@ -31,8 +31,8 @@ std::string IndexPagePath(const Gallery& gallery);
 // started is not reported.
 void OpenIndexInBrowser(const Gallery& gallery);
 
-// Opens the index page when it exists; otherwise warns "Die Datei "<path>" existiert nicht."
-// and answers false.
+// "Browsen": true when the index page exists (the caller then opens it with
+// OpenIndexInBrowser); otherwise warns "Die Datei "<path>" existiert nicht." and answers false.
 bool BrowseGallery(const Gallery& gallery);
 
 }  // namespace lumivo

@@ -246,7 +246,12 @@ void DocumentWindow::OpenRecentFile(int index) {
 QStringList DocumentWindow::FileFilters() const { return {tr("Alle Dateien (*)")}; }
 
 std::optional<std::string> DocumentWindow::ChooseOpenFile(const std::string& folder) {
-  QFileDialog dialog(this, tr("Öffnen"), Q(folder));
+  return ExecuteOpenDialog(tr("Öffnen"), folder);
+}
+
+std::optional<std::string> DocumentWindow::ExecuteOpenDialog(const QString& title,
+                                                             const std::string& folder) {
+  QFileDialog dialog(this, title, Q(folder));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilters(FileFilters());

@@ -101,6 +101,8 @@ class DocumentWindow : public QMainWindow {
   virtual std::optional<std::string> ChooseOpenFile(const std::string& folder);
   virtual std::optional<std::string> ChooseSaveFile(const std::string& folder,
                                                     const std::string& file);
+  // The open dialog of gallery files with its title; nullopt when cancelled.
+  std::optional<std::string> ExecuteOpenDialog(const QString& title, const std::string& folder);
   // Name filters of both file dialogs and the extension appended to a name without one.
   virtual QStringList FileFilters() const;
   virtual QString DefaultSuffix() const { return {}; }

@@ -34,7 +34,10 @@ bool GalleryDocument::LoadContent(const std::string& path) {
   return read;
 }
 
-void GalleryDocument::SaveContent(const std::string& path) { gallery_->SaveToFile(path); }
+void GalleryDocument::SaveContent(const std::string& path) {
+  emit aboutToSave();
+  gallery_->SaveToFile(path);
+}
 
 void GalleryDocument::NotifyContentChanged() { emit contentChanged(); }
 

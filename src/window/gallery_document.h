@@ -27,6 +27,7 @@ class GalleryDocument : public Document {
   // damaged (the exception then propagates), the gallery keeps what was read and the file name
   // is forgotten, so that a later save cannot replace the file with part of its content.
   bool LoadContent(const std::string& path) override;
+  // Emits aboutToSave (the window copies its controls into the gallery), then writes the file.
   void SaveContent(const std::string& path) override;
 
   // Tells the views that the gallery's content changed in place (a build, for example).
@@ -36,6 +37,8 @@ class GalleryDocument : public Document {
   // The gallery object was replaced; views drop every reference into the old one.
   void galleryReplaced();
   void contentChanged();
+  // The gallery is about to be written; views put pending edits into it now.
+  void aboutToSave();
 
  private:
   void Replace(std::unique_ptr<Gallery> gallery);

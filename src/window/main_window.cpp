@@ -1,22 +1,35 @@
 #include "window/main_window.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/browser.h"
 #include "app/new_gallery.h"
+#include "app/text_editor.h"
+#include "foundation/file_helpers.h"
 #include "foundation/settings_store.h"
+#include "foundation/text_helpers.h"
 #include "foundation/ui_services.h"
 #include "gallery/gallery.h"
 #include "imaging/picture_formats.h"
 #include "window/about_dialog.h"
 #include "window/build_runner.h"
+#include "window/folder_dialog.h"
 #include "window/gallery_document.h"
+#include "window/head_data_tab.h"
 #include "window/qt_ui_services.h"
 #include "window/simple_progress_dialog.h"
 #include "window/welcome_dialog.h"
@@ -47,6 +60,112 @@ class WindowDisabled {
   QWidget& window_;
 };
 
+struct ActionText {
+  MainAction id;
+  const char* name;
+  const char* category;
+  const char* caption;
+  const char* hint;
+  const char* shortcut;
+};
+
+// Captions and hints are translated where the actions are made.
+constexpr ActionText kActionTexts[] = {
+    {MainAction::GalleryWizard, "galleryWizard", "File", QT_TR_NOOP("Neu mit Assistent..."),
+     QT_TR_NOOP("Neue Galerie mit Hilfe des Assistenten anlegen"), ""},
+    {MainAction::ImgNew, "imgNew", "Images", QT_TR_NOOP("&Neu"), QT_TR_NOOP("Neues Bild aufnehmen"),
+     "Ins"},
+    {MainAction::ImgDelete, "imgDelete", "Images", QT_TR_NOOP("&Entfernen"),
+     QT_TR_NOOP("Bild entfernen"), "Del"},
+    {MainAction::ImgMoveUp, "imgMoveUp", "Images", QT_TR_NOOP("Nach &oben schieben"),
+     QT_TR_NOOP("Bild um eine Position nach oben verschieben"), ""},
+    {MainAction::ImgMoveDown, "imgMoveDown", "Images", QT_TR_NOOP("Nach &unten schieben"),
+     QT_TR_NOOP("Bild um eine Position nach unten verschieben"), ""},
+    {MainAction::ImgMoveTop, "imgMoveTop", "Images", QT_TR_NOOP("Nach ganz oben schieben"),
+     QT_TR_NOOP("Bilder als erste Bilder in der Reihenfolge"), ""},
+    {MainAction::ImgMoveBottom, "imgMoveBottom", "Images", QT_TR_NOOP("Ganz nach unten schieben"),
+     QT_TR_NOOP("Bilder als letzte Bilder in der Reihenfolge"), ""},
+    {MainAction::ImgFileSelect, "imgFileSelect", "Images", QT_TR_NOOP("Bild-Datei wählen..."),
+     QT_TR_NOOP("Auswählen der Bild-Datei für das aktuelle Bild"), ""},
+    {MainAction::ImgReload, "imgReload", "Images", QT_TR_NOOP("Aktualisieren"),
+     QT_TR_NOOP("Selektiertes Bild aktualisieren"), "Ctrl+F5"},
+    {MainAction::ImgPreview, "imgPreview", "Images", QT_TR_NOOP("&Vorschau"), "", ""},
+    {MainAction::ImgEditor, "imgEditor", "Images", QT_TR_NOOP("Bild-Bearbeitung"),
+     QT_TR_NOOP("Bearbeiten des Bildes"), "F6"},
+    {MainAction::ImgViewer, "imgViewer", "Images", QT_TR_NOOP("Bild-Ansicht"),
+     QT_TR_NOOP("Bild-Betrachter"), "F7"},
+    {MainAction::SortImages, "sortImages", "Images", QT_TR_NOOP("Sortieren..."),
+     QT_TR_NOOP("Bilderliste sortieren"), ""},
+    {MainAction::RefreshGrid, "refreshGrid", "ImgList", QT_TR_NOOP("Aktualisieren"),
+     QT_TR_NOOP("Bilderliste neu aufbauen"), "F5"},
+    {MainAction::ImgSelectAll, "imgSelectAll", "ImgList", QT_TR_NOOP("Alle selektieren"),
+     QT_TR_NOOP("Alle Bilder selektieren"), "Ctrl+A"},
+    {MainAction::ReadDir, "readDir", "ImgList", QT_TR_NOOP("&Verzeichnis einlesen..."),
+     QT_TR_NOOP("Liest alle Bilder eines Verzeichnisses und seiner Unterverzeichnisse ein"), ""},
+    {MainAction::DestFilenames, "destFilenames", "ImgList",
+     QT_TR_NOOP("Ziel-Dateinamen vergeben ..."), QT_TR_NOOP("Neue Ziel-Dateinamen vergeben"),
+     "Ctrl+F7"},
+    {MainAction::Build, "build", "Gallery", "", "", "Alt+F9"},
+    {MainAction::Start, "start", "Gallery", "", "", "F9"},
+    {MainAction::StartHtmlOnly, "startHtmlOnly", "Gallery", "", "", "Ctrl+F9"},
+    {MainAction::BrowseGallery, "browseGallery", "Gallery", QT_TR_NOOP("Browsen"),
+     QT_TR_NOOP("Aktuell gespeicherte Galerie in den Browser laden"), "F4"},
+    {MainAction::NameConventions, "nameConventions", "Gallery",
+     QT_TR_NOOP("Dateinamens-Konventionen..."),
+     QT_TR_NOOP("Festlegen der Konventionen für Ziel-Dateinamen"), ""},
+    {MainAction::PathSettings, "pathSettings", "Gallery", QT_TR_NOOP("&Pfade ..."),
+     QT_TR_NOOP("Pfade für die Galerie festlegen"), ""},
+    {MainAction::ImdCopyAll, "imdCopyAll", "ImgMetadata", QT_TR_NOOP("&Alle kopieren"),
+     QT_TR_NOOP("Kopiert alle Zeilen in die Zwischenablage"), ""},
+    {MainAction::ImdCopyLine, "imdCopyLine", "ImgMetadata", QT_TR_NOOP("&Zeile kopieren"),
+     QT_TR_NOOP("Kopiert die aktuelle Zeile in die Zwischenablage"), ""},
+    {MainAction::ImdCopyPlaceholder, "imdCopyPlaceholder", "ImgMetadata",
+     QT_TR_NOOP("&Platzhalter kopieren"),
+     QT_TR_NOOP("Kopiert den Platzhalter in die Zwischenablage"), ""},
+    {MainAction::About, "about", "Hilfe", QT_TR_NOOP("Info..."), "", ""},
+    {MainAction::Homepage, "homepage", "Hilfe", QT_TR_NOOP("Lumivo Homepage"), "", ""},
+    {MainAction::HomepageDoku, "homepageDoku", "Hilfe", QT_TR_NOOP("Dokumentation"), "", ""},
+    {MainAction::HomepagePlatzhalter, "homepagePlatzhalter", "Hilfe", QT_TR_NOOP("Platzhalter"), "",
+     ""},
+    {MainAction::HomepageDownload, "homepageDownload", "Hilfe", QT_TR_NOOP("Lumivo Downloads"), "",
+     ""},
+    {MainAction::MakerHomepage, "makerHomepage", "Hilfe", QT_TR_NOOP("Kommandozeile"), "", ""},
+};
+static_assert(std::size(kActionTexts) == static_cast<std::size_t>(MainAction::Count));
+
+// The commands that the picture list, the picture tabs, the dialogs of other parts of the
+// program and the shipped documentation carry out; until those exist, their actions stay
+// disabled.
+constexpr MainAction kActionsOfLaterParts[] = {MainAction::GalleryWizard,
+                                               MainAction::ImgNew,
+                                               MainAction::ImgDelete,
+                                               MainAction::ImgMoveUp,
+                                               MainAction::ImgMoveDown,
+                                               MainAction::ImgMoveTop,
+                                               MainAction::ImgMoveBottom,
+                                               MainAction::ImgFileSelect,
+                                               MainAction::ImgReload,
+                                               MainAction::ImgPreview,
+                                               MainAction::ImgEditor,
+                                               MainAction::ImgViewer,
+                                               MainAction::SortImages,
+                                               MainAction::RefreshGrid,
+                                               MainAction::ImgSelectAll,
+                                               MainAction::ReadDir,
+                                               MainAction::DestFilenames,
+                                               MainAction::NameConventions,
+                                               MainAction::PathSettings,
+                                               MainAction::ImdCopyAll,
+                                               MainAction::ImdCopyLine,
+                                               MainAction::ImdCopyPlaceholder,
+                                               MainAction::Homepage,
+                                               MainAction::HomepageDoku,
+                                               MainAction::HomepagePlatzhalter,
+                                               MainAction::HomepageDownload,
+                                               MainAction::MakerHomepage};
+
+constexpr std::string_view kPictureListWidthAddress = "Sizes\rPnlImageList\r360";
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : MainWindow(new GalleryDocument, parent) {}
@@ -56,6 +175,67 @@ MainWindow::MainWindow(GalleryDocument* document, QWidget* parent)
       gallery_document_(document),
       build_runner_(new BuildRunner(this)) {
   setObjectName(QStringLiteral("MainWindow"));
+  MakeActions();
+  MakeMenus();
+
+  pages_ = new QTabWidget(this);
+  head_tab_ = new HeadDataTab(pages_);
+  templates_tab_ = new TemplatesTab(pages_);
+  pages_->addTab(head_tab_, tr("&Kopfdaten"));
+  pages_->addTab(MakePicturesPage(), tr("&Bilder"));
+  pages_->addTab(templates_tab_, tr("H&TML-Templates"));
+  setCentralWidget(pages_);
+
+  connect(head_tab_, &HeadDataTab::edited, this, &MainWindow::ControlEdited);
+  connect(head_tab_, &HeadDataTab::statesChanged, this, &MainWindow::UpdateControlStates);
+  connect(head_tab_, &HeadDataTab::chooseDestDirRequested, this,
+          [this] { RunCommand([this] { ChooseDestDir(); }); });
+  connect(head_tab_, &HeadDataTab::exploreRequested, this,
+          [this] { RunCommand([this] { ExploreDestDir(); }); });
+  connect(templates_tab_, &TemplatesTab::edited, this, &MainWindow::ControlEdited);
+  connect(templates_tab_, &TemplatesTab::chooseTemplateRequested, this,
+          [this](TemplateKind kind) { RunCommand([this, kind] { ChooseTemplate(kind); }); });
+  connect(templates_tab_, &TemplatesTab::editorRequested, this,
+          [this](TemplateKind kind) { RunCommand([this, kind] { EditTemplate(kind); }); });
+  connect(templates_tab_, &TemplatesTab::copyTableHtmlRequested, this,
+          [this] { RunCommand([this] { CopyTableHtmlFrom(); }); });
+
+  resize(940, 707);
+  setMinimumHeight(std::max(434, minimumSizeHint().height()));
+
+  connect(gallery_document_, &GalleryDocument::galleryReplaced, this, &MainWindow::ShowGallery);
+  connect(gallery_document_, &GalleryDocument::contentChanged, this,
+          &MainWindow::GalleryToControls);
+  connect(gallery_document_, &GalleryDocument::aboutToSave, this, &MainWindow::ControlsToGallery);
+  ShowGallery();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::MakeActions() {
+  for (const ActionText& text : kActionTexts) {
+    auto* action = new QAction(tr(text.caption), this);
+    action->setObjectName(QString::fromLatin1(text.name));
+    action->setProperty("category", QString::fromLatin1(text.category));
+    action->setToolTip(tr(text.hint));
+    action->setStatusTip(tr(text.hint));
+    action->setShortcut(QKeySequence(QString::fromLatin1(text.shortcut)));
+    actions_[static_cast<int>(text.id)] = action;
+  }
+  for (int i = 0; i < 3; ++i) {
+    const BuildMode mode = kBuildModes[i];
+    QAction* action = BuildAction(mode);
+    action->setText(Q(BuildModeCaption(mode)));
+    action->setToolTip(Q(BuildModeHint(mode)));
+    action->setStatusTip(Q(BuildModeHint(mode)));
+    connect(action, &QAction::triggered, this, [this, mode] { StartBuildCommand(mode); });
+  }
+  for (MainAction id : kActionsOfLaterParts) Action(id)->setEnabled(false);
+  connect(Action(MainAction::BrowseGallery), &QAction::triggered, this,
+          [this] { RunCommand([this] { BrowseGallery(); }); });
+  connect(AboutAction(), &QAction::triggered, this,
+          [this] { RunCommand([this] { ExecuteAbout(this); }); });
+
   const auto hint = [](QAction* action, const QString& text) {
     action->setToolTip(text);
     action->setStatusTip(text);
@@ -65,53 +245,121 @@ MainWindow::MainWindow(GalleryDocument* document, QWidget* parent)
   hint(SaveAction(), tr("Galerie-Datei speichern"));
   hint(SaveAsAction(), tr("Galerie unter einem neuen Datei-Namen speichern"));
   hint(ExitAction(), tr("Lumivo verlassen"));
+}
+
+void MainWindow::MakeMenus() {
+  const auto add = [this](QMenu* menu, std::initializer_list<MainAction> ids) {
+    for (MainAction id : ids) menu->addAction(Action(id));
+  };
+  // A menu entry with its own caption for an action that keeps its caption elsewhere.
+  const auto add_alias = [this](QMenu* menu, MainAction id, const QString& caption) {
+    QAction* action = Action(id);
+    QAction* alias = menu->addAction(caption, action, &QAction::trigger);
+    alias->setToolTip(action->toolTip());
+    alias->setStatusTip(action->statusTip());
+    alias->setEnabled(action->isEnabled());
+    connect(action, &QAction::changed, alias,
+            [alias, action] { alias->setEnabled(action->isEnabled()); });
+  };
+  FileMenu()->insertAction(OpenAction(), Action(MainAction::GalleryWizard));
+
+  QMenu* picture_menu = menuBar()->addMenu(tr("B&ild"));
+  add_alias(picture_menu, MainAction::ImgNew, tr("&Hinzufügen..."));
+  add(picture_menu, {MainAction::ImgDelete, MainAction::ImgMoveUp, MainAction::ImgMoveDown,
+                     MainAction::ImgMoveTop, MainAction::ImgMoveBottom});
+  picture_menu->addSeparator();
+  add(picture_menu, {MainAction::ImgReload});
+  picture_menu->addSeparator();
+  add_alias(picture_menu, MainAction::ImgFileSelect, tr("&Datei wählen..."));
+  add(picture_menu, {MainAction::ImgEditor, MainAction::ImgViewer, MainAction::ImgPreview});
+
+  QMenu* list_menu = menuBar()->addMenu(tr("Bilder&liste"));
+  add(list_menu, {MainAction::RefreshGrid, MainAction::ImgSelectAll});
+  list_menu->addSeparator();
+  add(list_menu, {MainAction::DestFilenames, MainAction::SortImages});
+  list_menu->addSeparator();
+  add(list_menu, {MainAction::ReadDir});
 
   QMenu* gallery_menu = menuBar()->addMenu(tr("&Galerie"));
-  FileToolBar()->addSeparator();
-  const QKeySequence shortcuts[] = {QKeySequence(Qt::ALT | Qt::Key_F9), QKeySequence(Qt::Key_F9),
-                                    QKeySequence(Qt::CTRL | Qt::Key_F9)};
-  for (int i = 0; i < 3; ++i) {
-    const BuildMode mode = kBuildModes[i];
-    auto* action = new QAction(Q(BuildModeCaption(mode)), this);
-    hint(action, Q(BuildModeHint(mode)));
-    action->setShortcut(shortcuts[i]);
-    connect(action, &QAction::triggered, this, [this, mode] { StartBuildCommand(mode); });
-    gallery_menu->addAction(action);
-    FileToolBar()->addAction(action);
-    build_actions_[i] = action;
-  }
+  add(gallery_menu,
+      {MainAction::Build, MainAction::Start, MainAction::StartHtmlOnly, MainAction::BrowseGallery});
+  gallery_menu->addSeparator();
+  add(gallery_menu, {MainAction::NameConventions, MainAction::PathSettings});
+
   QMenu* help_menu = menuBar()->addMenu(tr("&?"));
-  about_action_ = new QAction(tr("Info..."), this);
-  connect(about_action_, &QAction::triggered, this,
-          [this] { RunCommand([this] { ExecuteAbout(this); }); });
-  help_menu->addAction(about_action_);
+  add(help_menu, {MainAction::About});
+  help_menu->addSeparator();
+  add(help_menu, {MainAction::Homepage, MainAction::HomepageDoku, MainAction::HomepagePlatzhalter,
+                  MainAction::HomepageDownload, MainAction::MakerHomepage});
 
-  summary_label_ = new QLabel(this);
-  summary_label_->setAlignment(Qt::AlignCenter);
-  summary_label_->setWordWrap(true);
-  summary_label_->setMargin(12);
-  setCentralWidget(summary_label_);
-  setMinimumSize(320, 240);
-  resize(800, 600);
-
-  connect(gallery_document_, &GalleryDocument::galleryReplaced, this, &MainWindow::ShowGallery);
-  connect(gallery_document_, &GalleryDocument::contentChanged, this, &MainWindow::ShowGallery);
-  ShowGallery();
+  QToolBar* tool_bar = FileToolBar();
+  tool_bar->addAction(Action(MainAction::GalleryWizard));
+  tool_bar->addSeparator();
+  for (MainAction id : {MainAction::Build, MainAction::Start, MainAction::StartHtmlOnly,
+                        MainAction::BrowseGallery}) {
+    tool_bar->addAction(Action(id));
+  }
 }
 
-MainWindow::~MainWindow() = default;
+QWidget* MainWindow::MakePicturesPage() {
+  pictures_page_ = new QWidget(pages_);
+  pictures_splitter_ = new QSplitter(Qt::Horizontal, pictures_page_);
+  picture_list_panel_ = new QWidget(pictures_splitter_);
+  picture_list_panel_->setObjectName(QStringLiteral("PictureListPanel"));
+  picture_area_ = new QWidget(pictures_splitter_);
+  picture_area_->setObjectName(QStringLiteral("PictureArea"));
+  pictures_splitter_->addWidget(picture_list_panel_);
+  pictures_splitter_->addWidget(picture_area_);
+  pictures_splitter_->setStretchFactor(1, 1);
+  auto* layout = new QVBoxLayout(pictures_page_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(pictures_splitter_);
+  return pictures_page_;
+}
 
 QAction* MainWindow::BuildAction(BuildMode mode) const {
-  return build_actions_[static_cast<int>(mode)];
+  constexpr MainAction kActions[] = {MainAction::Build, MainAction::Start,
+                                     MainAction::StartHtmlOnly};
+  return Action(kActions[static_cast<int>(mode)]);
 }
 
-QString MainWindow::SummaryText() const {
-  const Gallery& gallery = gallery_document_->gallery();
-  const QString name = gallery.gallery_name.empty() ? tr("(ohne Namen)") : Q(gallery.gallery_name);
-  return tr("Galerie: %1\nBilder: %2").arg(name).arg(gallery.Count());
+void MainWindow::ControlEdited() { SetModified(true); }
+
+void MainWindow::ShowGallery() {
+  GalleryToControls();
+  pages_->setCurrentWidget(head_tab_);
 }
 
-void MainWindow::ShowGallery() { summary_label_->setText(SummaryText()); }
+void MainWindow::GalleryToControls() {
+  const GalleryForm form = GalleryToForm(gallery_document_->gallery());
+  const bool was_updating = Updating();
+  SetUpdating(true);
+  try {
+    head_tab_->ShowForm(form);
+    templates_tab_->ShowForm(form);
+  } catch (...) {
+    SetUpdating(was_updating);
+    throw;
+  }
+  SetUpdating(was_updating);
+  UpdateControlStates();
+}
+
+void MainWindow::ControlsToGallery() {
+  Gallery& gallery = gallery_document_->gallery();
+  GalleryForm form = GalleryToForm(gallery);
+  head_tab_->ReadForm(form);
+  templates_tab_->ReadForm(form);
+  FormToGallery(form, gallery);
+}
+
+PictureSelection MainWindow::Selection() const { return {PictureCount(), {}}; }
+
+void MainWindow::UpdateControlStates() {
+  head_tab_->ApplyStates(ComputeControlStates(head_tab_->ReduceSize(),
+                                              head_tab_->DestDirText().toStdString(),
+                                              head_tab_->ThumbQualitySpecial(), Selection()));
+}
 
 QStringList MainWindow::FileFilters() const {
   return {tr("Gallery Definition Files (*.gdf)"), tr("XML Files (*.xml)"), tr("All Files (*.*)")};
@@ -123,6 +371,95 @@ void MainWindow::StartBuildCommand(BuildMode mode) {
   RunCommand(
       [&] { RunBuild(mode, Profile().GetBool("General\rStart Browser After Generator\r1")); });
   emit buildFinished();
+}
+
+void MainWindow::BrowseGallery() {
+  if (lumivo::BrowseGallery(gallery_document_->gallery())) OpenIndexInBrowser();
+}
+
+void MainWindow::ChooseTemplate(TemplateKind kind) {
+  QLineEdit& edit = templates_tab_->TemplateEdit(kind);
+  const std::string folder = FolderSetting("Folders\rLast Template");
+  const std::optional<std::string> path =
+      ChooseTemplateFile(folder, QFileInfo(edit.text()).fileName().toStdString());
+  if (!path) return;
+  edit.setText(Q(*path));
+  SetModified(true);
+  Profile().PutText("Folders\rLast Template", QFileInfo(Q(*path)).absolutePath().toStdString());
+}
+
+std::optional<std::string> MainWindow::ChooseTemplateFile(const std::string& folder,
+                                                          const std::string& file) {
+  QFileDialog dialog(this, tr("Öffnen"), QDir(Q(folder)).filePath(Q(file)));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters(
+      {tr("HTML-Dateien (*.htm *.html)"), tr("XHTML-Dateien (*.xml)"), tr("Alle Dateien (*)")});
+  dialog.setDefaultSuffix(QStringLiteral("htm"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front().toStdString();
+}
+
+void MainWindow::EditTemplate(TemplateKind kind) {
+  OpenTemplateInEditor(templates_tab_->TemplateEdit(kind).text().toStdString());
+}
+
+void MainWindow::CopyTableHtmlFrom() {
+  const std::string& current = document().FileName();
+  const std::string folder =
+      current.empty() ? std::string() : QFileInfo(Q(current)).absolutePath().toStdString();
+  const std::optional<std::string> path = ChooseGalleryToCopyFrom(folder);
+  if (!path) return;
+  Gallery other(ReadGalleryDefaults(Profile()));
+  other.LoadFromFile(*path);
+  templates_tab_->ShowTableHtml(GalleryToForm(other));
+}
+
+std::optional<std::string> MainWindow::ChooseGalleryToCopyFrom(const std::string& folder) {
+  return ExecuteOpenDialog(tr("HTML-Codes übernehmen von Galerie ..."), folder);
+}
+
+void MainWindow::ChooseDestDir() {
+  const std::string text = head_tab_->DestDirText().toStdString();
+  const std::string start = !text.empty() && QFileInfo(Q(text)).isDir() ? text : ProgramDir();
+  const std::optional<std::string> folder = ChooseFolder(start);
+  if (!folder) return;
+  head_tab_->SetDestDirText(Q(WithTrailingSlash(*folder)));
+  SetModified(true);
+}
+
+std::optional<std::string> MainWindow::ChooseFolder(const std::string& folder) {
+  std::string chosen = folder;
+  if (!ExecuteFolderDialog(this, chosen, true,
+                           tr("Bitte wählen Sie das Ziel-Verzeichnis aus:").toStdString())) {
+    return std::nullopt;
+  }
+  return chosen;
+}
+
+void MainWindow::ExploreDestDir() {
+  const QString text = head_tab_->DestDirText();
+  if (!text.isEmpty() && QFileInfo(text).isDir()) OpenWithDesktop(text.toStdString());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  DocumentWindow::showEvent(event);
+  if (event->spontaneous() || sizes_restored_) return;
+  sizes_restored_ = true;
+  RunCommand([this] {
+    const int list_width = Profile().GetInt(kPictureListWidthAddress);
+    pictures_splitter_->setSizes({list_width, std::max(1, width() - list_width)});
+  });
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+  DocumentWindow::hideEvent(event);
+  if (event->spontaneous()) return;
+  RunCommand([this] { Profile().PutInt(kPictureListWidthAddress, PictureListPanel().width()); });
+}
+
+void MainWindow::OpenWithDesktop(const std::string& path) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
 }
 
 void MainWindow::HandleStartup() { lumivo::HandleStartup(StartupArguments(), *this); }
@@ -205,7 +542,7 @@ void MainWindow::RunBuild(BuildMode mode, bool start_browser) {
 
 void MainWindow::Close() { close(); }
 
-// The head-data tab comes with the main window's tabs; until then there is nothing to lay out.
+// Qt's layouts place the head-data tab whenever it is shown or resized.
 void MainWindow::LayoutHeadTab() {}
 
 bool MainWindow::HasFileName() const { return !document().FileName().empty(); }
@@ -216,19 +553,24 @@ std::string MainWindow::FirstRecentFile() const {
 
 WelcomeResult MainWindow::ExecuteWelcome() { return lumivo::ExecuteWelcome(this); }
 
-// The new-gallery wizard is not part of this window yet; its choice keeps the empty gallery.
+// The new-gallery wizard's dialog is not part of the program yet; its choice keeps the empty
+// gallery.
 void MainWindow::RunWizard() {}
 
 void MainWindow::ShowError(const std::string& message) { ShowErrorBox(message); }
 
-// BuildHost: the window has no edit controls of the gallery's fields yet, so there is nothing
-// to copy, to show or to focus.
+// BuildHost
 
-void MainWindow::ControlsToGallery() {}
+// The picture tabs show the current picture's fields; until they exist nothing shows them.
+void MainWindow::ShowPictureFields() {}
 
-void MainWindow::ShowPictureFields() { ShowGallery(); }
-
-void MainWindow::FocusField(BuildField) {}
+void MainWindow::FocusField(BuildField field) {
+  QWidget* control = TabOfField(field) == MainTab::Head ? head_tab_->FieldControl(field)
+                                                        : templates_tab_->FieldControl(field);
+  pages_->setCurrentWidget(TabOfField(field) == MainTab::Head ? static_cast<QWidget*>(head_tab_)
+                                                              : templates_tab_);
+  control->setFocus(Qt::OtherFocusReason);
+}
 
 void MainWindow::SetMainWindowEnabled(bool enabled) { setEnabled(enabled); }
 

@@ -1,24 +1,72 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/build_checks.h"
+#include "app/gallery_form.h"
 #include "app/startup.h"
 #include "window/document_window.h"
+#include "window/templates_tab.h"
 
-class QLabel;
+class QSplitter;
+class QTabWidget;
 
 namespace lumivo {
 
 class BuildRunner;
 class GalleryDocument;
+class HeadDataTab;
 
-// The program's main window over a gallery: the document window with gallery files, the
+// The main window's commands beyond those of the document window, in the order of their table.
+enum class MainAction {
+  GalleryWizard,
+  ImgNew,
+  ImgDelete,
+  ImgMoveUp,
+  ImgMoveDown,
+  ImgMoveTop,
+  ImgMoveBottom,
+  ImgFileSelect,
+  ImgReload,
+  ImgPreview,
+  ImgEditor,
+  ImgViewer,
+  SortImages,
+  RefreshGrid,
+  ImgSelectAll,
+  ReadDir,
+  DestFilenames,
+  Build,
+  Start,
+  StartHtmlOnly,
+  BrowseGallery,
+  NameConventions,
+  PathSettings,
+  ImdCopyAll,
+  ImdCopyLine,
+  ImdCopyPlaceholder,
+  About,
+  Homepage,
+  HomepageDoku,
+  HomepagePlatzhalter,
+  HomepageDownload,
+  MakerHomepage,
+  Count
+};
+
+// The program's main window over a gallery: the document window with gallery files, the tabs
+// "&Kopfdaten", "&Bilder" and "H&TML-Templates", the menus and tool bar of every command, the
 // start-up of the command line (build switches and "/Q"), the build commands with their
-// progress window, files dropped onto it, and the welcome and about dialogs. It binds the rules
-// of HandleStartup and RunBuild to the window; it decides nothing itself. For now it shows the
-// gallery's name and number of pictures.
+// progress window, "Browsen", the template editors, files dropped onto it, and the welcome and
+// about dialogs. It binds the rules of src/app (form values, enabling rules, start-up, build
+// checks, external programs) to the controls; it decides nothing itself.
+//
+// The "&Bilder" tab holds the picture-list panel (left, its width kept in "Sizes",
+// "PnlImageList") and the picture area (right); both are empty containers that the picture list
+// and the picture tabs fill. Their commands exist and stay disabled until then.
 class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   Q_OBJECT
 
@@ -28,9 +76,31 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
 
   GalleryDocument& galleryDocument() { return *gallery_document_; }
   BuildRunner& buildRunner() { return *build_runner_; }
-  QString SummaryText() const;
+  QAction* Action(MainAction action) const { return actions_[static_cast<int>(action)]; }
   QAction* BuildAction(BuildMode mode) const;
-  QAction* AboutAction() const { return about_action_; }
+  QAction* AboutAction() const { return Action(MainAction::About); }
+
+  QTabWidget& Pages() const { return *pages_; }
+  HeadDataTab& HeadTab() const { return *head_tab_; }
+  TemplatesTab& TemplatesPage() const { return *templates_tab_; }
+  QWidget& PicturesPage() const { return *pictures_page_; }
+  QSplitter& PicturesSplitter() const { return *pictures_splitter_; }
+  QWidget& PictureListPanel() const { return *picture_list_panel_; }
+  QWidget& PictureArea() const { return *picture_area_; }
+
+  // The controls take the gallery's values (with Updating set); then the enabling rules.
+  void GalleryToControls();
+  // The enabling rules over the controls and the picture selection.
+  void UpdateControlStates();
+  // "Browsen": the stored index page in the browser, or the warning that it does not exist.
+  void BrowseGallery();
+  // The two "..." buttons of the templates, the two "Editor" buttons, "Übernehmen von...", the
+  // destination folder's "..." and "Explore".
+  void ChooseTemplate(TemplateKind kind);
+  void EditTemplate(TemplateKind kind);
+  void CopyTableHtmlFrom();
+  void ChooseDestDir();
+  void ExploreDestDir();
 
   // StartupHost
   void OpenDocumentFile(const std::string& path) override;
@@ -65,21 +135,47 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   void HandleDroppedFiles(const std::vector<std::string>& paths) override;
   QStringList FileFilters() const override;
   QString DefaultSuffix() const override;
+  // The dialogs of the window's commands; nullopt when cancelled.
+  virtual std::optional<std::string> ChooseTemplateFile(const std::string& folder,
+                                                        const std::string& file);
+  virtual std::optional<std::string> ChooseGalleryToCopyFrom(const std::string& folder);
+  virtual std::optional<std::string> ChooseFolder(const std::string& folder);
+  // Opens a folder in the file manager or a page in the browser (the desktop's "open").
+  virtual void OpenWithDesktop(const std::string& path);
+
+  // The picture-list panel's width from "Sizes", "PnlImageList" (default 360) at the first
+  // showing; written back when the window is hidden.
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   MainWindow(GalleryDocument* document, QWidget* parent);
+  void MakeActions();
+  void MakeMenus();
+  QWidget* MakePicturesPage();
+  // Marks the document modified from a control's change (ignored while Updating).
+  void ControlEdited();
+  // The gallery was replaced: its values in the controls, the head-data tab in front.
   void ShowGallery();
   void StartBuildCommand(BuildMode mode);
   // Appends the pictures on a worker thread with the small progress window.
   void AddPictures(const std::vector<std::string>& paths);
   // Every picture of the folder tree, sorted by path, then AddPictures; nothing on cancel.
   void ReadPictureFolder(const std::string& folder);
+  // The picture list's part of the enabling rules: no rows are selected while it is empty.
+  PictureSelection Selection() const;
 
   GalleryDocument* gallery_document_;
   BuildRunner* build_runner_;
-  QLabel* summary_label_;
-  QAction* build_actions_[3];
-  QAction* about_action_;
+  std::array<QAction*, static_cast<int>(MainAction::Count)> actions_{};
+  QTabWidget* pages_;
+  HeadDataTab* head_tab_;
+  QWidget* pictures_page_;
+  QSplitter* pictures_splitter_;
+  QWidget* picture_list_panel_;
+  QWidget* picture_area_;
+  TemplatesTab* templates_tab_;
+  bool sizes_restored_ = false;
 };
 
 }  // namespace lumivo

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include "gallery/gallery.h"
 #include "support/sample_gallery.h"
 #include "window/gallery_document.h"
+#include "window/head_data_tab.h"
 #include "window/window_placement.h"
 #include "window_fixture.h"
 
@@ -40,10 +42,10 @@ class DocumentWindowTest : public ::testing::Test {
     return path;
   }
 
-  // The window's gallery gets a new name; the window marks the document modified.
+  // The user types a new gallery name; the edit marks the document modified.
   static void Edit(ScriptedMainWindow& window, const std::string& name) {
-    window.galleryDocument().gallery().gallery_name = name;
-    window.SetModified(true);
+    window.HeadTab().NameEdit().setText(QString::fromStdString(name));
+    EXPECT_TRUE(window.document().IsModified());
   }
 
   static std::string SavedName(const std::string& path) {
@@ -64,7 +66,8 @@ TEST_F(DocumentWindowTest, CaptionShowsTheFileAndTheModifiedMark) {
   const std::string path = GalleryFile("Urlaub");
   window.OpenDocumentFile(path);
   EXPECT_EQ(window.windowTitle(), QString::fromStdString("Lumivo 1.5.1 - " + path));
-  EXPECT_EQ(window.SummaryText(), "Galerie: Urlaub\nBilder: 0");
+  EXPECT_EQ(window.HeadTab().NameEdit().text(), "Urlaub");
+  EXPECT_EQ(window.PictureCount(), 0);
   window.SetModified(true);
   EXPECT_EQ(window.windowTitle(), QString::fromStdString("Lumivo 1.5.1 - " + path + " *"));
 
@@ -241,10 +244,11 @@ TEST_F(DocumentWindowTest, NewAsksFirstAndGivesAnUntitledDocument) {
   Edit(window, "Neu");
   ui_.answers = {ButtonCode::Cancel};
   window.NewAction()->trigger();
-  EXPECT_EQ(window.galleryDocument().gallery().gallery_name, "Neu");
+  EXPECT_EQ(window.HeadTab().NameEdit().text(), "Neu");  // the edit keeps what was typed
   ui_.answers = {ButtonCode::No};
   window.NewAction()->trigger();
   EXPECT_EQ(window.galleryDocument().gallery().gallery_name, "");
+  EXPECT_EQ(window.HeadTab().NameEdit().text(), "");
   EXPECT_EQ(window.windowTitle(), "Lumivo 1.5.1");
 }
 
@@ -288,7 +292,8 @@ TEST_F(DocumentWindowTest, DroppedPicturesAreAddedSortedAndOtherFilesSkipped) {
   EXPECT_EQ(gallery.ImageAt(1)->filename, root_ + "fotos/b.JPG");
   EXPECT_EQ(gallery.ImageAt(2)->filename, root_ + "fotos/c.jpg");
   EXPECT_TRUE(window.document().IsModified());
-  EXPECT_EQ(window.SummaryText(), "Galerie: (ohne Namen)\nBilder: 3");
+  EXPECT_EQ(window.HeadTab().NameEdit().text(), "");
+  EXPECT_EQ(window.PictureCount(), 3);
 
   // A text file first: it is tried as a gallery file, and the pictures are ignored.
   ui_.answers = {ButtonCode::No};

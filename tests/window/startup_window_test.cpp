@@ -32,10 +32,7 @@ class StartupWindowTest : public ::testing::Test {
     root_ = dir_.path().toStdString() + "/";
     web_ = root_ + "web/";
     gallery_file_ = root_ + "galerie.gdf";
-    test::WriteSampleGallery(root_, web_, gallery_file_, 3, 0);
-    // The folders exist, so that no build asks whether to create them.
-    std::filesystem::create_directories(web_ + "thumbs");
-    std::filesystem::create_directories(web_ + "bilder");
+    test::WriteBuildableGallery(root_, web_, gallery_file_);
     Profile().PutBool("General\rShow Welcome Window\r1", false);
   }
 

@@ -5,14 +5,25 @@
 #include <QEvent>
 #include <QTimer>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "app/app_fixture.h"
+#include "support/sample_gallery.h"
 #include "window/main_window.h"
 
 namespace lumivo::test {
+
+// The sample gallery of three pictures in root/, to be built into web/ whose picture and
+// thumbnail folders exist, so that no build asks whether to create them.
+inline void WriteBuildableGallery(const std::string& root, const std::string& web,
+                                  const std::string& gallery_file) {
+  WriteSampleGallery(root, web, gallery_file, 3, 0);
+  std::filesystem::create_directories(web + "thumbs");
+  std::filesystem::create_directories(web + "bilder");
+}
 
 // The main window with its file dialogs answered from queues (nullopt: cancelled) and a log of
 // the folders they were opened in.
@@ -20,7 +31,14 @@ class ScriptedMainWindow : public MainWindow {
  public:
   std::deque<std::optional<std::string>> open_answers;
   std::deque<std::optional<std::string>> save_answers;
+  std::deque<std::optional<std::string>> template_answers;
+  std::deque<std::optional<std::string>> copy_from_answers;
+  std::deque<std::optional<std::string>> folder_answers;
   std::vector<std::string> dialog_log;
+  std::vector<std::string> opened_with_desktop;
+  int browser_openings = 0;
+
+  void OpenIndexInBrowser() override { ++browser_openings; }
 
   using MainWindow::HandleDroppedFiles;
 
@@ -34,6 +52,20 @@ class ScriptedMainWindow : public MainWindow {
     dialog_log.push_back("save " + folder + " " + file);
     return Next(save_answers);
   }
+  std::optional<std::string> ChooseTemplateFile(const std::string& folder,
+                                                const std::string& file) override {
+    dialog_log.push_back("template " + folder + " " + file);
+    return Next(template_answers);
+  }
+  std::optional<std::string> ChooseGalleryToCopyFrom(const std::string& folder) override {
+    dialog_log.push_back("copy from " + folder);
+    return Next(copy_from_answers);
+  }
+  std::optional<std::string> ChooseFolder(const std::string& folder) override {
+    dialog_log.push_back("folder " + folder);
+    return Next(folder_answers);
+  }
+  void OpenWithDesktop(const std::string& path) override { opened_with_desktop.push_back(path); }
 
  private:
   static std::optional<std::string> Next(std::deque<std::optional<std::string>>& answers) {

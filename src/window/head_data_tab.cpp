@@ -1,0 +1,318 @@
+#include "window/head_data_tab.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "app/gallery_form.h"
+#include "window/int_edit.h"
+#include "window/jpeg_quality_frame.h"
+
+namespace lumivo {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QLabel* PixelLabel(QWidget* parent) { return new QLabel(QObject::tr("Pixel"), parent); }
+
+QLabel* NoteLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setForegroundRole(QPalette::PlaceholderText);
+  label->setWordWrap(true);
+  return label;
+}
+
+}  // namespace
+
+HeadDataTab::HeadDataTab(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->addWidget(MakeGalleryBox(), 1);
+  layout->addWidget(MakeDestinationBox());
+  auto* lower = new QHBoxLayout;
+  lower->addWidget(MakeImagesBox(), 1);
+  lower->addWidget(MakeThumbnailsBox(), 1);
+  layout->addLayout(lower);
+
+  for (QLineEdit* edit : std::initializer_list<QLineEdit*>{
+           name_edit_, dest_dir_edit_, index_edit_, calling_page_edit_, max_width_edit_,
+           max_height_edit_, thumb_width_edit_, thumb_height_edit_, thumbs_horz_edit_,
+           thumbs_per_page_edit_}) {
+    connect(edit, &QLineEdit::textChanged, this, &HeadDataTab::edited);
+  }
+  connect(description_edit_, &QPlainTextEdit::textChanged, this, &HeadDataTab::edited);
+  description_edit_->installEventFilter(this);
+  connect(after_last_combo_, &QComboBox::currentIndexChanged, this, &HeadDataTab::edited);
+  for (QSpinBox* spin : {image_border_spin_, thumb_border_spin_}) {
+    connect(spin, &QSpinBox::valueChanged, this, &HeadDataTab::edited);
+  }
+  for (QCheckBox* box : {only_copy_box_, sharpen_images_box_, sharpen_thumbs_box_}) {
+    connect(box, &QCheckBox::toggled, this, &HeadDataTab::edited);
+  }
+  for (QRadioButton* radio : {fixed_size_radio_, reduce_size_radio_, thumb_quality_like_radio_,
+                              thumb_quality_special_radio_}) {
+    connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
+      if (!checked) return;  // the partner's toggle reports the same change
+      emit edited();
+      emit statesChanged();
+    });
+  }
+  for (JpegQualityFrame* frame : {image_quality_, thumb_quality_}) {
+    connect(frame, &JpegQualityFrame::qualityChanged, this, &HeadDataTab::edited);
+  }
+  connect(dest_dir_edit_, &QLineEdit::textChanged, this, &HeadDataTab::statesChanged);
+  connect(dest_dir_button_, &QPushButton::clicked, this, &HeadDataTab::chooseDestDirRequested);
+  connect(explore_button_, &QPushButton::clicked, this, &HeadDataTab::exploreRequested);
+}
+
+QWidget* HeadDataTab::MakeGalleryBox() {
+  auto* box = new QGroupBox(tr("Galerie"), this);
+  name_edit_ = new QLineEdit(box);
+  name_edit_->setToolTip(tr("Name/Überschrift der Galerie"));
+  description_edit_ = new QPlainTextEdit(box);
+  description_edit_->setToolTip(tr("Beschreibungstext zur Galerie"));
+  description_edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  description_edit_->setMinimumHeight(40);
+  auto* grid = new QGridLayout(box);
+  grid->addWidget(new QLabel(tr("Galerie-Name"), box), 0, 0);
+  grid->addWidget(name_edit_, 0, 1);
+  grid->addWidget(new QLabel(tr("Beschreibung"), box), 1, 0, Qt::AlignTop);
+  grid->addWidget(description_edit_, 1, 1);
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(1, 1);
+  return box;
+}
+
+QWidget* HeadDataTab::MakeDestinationBox() {
+  auto* box = new QGroupBox(tr("Ziel"), this);
+  dest_dir_edit_ = new QLineEdit(box);
+  dest_dir_edit_->setToolTip(tr("Ziel-Verzeichnis der Galerie"));
+  dest_dir_button_ = new QPushButton(QStringLiteral("..."), box);
+  dest_dir_button_->setFixedWidth(dest_dir_button_->fontMetrics().horizontalAdvance("...") + 24);
+  explore_button_ = new QPushButton(tr("Explore"), box);
+  index_edit_ = new QLineEdit(box);
+  index_edit_->setToolTip(tr("Name der ersten Index-Seite"));
+  calling_page_edit_ = new QLineEdit(box);
+  calling_page_edit_->setToolTip(tr("URL zur aufrufenden bzw. Home-Seite"));
+  after_last_combo_ = new QComboBox(box);
+  NamedValueList names;
+  FillAfterLastNames(names);
+  for (const NamedValue& name : names) after_last_combo_->addItem(Q(name.name), name.value);
+
+  auto* grid = new QGridLayout(box);
+  grid->addWidget(new QLabel(tr("Ziel-Verzeichnis"), box), 0, 0);
+  auto* dir_row = new QHBoxLayout;
+  dir_row->setSpacing(2);
+  dir_row->addWidget(dest_dir_edit_, 1);
+  dir_row->addWidget(dest_dir_button_);
+  dir_row->addWidget(explore_button_);
+  grid->addLayout(dir_row, 0, 1, 1, 2);
+  grid->addWidget(new QLabel(tr("Index-Seite"), box), 1, 0);
+  grid->addWidget(index_edit_, 1, 1);
+  grid->addWidget(NoteLabel(tr("Dateiname der Index-Seite im Ziel-Verzeichnis"), box), 1, 2);
+  grid->addWidget(new QLabel(tr("Aufrufende Seite"), box), 2, 0);
+  grid->addWidget(calling_page_edit_, 2, 1);
+  grid->addWidget(NoteLabel(tr("URL zur aufrufenden bzw. Home-Seite"), box), 2, 2);
+  grid->addWidget(new QLabel(tr("Nach letztem Bild"), box), 3, 0);
+  grid->addWidget(after_last_combo_, 3, 1, Qt::AlignLeft);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(2, 1);
+  return box;
+}
+
+IntEdit* HeadDataTab::MakeSizeEdit(const QString& hint) {
+  auto* edit = new IntEdit(this);
+  edit->setToolTip(hint);
+  edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
+  return edit;
+}
+
+QSpinBox* HeadDataTab::MakeBorderSpin() {
+  auto* spin = new QSpinBox(this);
+  spin->setRange(0, 100);
+  spin->setToolTip(tr("BORDER-Attribut für IMG-Tag"));
+  return spin;
+}
+
+QWidget* HeadDataTab::MakeImagesBox() {
+  auto* box = new QGroupBox(tr("Galerie-Bilder"), this);
+  fixed_size_radio_ = new QRadioButton(tr("Größe unverändert lassen"), box);
+  fixed_size_radio_->setToolTip(tr("Bild-Größe so lassen wie beim Original"));
+  reduce_size_radio_ = new QRadioButton(tr("Ggf. verkleinern auf:"), box);
+  reduce_size_radio_->setToolTip(tr("Bild ggf. verkleinern auf die angegebenen Werte"));
+  auto* size_group = new QButtonGroup(box);
+  size_group->addButton(fixed_size_radio_);
+  size_group->addButton(reduce_size_radio_);
+  max_width_edit_ = MakeSizeEdit(tr("Max. Breite eines Galerie-Bilds in Pixel"));
+  max_height_edit_ = MakeSizeEdit(tr("Max. Höhe eines Galerie-Bilds in Pixel"));
+  image_border_spin_ = MakeBorderSpin();
+  image_quality_ = new JpegQualityFrame(box);
+  only_copy_box_ = new QCheckBox(tr("JPEG-Originale nur kopieren, nie umrechnen"), box);
+  only_copy_box_->setToolTip(tr("Bei JPEG-Originalbildern keine Manipulationen mehr vornehmen"));
+  sharpen_images_box_ = new QCheckBox(tr("Schärfen (nur bei Verkleinerung)"), box);
+  sharpen_images_box_->setToolTip(tr("Schärfen, wenn das Bild verkleinert wird"));
+
+  auto* grid = new QGridLayout(box);
+  grid->addWidget(fixed_size_radio_, 0, 0, 1, 3);
+  grid->addWidget(reduce_size_radio_, 1, 0, 1, 3);
+  grid->addWidget(new QLabel(tr("Max. Breite"), box), 2, 0);
+  grid->addWidget(max_width_edit_, 2, 1);
+  grid->addWidget(PixelLabel(box), 2, 2);
+  grid->addWidget(new QLabel(tr("Max. Höhe"), box), 3, 0);
+  grid->addWidget(max_height_edit_, 3, 1);
+  grid->addWidget(PixelLabel(box), 3, 2);
+  grid->addWidget(new QLabel(tr("Rahmen-Dicke"), box), 4, 0);
+  grid->addWidget(image_border_spin_, 4, 1);
+  grid->addWidget(PixelLabel(box), 4, 2);
+  grid->addWidget(new QLabel(tr("JPEG-Qualität"), box), 5, 0, Qt::AlignTop);
+  grid->addWidget(image_quality_, 5, 1, 1, 2);
+  grid->addWidget(only_copy_box_, 6, 0, 1, 3);
+  grid->addWidget(sharpen_images_box_, 7, 0, 1, 3);
+  grid->setColumnStretch(2, 1);
+  grid->setRowStretch(8, 1);
+  return box;
+}
+
+QWidget* HeadDataTab::MakeThumbnailsBox() {
+  auto* box = new QGroupBox(tr("Thumbnails"), this);
+  thumb_width_edit_ = MakeSizeEdit(tr("Max. Breite eines Thumbnails in Pixel"));
+  thumb_height_edit_ = MakeSizeEdit(tr("Max. Höhe eines Thumbnails in Pixel"));
+  thumb_border_spin_ = MakeBorderSpin();
+  thumbs_horz_edit_ = MakeSizeEdit(tr("Anzahl Thumbnails nebeneinander"));
+  thumbs_per_page_edit_ = MakeSizeEdit(tr("Anzahl Thumbnails pro Index-Seite"));
+  sharpen_thumbs_box_ = new QCheckBox(tr("Schärfen"), box);
+  sharpen_thumbs_box_->setToolTip(tr("Thumbnails schärfen"));
+  thumb_quality_like_radio_ = new QRadioButton(tr("Gleich wie bei den Bildern"), box);
+  thumb_quality_like_radio_->setToolTip(tr("JPEG-Qualität gleich einstellen wie bei den Bildern"));
+  thumb_quality_special_radio_ = new QRadioButton(box);
+  thumb_quality_special_radio_->setToolTip(tr("JPEG-Qualität individuell"));
+  auto* quality_group = new QButtonGroup(box);
+  quality_group->addButton(thumb_quality_like_radio_);
+  quality_group->addButton(thumb_quality_special_radio_);
+  thumb_quality_ = new JpegQualityFrame(box);
+
+  auto* grid = new QGridLayout(box);
+  grid->addWidget(new QLabel(tr("Max. Breite"), box), 0, 0);
+  grid->addWidget(thumb_width_edit_, 0, 1);
+  grid->addWidget(PixelLabel(box), 0, 2);
+  grid->addWidget(new QLabel(tr("Max. Höhe"), box), 1, 0);
+  grid->addWidget(thumb_height_edit_, 1, 1);
+  grid->addWidget(PixelLabel(box), 1, 2);
+  grid->addWidget(new QLabel(tr("Rahmen-Dicke"), box), 2, 0);
+  grid->addWidget(thumb_border_spin_, 2, 1);
+  grid->addWidget(PixelLabel(box), 2, 2);
+  grid->addWidget(new QLabel(tr("Anzahl horizontal"), box), 3, 0);
+  grid->addWidget(thumbs_horz_edit_, 3, 1);
+  grid->addWidget(new QLabel(tr("Anzahl pro Seite"), box), 4, 0);
+  grid->addWidget(thumbs_per_page_edit_, 4, 1);
+  grid->addWidget(sharpen_thumbs_box_, 5, 0, 1, 3);
+  grid->addWidget(new QLabel(tr("JPEG-Qualität"), box), 6, 0);
+  grid->addWidget(thumb_quality_like_radio_, 6, 1, 1, 2);
+  auto* special_row = new QHBoxLayout;
+  special_row->addWidget(thumb_quality_special_radio_, 0, Qt::AlignTop);
+  special_row->addWidget(thumb_quality_, 1);
+  grid->addLayout(special_row, 7, 1, 1, 2);
+  grid->setColumnStretch(2, 1);
+  grid->setRowStretch(8, 1);
+  return box;
+}
+
+void HeadDataTab::ShowForm(const GalleryForm& form) {
+  name_edit_->setText(Q(form.gallery_name));
+  description_edit_->setPlainText(Q(form.gallery_description));
+  dest_dir_edit_->setText(Q(form.dest_dir));
+  index_edit_->setText(Q(form.dest_index_filename));
+  calling_page_edit_->setText(Q(form.calling_page));
+  after_last_combo_->setCurrentIndex(
+      after_last_combo_->findData(static_cast<int>(form.after_last)));
+  (form.keep_image_size ? fixed_size_radio_ : reduce_size_radio_)->setChecked(true);
+  max_width_edit_->SetAsInteger(form.img_max_width);
+  max_height_edit_->SetAsInteger(form.img_max_height);
+  image_border_spin_->setValue(form.img_border);
+  image_quality_->SetQuality(form.jpeg_quality);
+  only_copy_box_->setChecked(form.jpeg_only_copy);
+  sharpen_images_box_->setChecked(form.sharpen_images);
+  thumb_width_edit_->SetAsInteger(form.thumb_width);
+  thumb_height_edit_->SetAsInteger(form.thumb_height);
+  thumb_border_spin_->setValue(form.thumb_border);
+  thumbs_horz_edit_->SetAsInteger(form.thumbs_horz);
+  thumbs_per_page_edit_->SetAsInteger(form.thumbs_per_page);
+  sharpen_thumbs_box_->setChecked(form.sharpen_thumbnails);
+  (form.thumb_quality_like_images ? thumb_quality_like_radio_ : thumb_quality_special_radio_)
+      ->setChecked(true);
+  thumb_quality_->SetQuality(form.thumb_jpeg_quality);
+}
+
+void HeadDataTab::ReadForm(GalleryForm& form) const {
+  form.gallery_name = name_edit_->text().toStdString();
+  form.gallery_description = description_edit_->toPlainText().toStdString();
+  form.dest_dir = dest_dir_edit_->text().toStdString();
+  form.dest_index_filename = index_edit_->text().toStdString();
+  form.calling_page = calling_page_edit_->text().toStdString();
+  form.after_last = static_cast<AfterLast>(after_last_combo_->currentData().toInt());
+  form.keep_image_size = fixed_size_radio_->isChecked();
+  form.img_max_width = max_width_edit_->AsInteger();
+  form.img_max_height = max_height_edit_->AsInteger();
+  form.img_border = image_border_spin_->value();
+  form.jpeg_quality = image_quality_->Quality();
+  form.jpeg_only_copy = only_copy_box_->isChecked();
+  form.sharpen_images = sharpen_images_box_->isChecked();
+  form.thumb_width = thumb_width_edit_->AsInteger();
+  form.thumb_height = thumb_height_edit_->AsInteger();
+  form.thumb_border = thumb_border_spin_->value();
+  form.thumbs_horz = thumbs_horz_edit_->AsInteger();
+  form.thumbs_per_page = thumbs_per_page_edit_->AsInteger();
+  form.sharpen_thumbnails = sharpen_thumbs_box_->isChecked();
+  form.thumb_quality_like_images = thumb_quality_like_radio_->isChecked();
+  form.thumb_jpeg_quality = thumb_quality_->Quality();
+}
+
+void HeadDataTab::ApplyStates(const ControlStates& states) {
+  for (IntEdit* edit : {max_width_edit_, max_height_edit_}) {
+    edit->setEnabled(states.max_size_enabled);
+  }
+  explore_button_->setEnabled(states.explore_enabled);
+  thumb_quality_->SetFrameEnabled(states.thumb_quality_enabled);
+}
+
+bool HeadDataTab::ReduceSize() const { return reduce_size_radio_->isChecked(); }
+
+bool HeadDataTab::ThumbQualitySpecial() const { return thumb_quality_special_radio_->isChecked(); }
+
+QString HeadDataTab::DestDirText() const { return dest_dir_edit_->text(); }
+
+void HeadDataTab::SetDestDirText(const QString& text) { dest_dir_edit_->setText(text); }
+
+QWidget* HeadDataTab::FieldControl(BuildField field) const {
+  switch (field) {
+    case BuildField::DestDir:
+      return dest_dir_edit_;
+    case BuildField::DestIndex:
+      return index_edit_;
+    case BuildField::ThumbsHorz:
+      return thumbs_horz_edit_;
+    case BuildField::TemplateIndex:
+    case BuildField::TemplateImage:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+bool HeadDataTab::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == description_edit_ && event->type() == QEvent::FocusOut) emit descriptionLeft();
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace lumivo

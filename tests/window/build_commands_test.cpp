@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "app/build_checks.h"
+#include "foundation/foundation_init.h"
+#include "foundation/settings_store.h"
+#include "gallery/gallery.h"
+#include "support/sample_gallery.h"
+#include "window/build_runner.h"
+#include "window/gallery_document.h"
+#include "window/head_data_tab.h"
+#include "window/int_edit.h"
+#include "window/progress_dialog.h"
+#include "window_fixture.h"
+
+namespace lumivo {
+namespace {
+
+using test::ScriptedMainWindow;
+
+// The build commands as a user reaches them: the sample gallery open in the shown window.
+class BuildCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    root_ = dir_.path().toStdString() + "/";
+    web_ = root_ + "web/";
+    gallery_file_ = root_ + "galerie.gdf";
+    test::WriteBuildableGallery(root_, web_, gallery_file_);
+    window_.SetStartupArguments({});
+    Profile().PutBool("General\rShow Welcome Window\r1", false);
+    QSignalSpy handled(&window_, &DocumentWindow::startupHandled);
+    window_.show();
+    ASSERT_TRUE(handled.wait());
+    window_.OpenDocumentFile(gallery_file_);
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  }
+
+  void TearDown() override {
+    ui_.answers = {ButtonCode::No};
+    window_.close();
+  }
+
+  bool Built() const { return std::filesystem::exists(web_ + "index.html"); }
+
+  TemporaryProfile profile_;
+  test::ScriptedUi ui_;
+  QTemporaryDir dir_;
+  std::string root_;
+  std::string web_;
+  std::string gallery_file_;
+  ScriptedMainWindow window_;
+};
+
+TEST_F(BuildCommandsTest, EachRefusalSelectsTheTabAndFocusesTheControlOfItsField) {
+  HeadDataTab& head = window_.HeadTab();
+  TemplatesTab& templates = window_.TemplatesPage();
+  QLineEdit& index_template = templates.TemplateEdit(TemplateKind::Index);
+  QLineEdit& page_template = templates.TemplateEdit(TemplateKind::Image);
+  struct Case {
+    const char* name;
+    std::function<void()> edit;
+    std::string_view message;
+    QWidget* tab;
+    QWidget* control;
+  };
+  const Case cases[] = {
+      {"no index template", [&] { index_template.clear(); }, kMsgNoIndexTemplate, &templates,
+       &index_template},
+      {"no page template", [&] { page_template.setText("  "); }, kMsgNoPageTemplate, &templates,
+       &page_template},
+      {"neither template exists",
+       [&] {
+         index_template.setText("/fehlt/index.htm");
+         page_template.setText("/fehlt/bild.htm");
+       },
+       kMsgTemplatesNotFound, &templates, &index_template},
+      {"no destination", [&] { head.DestDirEdit().clear(); }, kMsgNoDestDir, &head,
+       &head.DestDirEdit()},
+      {"no index page", [&] { head.IndexEdit().clear(); }, kMsgNoDestIndex, &head,
+       &head.IndexEdit()},
+      {"empty thumbnails across", [&] { head.ThumbsHorzEdit().clear(); }, kMsgBadThumbsHorz, &head,
+       &head.ThumbsHorzEdit()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window_.OpenDocumentFile(gallery_file_);
+    window_.Pages().setCurrentIndex(1);  // "&Bilder"
+    c.edit();
+    ui_.messages.clear();
+    QSignalSpy finished(&window_, &MainWindow::buildFinished);
+    window_.Action(MainAction::Start)->trigger();
+    ASSERT_EQ(finished.count(), 1);
+    ASSERT_EQ(ui_.messages, std::vector<std::string>{std::string(c.message)});
+    EXPECT_EQ(ui_.icons.back(), MessageIcon::Warning);
+    EXPECT_EQ(window_.Pages().currentWidget(), c.tab);
+    EXPECT_EQ(QApplication::focusWidget(), c.control);
+    EXPECT_TRUE(window_.isEnabled());
+  }
+  EXPECT_FALSE(Built());
+  EXPECT_EQ(window_.browser_openings, 0);
+}
+
+TEST_F(BuildCommandsTest, ABuildCommandBuildsWithTheControlsValuesAndOpensTheBrowser) {
+  window_.HeadTab().NameEdit().setText("Aus dem Fenster");
+  bool disabled_during_build = false;
+  QObject::connect(&window_.buildRunner(), &BuildRunner::progressShown, &window_,
+                   [&](ProgressDialog*) { disabled_during_build = !window_.isEnabled(); });
+  window_.Action(MainAction::Build)->trigger();
+  EXPECT_TRUE(disabled_during_build);
+  EXPECT_TRUE(window_.isEnabled());
+  ASSERT_TRUE(Built());
+  std::ifstream page(web_ + "index.html");
+  const std::string html((std::istreambuf_iterator<char>(page)), {});
+  EXPECT_NE(html.find("Aus dem Fenster"), std::string::npos);
+  EXPECT_EQ(window_.browser_openings, 1);
+  EXPECT_TRUE(window_.document().IsModified());
+
+  Profile().PutBool("General\rStart Browser After Generator\r1", false);
+  window_.Action(MainAction::StartHtmlOnly)->trigger();
+  EXPECT_EQ(window_.browser_openings, 1);
+  EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(BuildCommandsTest, ACancelledBuildOpensNoBrowser) {
+  QObject::connect(&window_.buildRunner(), &BuildRunner::progressShown, &window_,
+                   [](ProgressDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+  window_.Action(MainAction::Start)->trigger();
+  EXPECT_FALSE(Built());
+  EXPECT_EQ(window_.browser_openings, 0);
+  EXPECT_TRUE(window_.isEnabled());
+}
+
+TEST_F(BuildCommandsTest, BrowsingBeforeAnyBuildNamesTheJoinedPath) {
+  window_.HeadTab().DestDirEdit().setText("/anderswo/");  // not yet taken from the controls
+  window_.Action(MainAction::BrowseGallery)->trigger();
+  EXPECT_EQ(ui_.messages,
+            std::vector<std::string>{"Die Datei \"" + web_ + "index.html\" existiert nicht."});
+  EXPECT_EQ(window_.browser_openings, 0);
+
+  test::WriteText(web_ + "index.html", "<html></html>");
+  QTest::keyClick(&window_, Qt::Key_F4);
+  EXPECT_EQ(window_.browser_openings, 1);
+  EXPECT_EQ(ui_.messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace lumivo

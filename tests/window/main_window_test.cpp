@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include "app/gallery_form.h"
+#include "foundation/file_helpers.h"
+#include "foundation/foundation_init.h"
+#include "foundation/settings_store.h"
+#include "gallery/gallery.h"
+#include "window/gallery_document.h"
+#include "window/head_data_tab.h"
+#include "window/int_edit.h"
+#include "window/jpeg_quality_frame.h"
+#include "window_fixture.h"
+
+namespace lumivo {
+namespace {
+
+using test::ScriptedMainWindow;
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    root_ = dir_.path().toStdString() + "/";
+  }
+
+  // Opens an unsaved gallery with every head field set to an unusual value.
+  void OpenUnusualGallery(ScriptedMainWindow& window) {
+    Gallery gallery;
+    test::MakeUnusualGallery(gallery);
+    const std::string path = root_ + "unusual.gdf";
+    gallery.SaveToFile(path);
+    window.OpenDocumentFile(path);
+  }
+
+  TemporaryProfile profile_;
+  test::ScriptedUi ui_;
+  QTemporaryDir dir_;
+  std::string root_;
+};
+
+TEST_F(MainWindowTest, ActionsCarryTheirCaptionCategoryHintAndShortcut) {
+  ScriptedMainWindow window;
+  struct Case {
+    MainAction id;
+    QString category, caption, hint, shortcut;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {MainAction::Build, "Gallery", "Galerie erzeugen", "Galerie komplett neu aufbauen", "Alt+F9",
+       true},
+      {MainAction::Start, "Gallery", "Galerie vervollständigen",
+       "Nur die neuen Teile der Galerie erstellen", "F9", true},
+      {MainAction::StartHtmlOnly, "Gallery", "HTML neu erzeugen",
+       "Nur die HTML-Seiten der Galerie neu erzeugen", "Ctrl+F9", true},
+      {MainAction::BrowseGallery, "Gallery", "Browsen",
+       "Aktuell gespeicherte Galerie in den Browser laden", "F4", true},
+      {MainAction::ImgEditor, "Images", "Bild-Bearbeitung", "Bearbeiten des Bildes", "F6", false},
+      {MainAction::ImgViewer, "Images", "Bild-Ansicht", "Bild-Betrachter", "F7", false},
+      {MainAction::RefreshGrid, "ImgList", "Aktualisieren", "Bilderliste neu aufbauen", "F5",
+       false},
+      {MainAction::ImgSelectAll, "ImgList", "Alle selektieren", "Alle Bilder selektieren", "Ctrl+A",
+       false},
+      {MainAction::ImgReload, "Images", "Aktualisieren", "Selektiertes Bild aktualisieren",
+       "Ctrl+F5", false},
+      {MainAction::DestFilenames, "ImgList", "Ziel-Dateinamen vergeben ...",
+       "Neue Ziel-Dateinamen vergeben", "Ctrl+F7", false},
+      {MainAction::GalleryWizard, "File", "Neu mit Assistent...",
+       "Neue Galerie mit Hilfe des Assistenten anlegen", "", false},
+      {MainAction::PathSettings, "Gallery", "&Pfade ...", "Pfade für die Galerie festlegen", "",
+       false},
+      {MainAction::ImdCopyPlaceholder, "ImgMetadata", "&Platzhalter kopieren",
+       "Kopiert den Platzhalter in die Zwischenablage", "", false},
+      {MainAction::About, "Hilfe", "Info...", "", "", true},
+  };
+  for (const Case& c : cases) {
+    QAction* action = window.Action(c.id);
+    SCOPED_TRACE(c.caption.toStdString());
+    EXPECT_EQ(action->property("category").toString(), c.category);
+    EXPECT_EQ(action->text(), c.caption);
+    EXPECT_EQ(action->statusTip(), c.hint);
+    EXPECT_EQ(action->shortcut().toString(), c.shortcut);
+    EXPECT_EQ(action->isEnabled(), c.enabled);
+  }
+  QStringList menus;
+  for (QAction* menu : window.menuBar()->actions()) menus << menu->text();
+  EXPECT_EQ(menus, QStringList({"&Datei", "B&ild", "Bilder&liste", "&Galerie", "&?"}));
+  EXPECT_EQ(window.FileMenu()->actions().at(1), window.Action(MainAction::GalleryWizard));
+  const QList<QAction*> tools = window.FileToolBar()->actions();
+  EXPECT_EQ(tools.at(3), window.Action(MainAction::GalleryWizard));
+  EXPECT_TRUE(tools.at(4)->isSeparator());
+  EXPECT_EQ(tools.mid(5),
+            QList<QAction*>({window.Action(MainAction::Build), window.Action(MainAction::Start),
+                             window.Action(MainAction::StartHtmlOnly),
+                             window.Action(MainAction::BrowseGallery)}));
+  QStringList tabs;
+  for (int i = 0; i < window.Pages().count(); ++i) tabs << window.Pages().tabText(i);
+  EXPECT_EQ(tabs, QStringList({"&Kopfdaten", "&Bilder", "H&TML-Templates"}));
+}
+
+TEST_F(MainWindowTest, TheControlsShowEveryFieldAndGiveItBackUnchanged) {
+  ScriptedMainWindow window;
+  OpenUnusualGallery(window);
+  EXPECT_FALSE(window.document().IsModified());  // filling the controls marks nothing
+  const HeadDataTab& head = window.HeadTab();
+  EXPECT_EQ(head.NameEdit().text(), "Urlaub 2024");
+  EXPECT_EQ(head.DescriptionEdit().toPlainText(), "Zwei Wochen\nam Meer");
+  EXPECT_EQ(head.DestDirEdit().text(), "/srv/web/urlaub/");
+  EXPECT_EQ(head.IndexEdit().text(), "start.html");
+  EXPECT_EQ(head.CallingPageEdit().text(), "../index.html");
+  EXPECT_EQ(head.AfterLastCombo().currentText(), "Zum ersten Bild");
+  EXPECT_TRUE(head.FixedSizeRadio().isChecked());
+  EXPECT_EQ(head.MaxWidthEdit().text(), "1024");
+  EXPECT_EQ(head.MaxHeightEdit().text(), "768");
+  EXPECT_EQ(head.ImageBorderSpin().value(), 3);
+  EXPECT_EQ(head.ImageQuality().Quality(), 77);
+  EXPECT_EQ(head.ImageQuality().ValueLabel().text(), "77 %");
+  EXPECT_TRUE(head.OnlyCopyBox().isChecked());
+  EXPECT_TRUE(head.SharpenImagesBox().isChecked());
+  EXPECT_EQ(head.ThumbWidthEdit().text(), "111");
+  EXPECT_EQ(head.ThumbHeightEdit().text(), "99");
+  EXPECT_EQ(head.ThumbBorderSpin().value(), 2);
+  EXPECT_EQ(head.ThumbsHorzEdit().text(), "5");
+  EXPECT_EQ(head.ThumbsPerPageEdit().text(), "25");
+  EXPECT_TRUE(head.SharpenThumbsBox().isChecked());
+  EXPECT_TRUE(head.ThumbQualitySpecialRadio().isChecked());
+  EXPECT_EQ(head.ThumbQuality().Quality(), 55);
+  const TemplatesTab& templates = window.TemplatesPage();
+  EXPECT_EQ(templates.TemplateEdit(TemplateKind::Index).text(), "/t/index.htm");
+  EXPECT_EQ(templates.TemplateEdit(TemplateKind::Image).text(), "/t/page.htm");
+  EXPECT_TRUE(templates.XhtmlBox().isChecked());
+  EXPECT_EQ(templates.TableStartEdit().text(), "<table class=\"t\">");
+  EXPECT_EQ(templates.TableEndEdit().text(), "</table><!-- t -->");
+  EXPECT_EQ(templates.RowStartEdit().text(), "<tr class=\"r\">");
+  EXPECT_EQ(templates.RowEndEdit().text(), "</tr><!-- r -->");
+  EXPECT_EQ(templates.CellEdit().toPlainText(), "<td>##THUMBNAIL##</td>");
+
+  const std::string before = window.galleryDocument().gallery().SaveToText();
+  window.ControlsToGallery();
+  EXPECT_EQ(window.galleryDocument().gallery().SaveToText(), before);
+}
+
+TEST_F(MainWindowTest, EveryControlMarksTheDocumentAndReachesItsField) {
+  ScriptedMainWindow window;
+  OpenUnusualGallery(window);
+  HeadDataTab& head = window.HeadTab();
+  TemplatesTab& templates = window.TemplatesPage();
+  const Gallery& gallery = window.galleryDocument().gallery();
+  const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+      {"name", [&] { head.NameEdit().setText("  Neu  "); }},
+      {"description", [&] { head.DescriptionEdit().setPlainText("Text\n"); }},
+      {"dest dir", [&] { head.DestDirEdit().setText("/x/"); }},
+      {"index", [&] { head.IndexEdit().setText("i.htm"); }},
+      {"calling page", [&] { head.CallingPageEdit().setText("home.htm"); }},
+      {"after last", [&] { head.AfterLastCombo().setCurrentIndex(0); }},
+      {"reduce", [&] { head.ReduceSizeRadio().click(); }},
+      {"max width", [&] { head.MaxWidthEdit().clear(); }},
+      {"max height", [&] { head.MaxHeightEdit().setText("600"); }},
+      {"image border", [&] { head.ImageBorderSpin().setValue(9); }},
+      {"quality", [&] { head.ImageQuality().Slider().setValue(60); }},
+      {"only copy", [&] { head.OnlyCopyBox().click(); }},
+      {"sharpen images", [&] { head.SharpenImagesBox().click(); }},
+      {"thumb width", [&] { head.ThumbWidthEdit().setText("120"); }},
+      {"thumb height", [&] { head.ThumbHeightEdit().setText("90"); }},
+      {"thumb border", [&] { head.ThumbBorderSpin().setValue(1); }},
+      {"thumbs horz", [&] { head.ThumbsHorzEdit().clear(); }},
+      {"per page", [&] { head.ThumbsPerPageEdit().setText("12"); }},
+      {"sharpen thumbs", [&] { head.SharpenThumbsBox().click(); }},
+      {"thumb quality like", [&] { head.ThumbQualityLikeRadio().click(); }},
+      {"index template", [&] { templates.TemplateEdit(TemplateKind::Index).setText(" a.htm "); }},
+      {"page template", [&] { templates.TemplateEdit(TemplateKind::Image).setText("b.htm"); }},
+      {"xhtml", [&] { templates.XhtmlBox().click(); }},
+      {"table start", [&] { templates.TableStartEdit().setText("<table>"); }},
+      {"table end", [&] { templates.TableEndEdit().setText("</table>"); }},
+      {"row start", [&] { templates.RowStartEdit().setText("<tr>"); }},
+      {"row end", [&] { templates.RowEndEdit().setText("</tr>"); }},
+      {"cell", [&] { templates.CellEdit().setPlainText("<td>##IMAGE##</td>"); }},
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    window.SetModified(false);
+    edit();
+    EXPECT_TRUE(window.document().IsModified());
+  }
+  window.ControlsToGallery();
+  EXPECT_EQ(gallery.gallery_name, "Neu");
+  EXPECT_EQ(gallery.gallery_description, "Text");
+  EXPECT_EQ(gallery.dest_dir, "/x/");
+  EXPECT_EQ(gallery.dest_index_filename, "i.htm");
+  EXPECT_EQ(gallery.calling_page, "home.htm");
+  EXPECT_EQ(gallery.afterlast, AfterLast::Overview);
+  EXPECT_FALSE(gallery.keepimagesize);
+  EXPECT_EQ(gallery.img_max_width, 0);  // an empty integer edit
+  EXPECT_EQ(gallery.img_max_height, 600);
+  EXPECT_EQ(gallery.img_border, 9);
+  EXPECT_EQ(gallery.jpeg_quality, 60);
+  EXPECT_FALSE(gallery.jpeg_onlycopy);
+  EXPECT_FALSE(gallery.sharpen_images);
+  EXPECT_EQ(gallery.thumb_width, 120);
+  EXPECT_EQ(gallery.thumb_height, 90);
+  EXPECT_EQ(gallery.thumb_border, 1);
+  EXPECT_EQ(gallery.thumbs_horz, 0);
+  EXPECT_EQ(gallery.thumbs_per_page, 12);
+  EXPECT_FALSE(gallery.sharpen_thumbnails);
+  EXPECT_EQ(gallery.thumbs_jpeg_quality, -1);
+  EXPECT_EQ(gallery.html_template_index, "a.htm");
+  EXPECT_EQ(gallery.html_template_page, "b.htm");
+  EXPECT_FALSE(gallery.xhtml);
+  EXPECT_EQ(gallery.thumbtable_starttag, "<table>");
+  EXPECT_EQ(gallery.thumbtable_endtag, "</table>");
+  EXPECT_EQ(gallery.thumbrow_starttag, "<tr>");
+  EXPECT_EQ(gallery.thumbrow_endtag, "</tr>");
+  EXPECT_EQ(gallery.thumb_cell_html, "<td>##IMAGE##</td>");
+  EXPECT_FALSE(gallery.handle_gridthumbs);  // no control of this window changes it
+}
+
+TEST_F(MainWindowTest, SavingWritesWhatTheControlsHold) {
+  ScriptedMainWindow window;
+  OpenUnusualGallery(window);
+  window.HeadTab().NameEdit().setText("Gespeichert");
+  window.SaveFile();
+  Gallery saved;
+  ASSERT_TRUE(saved.LoadFromFile(root_ + "unusual.gdf"));
+  EXPECT_EQ(saved.gallery_name, "Gespeichert");
+  EXPECT_FALSE(window.document().IsModified());
+}
+
+TEST_F(MainWindowTest, EnablingRulesFollowTheRadioButtonsAndTheDestination) {
+  ScriptedMainWindow window;
+  HeadDataTab& head = window.HeadTab();
+  head.FixedSizeRadio().click();
+  EXPECT_FALSE(head.MaxWidthEdit().isEnabled());
+  EXPECT_FALSE(head.MaxHeightEdit().isEnabled());
+  head.ReduceSizeRadio().click();
+  EXPECT_TRUE(head.MaxWidthEdit().isEnabled());
+  EXPECT_TRUE(head.MaxHeightEdit().isEnabled());
+  head.DestDirEdit().clear();
+  EXPECT_FALSE(head.ExploreButton().isEnabled());
+  head.DestDirEdit().setText("/srv");
+  EXPECT_TRUE(head.ExploreButton().isEnabled());
+  head.ThumbQualityLikeRadio().click();
+  EXPECT_FALSE(head.ThumbQuality().Slider().isEnabled());
+  head.ThumbQualitySpecialRadio().click();
+  EXPECT_TRUE(head.ThumbQuality().Slider().isEnabled());
+}
+
+TEST_F(MainWindowTest, TheJpegQualityFrame) {
+  JpegQualityFrame frame;
+  EXPECT_EQ(frame.Slider().minimum(), 0);
+  EXPECT_EQ(frame.Slider().maximum(), 100);
+  EXPECT_EQ(frame.Slider().pageStep(), 5);
+  EXPECT_EQ(frame.Slider().toolTip(), "Qualität der JPEG-Kompression");
+  EXPECT_EQ(frame.ValueLabel().text(), "xxx %");
+  frame.SetQuality(140);
+  EXPECT_EQ(frame.Quality(), 100);
+  EXPECT_EQ(frame.ValueLabel().text(), "100 %");
+  frame.Slider().triggerAction(QSlider::SliderPageStepSub);
+  EXPECT_EQ(frame.ValueLabel().text(), "95 %");
+  frame.SetFrameEnabled(false);
+  EXPECT_FALSE(frame.Slider().isEnabled());
+  EXPECT_FALSE(frame.ValueLabel().isEnabled());
+}
+
+TEST_F(MainWindowTest, ChoosingATemplateRemembersItsFolder) {
+  ScriptedMainWindow window;
+  window.TemplatesPage().TemplateEdit(TemplateKind::Image).setText("/alt/bild.htm");
+  window.SetModified(false);
+  window.template_answers = {std::nullopt, root_ + "neu/seite.htm"};
+  window.TemplatesPage().ChooseButton(TemplateKind::Image).click();
+  EXPECT_EQ(window.dialog_log.back(), "template " + ProgramDir() + " bild.htm");
+  EXPECT_FALSE(window.document().IsModified());
+  window.TemplatesPage().ChooseButton(TemplateKind::Image).click();
+  EXPECT_EQ(window.TemplatesPage().TemplateEdit(TemplateKind::Image).text(),
+            QString::fromStdString(root_ + "neu/seite.htm"));
+  EXPECT_TRUE(window.document().IsModified());
+  EXPECT_EQ(Profile().GetText("Folders\rLast Template"), root_ + "neu");
+}
+
+TEST_F(MainWindowTest, TableHtmlFromAFileThatIsNoGalleryGivesTheNewGallerysDefaults) {
+  ScriptedMainWindow window;
+  OpenUnusualGallery(window);
+  test::WriteText(root_ + "notes.txt", "no gallery at all");
+  window.copy_from_answers = {root_ + "notes.txt"};
+  window.TemplatesPage().CopyFromButton().click();
+  EXPECT_EQ(window.dialog_log.back(), "copy from " + root_.substr(0, root_.size() - 1));
+  const Gallery defaults(ReadGalleryDefaults(Profile()));
+  const TemplatesTab& templates = window.TemplatesPage();
+  EXPECT_EQ(templates.TableStartEdit().text().toStdString(), defaults.thumbtable_starttag);
+  EXPECT_EQ(templates.TableEndEdit().text().toStdString(), defaults.thumbtable_endtag);
+  EXPECT_EQ(templates.RowStartEdit().text().toStdString(), defaults.thumbrow_starttag);
+  EXPECT_EQ(templates.RowEndEdit().text().toStdString(), defaults.thumbrow_endtag);
+  EXPECT_EQ(templates.CellEdit().toPlainText().toStdString(),
+            GalleryToForm(defaults).thumb_cell_html);
+  // Templates and the XHTML choice are not taken over.
+  EXPECT_EQ(templates.TemplateEdit(TemplateKind::Index).text(), "/t/index.htm");
+  EXPECT_TRUE(templates.XhtmlBox().isChecked());
+  EXPECT_TRUE(window.document().IsModified());
+}
+
+TEST_F(MainWindowTest, TableHtmlFromAnotherGallery) {
+  Gallery other;
+  other.thumbtable_starttag = "<table id=\"andere\">";
+  other.thumb_cell_html = "<td>andere</td>";
+  other.html_template_index = "/andere/index.htm";
+  other.SaveToFile(root_ + "andere.gdf");
+  ScriptedMainWindow window;
+  window.copy_from_answers = {root_ + "andere.gdf"};
+  window.CopyTableHtmlFrom();
+  EXPECT_EQ(window.TemplatesPage().TableStartEdit().text(), "<table id=\"andere\">");
+  EXPECT_EQ(window.TemplatesPage().CellEdit().toPlainText(), "<td>andere</td>");
+  EXPECT_EQ(window.TemplatesPage().TemplateEdit(TemplateKind::Index).text(), "");
+}
+
+TEST_F(MainWindowTest, DestinationFolderChooserAndExplore) {
+  ScriptedMainWindow window;
+  HeadDataTab& head = window.HeadTab();
+  head.DestDirEdit().setText(QString::fromStdString(root_ + "fehlt"));
+  window.SetModified(false);
+  window.folder_answers = {root_ + "ziel"};
+  head.DestDirButton().click();
+  EXPECT_EQ(window.dialog_log.back(), "folder " + ProgramDir());
+  EXPECT_EQ(head.DestDirText().toStdString(), root_ + "ziel/");
+  EXPECT_TRUE(window.document().IsModified());
+
+  head.ExploreButton().click();  // no such folder: nothing happens
+  EXPECT_TRUE(window.opened_with_desktop.empty());
+  head.DestDirEdit().setText(dir_.path());
+  head.ExploreButton().click();
+  EXPECT_EQ(window.opened_with_desktop, std::vector<std::string>{dir_.path().toStdString()});
+  window.folder_answers = {std::nullopt};
+  head.DestDirButton().click();
+  EXPECT_EQ(window.dialog_log.back(), "folder " + dir_.path().toStdString());
+  EXPECT_EQ(head.DestDirText(), dir_.path());
+}
+
+TEST_F(MainWindowTest, ThePictureListPanelKeepsItsWidth) {
+  Profile().PutBool("General\rShow Welcome Window\r1", false);
+  Profile().PutInt("Sizes\rPnlImageList", 300);
+  {
+    ScriptedMainWindow window;
+    window.SetStartupArguments({});
+    QSignalSpy handled(&window, &DocumentWindow::startupHandled);
+    window.show();
+    ASSERT_TRUE(handled.wait());
+    window.Pages().setCurrentIndex(1);
+    EXPECT_EQ(window.PicturesSplitter().sizes().front(), 300);
+    window.PicturesSplitter().setSizes({250, 500});
+    window.close();
+  }
+  EXPECT_EQ(Profile().GetInt("Sizes\rPnlImageList\r360"), 250);
+}
+
+}  // namespace
+}  // namespace lumivo
