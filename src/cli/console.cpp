@@ -1,10 +1,12 @@
 #include "cli/console.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -17,6 +19,20 @@ namespace {
 volatile std::sig_atomic_t g_interrupted = 0;
 
 extern "C" void OnInterrupt(int) { g_interrupted = 1; }
+
+// Waits until the terminal has input for us; false once Ctrl-C is pressed. Waiting in short
+// slices, not in a blocking read, because a Ctrl-C that comes between the question and the read
+// would otherwise leave the read waiting for ever.
+bool AwaitInput() {
+  for (;;) {
+    if (g_interrupted != 0) return false;
+    if (std::cin.rdbuf()->in_avail() > 0) return true;
+    pollfd fd{STDIN_FILENO, POLLIN, 0};
+    const int ready = poll(&fd, 1, 100);
+    if (ready > 0) return true;
+    if (ready < 0 && errno != EINTR) return true;  // let the read report the problem
+  }
+}
 
 int TerminalWidth() {
   winsize size{};
@@ -101,7 +117,7 @@ ButtonCode ConsoleServices::ShowMessage(std::string_view message, std::string_vi
   for (;;) {
     std::cerr << " [j/n] " << std::flush;
     std::string answer;
-    if (!std::getline(std::cin, answer) || Interrupted()) {
+    if (!AwaitInput() || !std::getline(std::cin, answer) || Interrupted()) {
       std::cerr << "\nn\n";
       return refusal;
     }

@@ -89,7 +89,21 @@ class TerminalSession {
     while (ReadSome()) {
     }
     int status = 0;
-    if (waitpid(pid_, &status, 0) != pid_) return -1;
+    // A program that does not end within the bound hangs: end it, so the test fails instead of
+    // waiting for ever.
+    const auto deadline = std::chrono::steady_clock::now() + kBound;
+    pid_t ended = 0;
+    while ((ended = waitpid(pid_, &status, WNOHANG)) == 0 &&
+           std::chrono::steady_clock::now() < deadline) {
+      pollfd none{-1, 0, 0};
+      poll(&none, 0, 10);
+    }
+    if (ended == 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, &status, 0);
+      exited_ = true;
+      return -1;
+    }
     exited_ = true;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
