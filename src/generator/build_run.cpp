@@ -162,6 +162,7 @@ void BuildRun::WritePictures() {
     if (!record.image_needs_build && !record.thumb_needs_build) continue;
     work.push_back({picture, current, MakePictureJob(gallery, *picture, record, sources)});
     work.back().job.shrink_on_load = Options.imaging.shrink_on_load;
+    work.back().job.optimize_jpeg = Options.imaging.optimize_jpeg;
   }
   RunPictureStep(
       static_cast<int>(work.size()), Options.picture_workers,

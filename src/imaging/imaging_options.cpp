@@ -7,6 +7,7 @@ namespace lumivo {
 ImagingOptions ReadImagingOptions(SettingsSnapshot& settings) {
   ImagingOptions options;
   options.shrink_on_load = settings.GetBool("Build\rShrink On Load\r1");
+  options.optimize_jpeg = settings.GetBool("Build\rOptimize JPEG\r1");
   return options;
 }
 

@@ -12,6 +12,10 @@ struct ImagingOptions {
   // large enough. Off decodes every picture whole and makes every copy from it: slower, and the
   // reference the faster path is measured against.
   bool shrink_on_load = true;
+  // "Build", "Optimize JPEG" (default 1): the thumbnails and gallery pictures are written with
+  // Huffman tables made for each picture (JpegTables::kOptimized): files some per cent smaller
+  // for a little more time. Off writes the standard tables.
+  bool optimize_jpeg = true;
 };
 
 ImagingOptions ReadImagingOptions(SettingsSnapshot& settings);

@@ -43,8 +43,8 @@ Bitmap DecodePictureBytes(const std::string& path, std::span<const std::uint8_t>
 // JpegStoredSize and the scaled DecodeJpeg (jpeg_codec.h) for the bytes `data` of the file
 // `path`, their errors naming the file as DecodePictureFile's do.
 Size JpegPictureSize(const std::string& path, std::span<const std::uint8_t> data);
-void DecodeJpegPicture(const std::string& path, std::span<const std::uint8_t> data,
-                       int denominator, Bitmap& into, const DecodeOptions& options = {});
+void DecodeJpegPicture(const std::string& path, std::span<const std::uint8_t> data, int eighths,
+                       Bitmap& into, const DecodeOptions& options = {});
 
 // `bitmap`, loaded from the file `path`, turned counter-clockwise by `rotate` degrees when
 // `rotate` is greater than 0 (see Rotate). Throws ImagingError naming the file when the turned

@@ -26,7 +26,7 @@ bool SourcePicture::Open(const std::string& path, int rotate) {
   path_ = path;
   stored_ = original_ = {};
   decode_pending_ = false;
-  scale_ = 1;
+  scale_eighths_ = kJpegFullScale;
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return false;
   ReadPictureBytes(path, bytes_);
@@ -47,10 +47,9 @@ bool SourcePicture::Open(const std::string& path, int rotate) {
 void SourcePicture::Decode(std::span<const Size> targets, bool shrink_on_load) {
   if (!decode_pending_) return;
   decode_pending_ = false;
-  int chosen = 1;
-  for (const int denominator : kJpegScaleDenominators) {
-    if (!shrink_on_load || denominator == 1) break;
-    const Size decoded = Turned(JpegScaledSize(stored_, denominator), turn_after_scaling_);
+  int chosen = kJpegFullScale;
+  for (int eighths = 1; shrink_on_load && eighths < kJpegFullScale; ++eighths) {
+    const Size decoded = Turned(JpegScaledSize(stored_, eighths), turn_after_scaling_);
     bool enough = true;
     for (const Size& target : targets) {
       const bool whole = target == original_;
@@ -60,21 +59,20 @@ void SourcePicture::Decode(std::span<const Size> targets, bool shrink_on_load) {
       }
     }
     if (enough) {
-      chosen = denominator;
+      chosen = eighths;
       break;
     }
   }
   DecodeJpegPicture(path_, bytes_, chosen, decoded_, options_);
-  scale_ = chosen;
+  scale_eighths_ = chosen;
 }
 
 Bitmap SourcePicture::Scaled(Size target) {
   const Size before_turning = Turned(target, turn_after_scaling_);
-  Bitmap scaled = before_turning.width == decoded_.width() &&
-                          before_turning.height == decoded_.height()
-                      ? decoded_
-                      : ResampleLanczos3(decoded_, before_turning.width, before_turning.height,
-                                         rows_);
+  Bitmap scaled =
+      before_turning.width == decoded_.width() && before_turning.height == decoded_.height()
+          ? decoded_
+          : ResampleLanczos3(decoded_, before_turning.width, before_turning.height, rows_);
   return turn_after_scaling_ == 0 ? scaled : Rotate(scaled, turn_after_scaling_);
 }
 
