@@ -157,22 +157,31 @@ void ColumnPassPortable(const Bitmap& src, const Contributions& c, Bitmap& dst) 
 
 #define LUMIVO_AVX2 __attribute__((target("avx2")))
 
-// 32 bytes of output row j from bytes i.. of the source rows it weighs; `pairs` holds the
-// row's weights two by two (the first in the low half), a last odd one with 0.
-LUMIVO_AVX2 inline void RowPassChunk(const std::uint8_t* rows, std::size_t stride, int first,
-                                     int count, const std::int32_t* pairs, std::size_t i,
-                                     std::uint8_t* d) {
+// Source rows [k_begin, k_end) of output row j, weighed into 32 bytes from byte i on: `pairs`
+// holds the row's weights two by two (the first in the low half), a last odd one with 0. The
+// sums carry over in `sums` from the previous rows when `resume`; with `d` they are finished
+// into bytes there, else kept in `sums` for the next rows.
+struct RowChunk {
+  const std::uint8_t* rows;  // the source's first row of this output row's taps
+  std::size_t stride;
+  int count;  // taps of this output row
+  const std::int32_t* pairs;
+};
+
+LUMIVO_AVX2 inline void RowPassChunk(const RowChunk& r, int k_begin, int k_end, std::size_t i,
+                                     bool resume, std::int32_t* sums, std::uint8_t* d) {
   const __m256i zero = _mm256_setzero_si256();
-  __m256i a0 = zero;
-  __m256i a1 = zero;
-  __m256i a2 = zero;
-  __m256i a3 = zero;
-  const std::uint8_t* s = rows + stride * first + i;
-  for (int k = 0; k < count; k += 2, s += 2 * stride) {
-    const __m256i w = _mm256_set1_epi32(pairs[k / 2]);
+  auto* kept = reinterpret_cast<__m256i*>(sums);
+  __m256i a0 = resume ? _mm256_loadu_si256(kept) : zero;
+  __m256i a1 = resume ? _mm256_loadu_si256(kept + 1) : zero;
+  __m256i a2 = resume ? _mm256_loadu_si256(kept + 2) : zero;
+  __m256i a3 = resume ? _mm256_loadu_si256(kept + 3) : zero;
+  for (int k = k_begin; k < k_end; k += 2) {
+    const std::uint8_t* s = r.rows + r.stride * k + i;
+    const __m256i w = _mm256_set1_epi32(r.pairs[k / 2]);
     const __m256i s0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
     const __m256i s1 =
-        k + 1 < count ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + stride)) : zero;
+        k + 1 < r.count ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + r.stride)) : zero;
     // Bytes of both rows interleaved, then widened: 16-bit (row k, row k + 1) pairs.
     const __m256i lo = _mm256_unpacklo_epi8(s0, s1);
     const __m256i hi = _mm256_unpackhi_epi8(s0, s1);
@@ -180,6 +189,13 @@ LUMIVO_AVX2 inline void RowPassChunk(const std::uint8_t* rows, std::size_t strid
     a1 = _mm256_add_epi32(a1, _mm256_madd_epi16(_mm256_unpackhi_epi8(lo, zero), w));
     a2 = _mm256_add_epi32(a2, _mm256_madd_epi16(_mm256_unpacklo_epi8(hi, zero), w));
     a3 = _mm256_add_epi32(a3, _mm256_madd_epi16(_mm256_unpackhi_epi8(hi, zero), w));
+  }
+  if (d == nullptr) {
+    _mm256_storeu_si256(kept, a0);
+    _mm256_storeu_si256(kept + 1, a1);
+    _mm256_storeu_si256(kept + 2, a2);
+    _mm256_storeu_si256(kept + 3, a3);
+    return;
   }
   const __m256i half = _mm256_set1_epi32(kHalf);
   a0 = _mm256_srai_epi32(_mm256_add_epi32(a0, half), kShift);
@@ -195,8 +211,16 @@ LUMIVO_AVX2 inline void RowPassChunk(const std::uint8_t* rows, std::size_t strid
 
 LUMIVO_AVX2 void RowPassAvx2(const Bitmap& src, const Contributions& c, Bitmap& dst) {
   const std::size_t n = src.row_bytes();
-  const std::size_t stride = src.row_bytes();
+  // A large reduction weighs hundreds of rows into each output row; read all at once, column by
+  // column, they are more streams than the processor prefetches. So at most this many rows are
+  // read per pass along the row, the sums kept in memory between passes; the reductions of a
+  // build after the decoder's scaling (up to about 4, some 25 rows) take one pass.
+  constexpr int kRowsPerPass = 24;
+  // Chunks of 32 bytes; the last ends at the row's end, overlapping bytes made before with the
+  // same values.
+  const std::size_t chunks = (n + 31) / 32;
   std::vector<std::int32_t> pairs;
+  std::vector<std::int32_t> sums;  // 32 per chunk
   std::vector<std::int32_t> acc;
   for (int j = 0; j < dst.height(); ++j) {
     const std::int16_t* w = c.weights.data() + c.offset[j];
@@ -212,13 +236,16 @@ LUMIVO_AVX2 void RowPassAvx2(const Bitmap& src, const Contributions& c, Bitmap& 
       RowPassRow(src, c, j, 0, n, acc, d);
       continue;
     }
-    std::size_t i = 0;
-    for (; i + 32 <= n; i += 32)
-      RowPassChunk(src.data(), stride, c.first[j], count, pairs.data(), i, d + i);
-    // The last bytes as one more chunk ending at the row's end, overlapping bytes already made
-    // with the same values.
-    if (i < n)
-      RowPassChunk(src.data(), stride, c.first[j], count, pairs.data(), n - 32, d + n - 32);
+    if (count > kRowsPerPass) sums.resize(32 * chunks);
+    const RowChunk r{src.row(c.first[j]), src.row_bytes(), count, pairs.data()};
+    for (int k = 0; k < count; k += kRowsPerPass) {
+      const int k_end = std::min(count, k + kRowsPerPass);
+      for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+        const std::size_t i = std::min(32 * chunk, n - 32);
+        RowPassChunk(r, k, k_end, i, k > 0, sums.data() + 32 * chunk,
+                     k_end == count ? d + i : nullptr);
+      }
+    }
   }
 }
 
