@@ -63,8 +63,8 @@ void BM_Decode(benchmark::State& state) {
   state.counters["jpeg_MB"] = jpeg.size() / 1e6;
 }
 
-// The decoder's DCT scaling: 1/2, 1/4, 1/8, into memory reused from one run to the next as a
-// build does.
+// The decoder's DCT scaling in eighths (1/8 to 7/8), into memory reused from one run to the
+// next as a build does.
 void BM_DecodeScaled(benchmark::State& state) {
   const auto& jpeg = CameraJpeg();
   Bitmap decoded;
@@ -74,15 +74,19 @@ void BM_DecodeScaled(benchmark::State& state) {
   }
 }
 
-// The gallery picture as a build makes it from a half-scale decode (3000 x 2000 to 700 x 466),
-// and the thumbnail from that picture.
-void BM_ResampleFromHalfScale(benchmark::State& state) {
-  Bitmap half;
-  DecodeJpeg(CameraJpeg(), 2, half);
+// The gallery picture as a build makes it from a decode at range(0) eighths (2: 1500 x 1000,
+// what a build picks; 4: 3000 x 2000) to 700 x 466, and the thumbnail from that picture, with
+// the fastest loops (range(1) 0) or the portable ones (1).
+void BM_ResampleFromScaledDecode(benchmark::State& state) {
+  Bitmap decoded;
+  DecodeJpeg(CameraJpeg(), static_cast<int>(state.range(0)), decoded);
+  const ResampleLoops loops =
+      state.range(1) == 0 ? ResampleLoops::kFastest : ResampleLoops::kPortable;
   Bitmap scratch;
+  Bitmap thumb_scratch;
   for (auto _ : state) {
-    const Bitmap picture = ResampleLanczos3(half, 700, 466, scratch);
-    benchmark::DoNotOptimize(ResampleLanczos3(picture, 150, 100));
+    const Bitmap picture = ResampleLanczos3(decoded, 700, 466, scratch, loops);
+    benchmark::DoNotOptimize(ResampleLanczos3(picture, 150, 100, thumb_scratch, loops));
   }
 }
 
@@ -99,11 +103,13 @@ void BM_Sharpen(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Sharpen(scaled));
 }
 
+// range(2) 1: with Huffman tables made for the picture.
 void BM_Encode(benchmark::State& state) {
   const Bitmap scaled = RenderScaled(
       Decoded(), true, {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
+  const JpegTables tables = state.range(2) == 0 ? JpegTables::kStandard : JpegTables::kOptimized;
   std::size_t bytes = 0;
-  for (auto _ : state) bytes = EncodeJpeg(scaled, 80).size();
+  for (auto _ : state) bytes = EncodeJpeg(scaled, 80, tables).size();
   state.counters["jpeg_kB"] = bytes / 1e3;
 }
 
@@ -121,11 +127,21 @@ void BM_WholePicture(benchmark::State& state) {
 
 BENCHMARK(BM_WholePicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeScaled)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ResampleFromHalfScale)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeScaled)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResampleFromScaledDecode)
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Args({4, 0})
+    ->Args({4, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Resample)->Args({700, 550})->Args({150, 150})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sharpen)->Args({700, 550})->Args({150, 150})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Encode)->Args({700, 550})->Args({150, 150})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Encode)
+    ->Args({700, 550, 0})
+    ->Args({700, 550, 1})
+    ->Args({150, 150, 0})
+    ->Args({150, 150, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lumivo

@@ -5,7 +5,9 @@
 # same work per photo on the same files (vipsthumbnail, GraphicsMagick, sharp)? Prints one table
 # with wall and CPU time per photo and peak memory, the goals it is checked against, whether one
 # and two picture workers write the same bytes, and the PSNR of the reduced-scale decode against
-# the full decode.
+# the full decode. Next to them, a plain libjpeg-turbo decode of every photo at 1/8 scale (djpeg): the
+# entropy floor, which still Huffman-decodes every coefficient; lumivo's CPU time is also given
+# as a multiple of it.
 #
 # CORPUS_DIR (default build/bench-corpus in the project) is made with
 # ../shared/bench/make-corpus.sh when it holds no *.jpg. REPEAT (default 3) timed runs per
@@ -62,7 +64,7 @@ say "corpus: $N photos in $CORPUS"
 
 bash scripts/setup.sh || die "scripts/setup.sh failed"
 
-peer_packages=(libvips-tools graphicsmagick time)
+peer_packages=(libvips-tools graphicsmagick time libjpeg-turbo-progs)
 missing=()
 for p in "${peer_packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -268,6 +270,9 @@ peer_run() { # peer_run PEER P OUT [PHOTO-LIST]
 PEERS=(vips vipsbatch gm gmbatch)
 [ $HAVE_SHARP -eq 0 ] || PEERS+=(sharp)
 
+# The entropy floor: every photo decoded at 1/8 by libjpeg-turbo alone, one process per photo.
+floor_run() { measure floor xargs -d '\n' -a "$WORK/lists/all" -n 1 djpeg -scale 1/8 -outfile /dev/null; }
+
 say "untimed warm-up: lumivo /B (puts the corpus into the page cache for everybody), each peer on one photo"
 lumivo warmup workers1 /B
 head -n 1 "$WORK/lists/all" >"$WORK/lists/warmup"
@@ -287,7 +292,8 @@ ROUNDS_START=$(date +%s%N)
 SAME_OUTPUT="identical"
 rewritten=0
 for round in $(seq "$REPEAT"); do
-  say "round $round of $REPEAT: lumivo /B 1 worker, /B 2 workers, /M, /B full decode"
+  say "round $round of $REPEAT: entropy floor, lumivo /B 1 worker, /B 2 workers, /M, /B full decode"
+  floor_run
   lumivo lumivo_w1 workers1 /B
   rm -rf "$WORK/lumivo-out-1worker" && cp -a "$OUT" "$WORK/lumivo-out-1worker"
   lumivo lumivo_w2 workers2 /B
@@ -395,6 +401,8 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'
 verdict() { awk "BEGIN { print (($1) ? \"PASS\" : \"FAIL\") }"; }
 
 W1=$(wall lumivo_w1)
+FLOOR_CPU=$(cpu floor)
+FLOOR_RATIO=$(ratio "$(cpu lumivo_w1)" "$FLOOR_CPU")
 W2=$(wall lumivo_w2)
 WM=$(wall lumivo_m)
 RSS2=$(peak lumivo_w2)
@@ -425,6 +433,7 @@ printf "$fmt" contestant "in flight" "ms/photo wall" "ms/photo CPU" "peak MB" "l
   printf "$fmt" "lumivo /B (2 workers)" 2 "$W2" "$(cpu lumivo_w2)" "$RSS2" ""
   printf "$fmt" "lumivo /M (nothing to redo)" - "$WM" "$(cpu lumivo_m)" "$(peak lumivo_m)" ""
   printf "$fmt" "lumivo /B full decode" 1 "$(wall lumivo_full)" "$(cpu lumivo_full)" "$(peak lumivo_full)" ""
+  printf "$fmt" "entropy floor (djpeg 1/8)" 1 "$(wall floor)" "$FLOOR_CPU" "$(peak floor)" ""
   for peer in vips vipsbatch gm gmbatch sharp; do
     case $peer in
     vips) name=vipsthumbnail ;;
@@ -447,6 +456,9 @@ echo "ms/photo: median wall (or user+system CPU) time of a run divided by $N; pe
 echo "resident set of one process (with 2 in flight the peers run 2 processes, except sharp);"
 echo "lumivo faster by: peer wall / lumivo wall, 1 in flight against 1 worker, 2 against 2 workers."
 echo "vipsthumbnail starts twice per photo, gm once; batched: once (per size) for all photos of a process."
+echo "entropy floor: djpeg -scale 1/8 -outfile /dev/null per photo, libjpeg-turbo's decode alone."
+echo
+echo "lumivo /B 1 worker, CPU per photo: ${FLOOR_RATIO}x the entropy floor"
 echo
 echo "1 worker and 2 workers write the same files: $SAME_OUTPUT"
 echo "PSNR, reduced-scale decode against full decode, pixels before encoding (bench_picture_quality):"
@@ -482,6 +494,7 @@ psnr_goal() { # psnr_goal WHAT MIN
 goal "goal" "measured" "result"
 goal "lumivo /B 1 worker <= 75 ms/photo" "$W1" "$(verdict "$W1 <= 75")"
 goal "lumivo /B 2 workers <= 40 ms/photo" "$W2" "$(verdict "$W2 <= 40")"
+goal "lumivo /B 1 worker CPU <= 1.45x the entropy floor (goal 1.40x)" "${FLOOR_RATIO}x" "$(verdict "$FLOOR_RATIO <= 1.45")"
 ratio_goal sharp sharp 1.7
 ratio_goal vips vipsthumbnail 3.5
 goal "lumivo /M (nothing to redo) <= 3 ms/photo" "$WM" "$(verdict "$WM <= 3")"

@@ -167,6 +167,7 @@ void BuildRun::WritePictures() {
     work.push_back({picture, current, MakePictureJob(gallery, *picture, record, sources)});
     work.back().job.shrink_on_load = Options.imaging.shrink_on_load;
     work.back().job.colour_management = Options.imaging.colour_management;
+    work.back().job.optimize_jpeg = Options.imaging.optimize_jpeg;
   }
   RunPictureStep(
       static_cast<int>(work.size()), Options.picture_workers,

@@ -113,11 +113,11 @@ EncodedPicture FailedPicture(std::string error) {
   return failed;
 }
 
-EncodedPicture Encode(const RenderedCopy& copy, int quality) {
+EncodedPicture Encode(const RenderedCopy& copy, int quality, JpegTables tables) {
   if (!copy.error.empty()) return FailedPicture(copy.error);
   EncodedPicture encoded;
   try {
-    encoded.jpeg = EncodeJpeg(copy.pixels, quality);
+    encoded.jpeg = EncodeJpeg(copy.pixels, quality, tables);
     encoded.width = copy.pixels.width();
     encoded.height = copy.pixels.height();
   } catch (const std::exception& error) {
@@ -156,6 +156,12 @@ RenderedCopies RenderPictureCopies(const PictureJob& job, SourcePicture& source)
   RenderedCopies copies;
   copies.colour_problem = source.colour_problem();
   const Size original = copies.original = source.original();
+  PictureJob with_image = job;
+  with_image.make_image = true;
+  // What becomes of the gallery picture when it is made: the thumbnail is made the same way
+  // whether or not the picture is made in the same run, so that a build that redoes only a
+  // missing thumbnail writes the bytes a full build writes.
+  const bool image_encoded = ChooseImageAction(with_image, original) == ImageAction::kEncoded;
   copies.image_action = ChooseImageAction(job, original);
   const bool make_image = copies.image_action == ImageAction::kEncoded;
   const bool make_thumbnail = job.make_thumbnail && job.thumb_refusal.empty();
@@ -166,22 +172,24 @@ RenderedCopies RenderPictureCopies(const PictureJob& job, SourcePicture& source)
   // A reduced gallery picture at least twice the thumbnail's size holds all the detail the
   // thumbnail can show, and scaling it costs a fraction of scaling the source.
   const bool thumb_from_image =
-      job.shrink_on_load && make_image && make_thumbnail && Reduces(image_size, original) &&
+      job.shrink_on_load && image_encoded && make_thumbnail && Reduces(image_size, original) &&
       image_size.width >= 2 * thumb_size.width && image_size.height >= 2 * thumb_size.height;
   std::vector<Size> targets;
-  if (make_image) targets.push_back(image_size);
+  if (make_image || (make_thumbnail && image_encoded)) targets.push_back(image_size);
   if (make_thumbnail && !thumb_from_image) targets.push_back(thumb_size);
   source.Decode(targets, job.shrink_on_load);
 
   // Kept unsharpened for the thumbnail only when that is made from it.
   std::optional<Bitmap> plain_image;
-  if (make_image) {
+  if (make_image || thumb_from_image) {
     try {
       Bitmap plain = source.Scaled(image_size);
       if (thumb_from_image) plain_image = plain;
-      copies.image = Finished(std::move(plain), Reduces(image_size, original), job.sharpen_image);
+      if (make_image) {
+        copies.image = Finished(std::move(plain), Reduces(image_size, original), job.sharpen_image);
+      }
     } catch (const std::exception& error) {
-      copies.image = FailedCopy(error);
+      if (make_image) copies.image = FailedCopy(error);
       plain_image.reset();
     }
   }
@@ -271,9 +279,12 @@ PreparedPicture PreparePictureFiles(const PictureJob& job, SourcePicture& source
     prepared.original_height = copies.original.height;
     prepared.image_action = copies.image_action;
     prepared.colour_problem = copies.colour_problem;
-    if (copies.image)
-      prepared.image = Encode(*copies.image, job.image_quality == -1 ? 100 : job.image_quality);
-    if (copies.thumbnail) prepared.thumbnail = Encode(*copies.thumbnail, job.thumb_quality);
+    const JpegTables tables = job.optimize_jpeg ? JpegTables::kOptimized : JpegTables::kStandard;
+    if (copies.image) {
+      prepared.image =
+          Encode(*copies.image, job.image_quality == -1 ? 100 : job.image_quality, tables);
+    }
+    if (copies.thumbnail) prepared.thumbnail = Encode(*copies.thumbnail, job.thumb_quality, tables);
   } catch (const std::exception& error) {
     // Rendering raises for the source only (each copy keeps its own error): a picture that
     // cannot be read.

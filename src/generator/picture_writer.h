@@ -42,6 +42,7 @@ struct PictureJob {
 
   bool shrink_on_load = true;     // see ImagingOptions
   bool colour_management = true;  // see ImagingOptions
+  bool optimize_jpeg = true;      // see ImagingOptions
 };
 
 // The size box of the gallery picture: nothing (0 x 0) for `unchanged`, or `likeheader` with
@@ -146,7 +147,8 @@ struct RenderedCopies {
 // and the gallery picture the job asks for, each scaled into its box and sharpened when reduced
 // and asked for. With job.shrink_on_load a big JPEG is decoded only as finely as twice the
 // largest copy needs, and the thumbnail is scaled from the unsharpened gallery picture when
-// that is at least twice its size. Throws ImagingError when the source is missing or cannot be
+// that is at least twice its size. The thumbnail comes out the same whether or not the gallery
+// picture is made in the same call. Throws ImagingError when the source is missing or cannot be
 // read; an error making one copy is kept in that copy.
 RenderedCopies RenderPictureCopies(const PictureJob& job, SourcePicture& source);
 

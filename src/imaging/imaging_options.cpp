@@ -8,6 +8,7 @@ ImagingOptions ReadImagingOptions(SettingsSnapshot& settings) {
   ImagingOptions options;
   options.shrink_on_load = settings.GetBool("Build\rShrink On Load\r1");
   options.colour_management = settings.GetBool("Build\rColour Management\r1");
+  options.optimize_jpeg = settings.GetBool("Build\rOptimize JPEG\r1");
   return options;
 }
 

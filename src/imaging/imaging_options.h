@@ -16,6 +16,10 @@ struct ImagingOptions {
   // than sRGB (Adobe RGB, ProPhoto, Display P3, a CMYK JPEG's press profile) is converted to
   // sRGB, the colours browsers show a picture in. Off writes the stored values as they are.
   bool colour_management = true;
+  // "Build", "Optimize JPEG" (default 1): the thumbnails and gallery pictures are written with
+  // Huffman tables made for each picture (JpegTables::kOptimized): files some per cent smaller
+  // for a little more time. Off writes the standard tables.
+  bool optimize_jpeg = true;
 };
 
 ImagingOptions ReadImagingOptions(SettingsSnapshot& settings);

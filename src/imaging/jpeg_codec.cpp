@@ -180,7 +180,7 @@ struct Encoder {
 };
 
 bool Compress(Encoder* e, const std::uint8_t* pixels, int width, int height, std::size_t row_bytes,
-              int quality) {
+              int quality, bool optimize_coding) {
   InstallTrap(&e->trap);
   e->cinfo.err = &e->trap.err;
   if (setjmp(e->trap.jump)) return false;
@@ -193,6 +193,7 @@ bool Compress(Encoder* e, const std::uint8_t* pixels, int width, int height, std
   e->cinfo.in_color_space = JCS_RGB;
   jpeg_set_defaults(&e->cinfo);
   jpeg_set_quality(&e->cinfo, quality, TRUE);
+  e->cinfo.optimize_coding = optimize_coding ? TRUE : FALSE;
   jpeg_start_compress(&e->cinfo, TRUE);
   while (e->cinfo.next_scanline < e->cinfo.image_height) {
     JSAMPROW row = const_cast<JSAMPROW>(pixels + row_bytes * e->cinfo.next_scanline);
@@ -206,11 +207,11 @@ bool Compress(Encoder* e, const std::uint8_t* pixels, int width, int height, std
 
 int ClampJpegQuality(int quality) { return quality < 1 ? 1 : quality > 100 ? 100 : quality; }
 
-std::vector<std::uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality) {
+std::vector<std::uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality, JpegTables tables) {
   if (bitmap.empty()) throw ImagingError("JPEG-Kodierung: das Bild ist leer");
   Encoder e{};
   const bool ok = Compress(&e, bitmap.data(), bitmap.width(), bitmap.height(), bitmap.row_bytes(),
-                           ClampJpegQuality(quality));
+                           ClampJpegQuality(quality), tables == JpegTables::kOptimized);
   std::vector<std::uint8_t> out;
   if (ok) out.assign(e.buffer, e.buffer + e.size);
   if (e.created) jpeg_destroy_compress(&e.cinfo);
@@ -237,7 +238,7 @@ void WriteJpegBytes(std::span<const std::uint8_t> bytes, const std::string& path
 
 Bitmap DecodeJpeg(std::span<const std::uint8_t> data, const DecodeOptions& options) {
   Bitmap bitmap;
-  DecodeJpeg(data, 1, bitmap, options);
+  DecodeJpeg(data, kJpegFullScale, bitmap, options);
   return bitmap;
 }
 
@@ -251,12 +252,14 @@ Size JpegStoredSize(std::span<const std::uint8_t> data) {
   return {static_cast<int>(d.cinfo.image_width), static_cast<int>(d.cinfo.image_height)};
 }
 
-Size JpegScaledSize(Size stored, int denominator) {
-  return {(stored.width + denominator - 1) / denominator,
-          (stored.height + denominator - 1) / denominator};
+Size JpegScaledSize(Size stored, int eighths) {
+  const auto scaled = [eighths](int side) {
+    return static_cast<int>((std::int64_t{side} * eighths + kJpegFullScale - 1) / kJpegFullScale);
+  };
+  return {scaled(stored.width), scaled(stored.height)};
 }
 
-void DecodeJpeg(std::span<const std::uint8_t> data, int denominator, Bitmap& into,
+void DecodeJpeg(std::span<const std::uint8_t> data, int eighths, Bitmap& into,
                 const DecodeOptions& options) {
   if (data.empty()) throw ImagingError("JPEG-Daten fehlerhaft: keine Daten");
   Decoder d{};
@@ -266,10 +269,10 @@ void DecodeJpeg(std::span<const std::uint8_t> data, int denominator, Bitmap& int
   }
   CheckDecodedSize(d.cinfo.image_width, d.cinfo.image_height, options);
   d.options = &options;
-  d.cinfo.scale_num = 1;
-  d.cinfo.scale_denom = static_cast<unsigned>(denominator);
+  d.cinfo.scale_num = static_cast<unsigned>(eighths);
+  d.cinfo.scale_denom = kJpegFullScale;
   const Size size = JpegScaledSize(
-      {static_cast<int>(d.cinfo.image_width), static_cast<int>(d.cinfo.image_height)}, denominator);
+      {static_cast<int>(d.cinfo.image_width), static_cast<int>(d.cinfo.image_height)}, eighths);
   into.Reshape(size.width, size.height);
   if (!ReadPixels(&d, into.data(), into.row_bytes())) {
     throw ImagingError(std::string("JPEG-Daten fehlerhaft: ") + d.trap.message);

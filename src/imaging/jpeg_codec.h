@@ -16,10 +16,16 @@ namespace lumivo {
 // The quality factor the encoder uses for `quality`: below 1 counts as 1, above 100 as 100.
 int ClampJpegQuality(int quality);
 
-// A baseline JPEG of `bitmap` with the library's default settings (4:2:0 subsampling,
-// standard Huffman tables, JFIF header) at ClampJpegQuality(quality). Throws ImagingError
-// for an empty bitmap or when the library fails.
-std::vector<std::uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality);
+// The Huffman tables of an encoded JPEG: the standard ones, or ones made for the picture from a
+// first pass over its coefficients, which make the file a few per cent smaller, cost that pass,
+// and are read by every decoder alike (the file stays baseline).
+enum class JpegTables : std::uint8_t { kStandard, kOptimized };
+
+// A baseline JPEG of `bitmap` with the library's default settings (4:2:0 subsampling, JFIF
+// header) at ClampJpegQuality(quality), with `tables`. Throws ImagingError for an empty bitmap
+// or when the library fails.
+std::vector<std::uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality,
+                                     JpegTables tables = JpegTables::kStandard);
 
 // EncodeJpeg written to `path`, replacing an existing file. Throws ImagingError when the
 // file cannot be written; a partly written file may then remain.
@@ -37,23 +43,24 @@ void WriteJpegBytes(std::span<const std::uint8_t> bytes, const std::string& path
 // never prints to the terminal.
 Bitmap DecodeJpeg(std::span<const std::uint8_t> data, const DecodeOptions& options = {});
 
-// The DCT scaling the decoder can apply: 1 (full size), 2, 4 or 8.
-inline constexpr int kJpegScaleDenominators[] = {8, 4, 2, 1};
+// The decoder scales by M/8 for M = 1 to 8 (8: full size): the finest scales are given in
+// eighths.
+inline constexpr int kJpegFullScale = 8;
 
 // The width and height a JPEG's header gives, read without decoding any pixel. Throws
 // ImagingError when the data holds no readable JPEG header.
 Size JpegStoredSize(std::span<const std::uint8_t> data);
 
-// The size DecodeJpeg gives a stored width x height picture decoded at 1/denominator: each
-// side divided by the denominator and rounded up.
-Size JpegScaledSize(Size stored, int denominator);
+// The size DecodeJpeg gives a stored width x height picture decoded at eighths/8: each side
+// times eighths / 8, rounded up.
+Size JpegScaledSize(Size stored, int eighths);
 
-// DecodeJpeg at 1/denominator (one of kJpegScaleDenominators) into `into`, which is reshaped to
+// DecodeJpeg at eighths/8 (1 to kJpegFullScale) into `into`, which is reshaped to
 // JpegScaledSize and keeps its pixel memory when large enough. The reduction happens inside the
 // inverse DCT, so a picture decoded at 1/8 costs a fraction of the full decode and its memory.
 // options.max_pixels applies to the stored size, so a picture is refused or accepted the same
 // way at every scale. Same errors as DecodeJpeg; on an error `into` holds no useful picture.
-void DecodeJpeg(std::span<const std::uint8_t> data, int denominator, Bitmap& into,
+void DecodeJpeg(std::span<const std::uint8_t> data, int eighths, Bitmap& into,
                 const DecodeOptions& options = {});
 
 // The version of libjpeg-turbo this program was built with ("2.1.5"); the library's libjpeg API

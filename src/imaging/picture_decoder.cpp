@@ -161,9 +161,9 @@ Size JpegPictureSize(const std::string& path, std::span<const std::uint8_t> data
   return NamingFile(path, [&] { return JpegStoredSize(data); });
 }
 
-void DecodeJpegPicture(const std::string& path, std::span<const std::uint8_t> data, int denominator,
+void DecodeJpegPicture(const std::string& path, std::span<const std::uint8_t> data, int eighths,
                        Bitmap& into, const DecodeOptions& options) {
-  NamingFile(path, [&] { DecodeJpeg(data, denominator, into, options); });
+  NamingFile(path, [&] { DecodeJpeg(data, eighths, into, options); });
 }
 
 Bitmap TurnPicture(const std::string& path, Bitmap bitmap, int rotate) {

@@ -50,7 +50,7 @@ EmbeddedProfile ReadEmbeddedProfile(const std::string& path, std::span<const std
 // JpegStoredSize and the scaled DecodeJpeg (jpeg_codec.h) for the bytes `data` of the file
 // `path`, their errors naming the file as DecodePictureFile's do.
 Size JpegPictureSize(const std::string& path, std::span<const std::uint8_t> data);
-void DecodeJpegPicture(const std::string& path, std::span<const std::uint8_t> data, int denominator,
+void DecodeJpegPicture(const std::string& path, std::span<const std::uint8_t> data, int eighths,
                        Bitmap& into, const DecodeOptions& options = {});
 
 // `bitmap`, loaded from the file `path`, turned counter-clockwise by `rotate` degrees when

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "imaging/bitmap.h"
 
 namespace lumivo {
@@ -11,8 +13,13 @@ namespace lumivo {
 // colour up to the edge. An empty source gives an empty bitmap.
 Bitmap ResampleLanczos3(const Bitmap& source, int width, int height);
 
+// Which inner loops do the work: the AVX2 ones where the processor has them, or the portable
+// ones, which every processor runs. Both give the same bytes; tests and benchmarks compare them.
+enum class ResampleLoops : std::uint8_t { kFastest, kPortable };
+
 // The same, with the intermediate picture of the two passes kept in `scratch` (reshaped), whose
 // memory a caller resampling picture after picture reuses.
-Bitmap ResampleLanczos3(const Bitmap& source, int width, int height, Bitmap& scratch);
+Bitmap ResampleLanczos3(const Bitmap& source, int width, int height, Bitmap& scratch,
+                        ResampleLoops loops = ResampleLoops::kFastest);
 
 }  // namespace lumivo

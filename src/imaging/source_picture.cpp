@@ -26,7 +26,7 @@ bool SourcePicture::Open(const std::string& path, int rotate, bool manage_colour
   path_ = path;
   stored_ = original_ = {};
   decode_pending_ = false;
-  scale_ = 1;
+  scale_eighths_ = kJpegFullScale;
   colour_.Select({});
   colour_problem_.clear();
   std::error_code ec;
@@ -50,10 +50,9 @@ bool SourcePicture::Open(const std::string& path, int rotate, bool manage_colour
 void SourcePicture::Decode(std::span<const Size> targets, bool shrink_on_load) {
   if (!decode_pending_) return;
   decode_pending_ = false;
-  int chosen = 1;
-  for (const int denominator : kJpegScaleDenominators) {
-    if (!shrink_on_load || denominator == 1) break;
-    const Size decoded = Turned(JpegScaledSize(stored_, denominator), turn_after_scaling_);
+  int chosen = kJpegFullScale;
+  for (int eighths = 1; shrink_on_load && eighths < kJpegFullScale; ++eighths) {
+    const Size decoded = Turned(JpegScaledSize(stored_, eighths), turn_after_scaling_);
     bool enough = true;
     for (const Size& target : targets) {
       const bool whole = target == original_;
@@ -63,12 +62,12 @@ void SourcePicture::Decode(std::span<const Size> targets, bool shrink_on_load) {
       }
     }
     if (enough) {
-      chosen = denominator;
+      chosen = eighths;
       break;
     }
   }
   DecodeJpegPicture(path_, bytes_, chosen, decoded_, CmykOptions());
-  scale_ = chosen;
+  scale_eighths_ = chosen;
 }
 
 Bitmap SourcePicture::Scaled(Size target) {

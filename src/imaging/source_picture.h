@@ -43,16 +43,17 @@ class SourcePicture {
   Size original() const { return original_; }
 
   // Decodes the opened picture for copies of the sizes `targets` (turned, none larger than
-  // original()): at the coarsest JPEG scale that leaves the decoded picture at least twice as
-  // large as every target in both directions, so that Lanczos-3 still has the detail it needs;
-  // a target equal to original() needs the whole picture. With no targets at all the coarsest
-  // scale is used: every scale decodes all of the file's data, so a damaged file is found all
-  // the same. `shrink_on_load` false decodes the whole picture in any case (the slower
-  // reference path). Throws ImagingError naming the file when the data cannot be decoded.
+  // original()): at the coarsest JPEG scale in eighths (1/8, 2/8, ... 8/8) that leaves the
+  // decoded picture at least twice as large as every target in both directions, so that Lanczos-3
+  // still has the detail it needs; a target equal to original() needs the whole picture. With no
+  // targets at all the coarsest scale is used: every scale decodes all of the file's data, so a
+  // damaged file is found all the same. `shrink_on_load` false decodes the whole picture in any
+  // case (the slower reference path). Throws ImagingError naming the file when the data cannot be
+  // decoded.
   void Decode(std::span<const Size> targets, bool shrink_on_load = true);
 
-  // The scale the pixels were decoded at: 1, 2, 4 or 8 (1 for everything but JPEG).
-  int scale() const { return scale_; }
+  // The scale the pixels were decoded at, in eighths: 1 to 8 (8 for everything but JPEG).
+  int scale_eighths() const { return scale_eighths_; }
 
   // The picture as a `target`-sized copy (turned orientation; each side at least 1), not
   // sharpened: resampled with Lanczos-3 from the decoded pixels, converted to sRGB and turned;
@@ -76,7 +77,7 @@ class SourcePicture {
   Size original_;
   int turn_after_scaling_ = 0;  // degrees, a multiple of 90
   bool decode_pending_ = false;
-  int scale_ = 1;
+  int scale_eighths_ = 8;
 };
 
 }  // namespace lumivo

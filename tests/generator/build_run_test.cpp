@@ -293,6 +293,20 @@ TEST_F(BuildRunTest, CompleteAfterBuildWritesNoPictureButAllPages) {
   for (const ReportLine& r : reports) EXPECT_FALSE(r.file.ends_with(".jpg")) << r;
 }
 
+// A build that redoes only missing thumbnails writes them as the full build did, whether they
+// are scaled from the gallery picture or from the source.
+TEST_F(BuildRunTest, CompleteRemakesMissingThumbnailsByteForByte) {
+  gallery.thumb_width = 30;
+  gallery.thumb_height = 30;
+  AddSource("breit.jpg", 900, 640);  // the thumbnail is scaled from the 70 x 50 picture
+  AddSource("hoch.jpg", 90, 400);    // a 12 x 55 picture is too small for that
+  ASSERT_TRUE(Build(BuildMode::Full));
+  const std::map<std::string, std::string> full = FilesBelow(web_);
+  for (const Picture* p : gallery.Images()) fs::remove(Thumb(p));
+  Build(BuildMode::Complete);
+  EXPECT_TRUE(FilesBelow(web_) == full);
+}
+
 TEST_F(BuildRunTest, CompleteRedoesJustWhatIsMissingRenamedOrOfAnotherSize) {
   Picture* a = AddSource("a.jpg", 120, 90);
   Picture* b = AddSource("b.jpg", 120, 90);
@@ -401,6 +415,26 @@ TEST_F(BuildRunTest, CancelStopsAtTheAnnouncedFile) {
     EXPECT_EQ(jpegs, c->jpegs);
     EXPECT_EQ(pages, expected_pages);
     EXPECT_EQ(reports.back(), c->last_report.value_or(c->cancel_at));
+  }
+}
+
+// "Optimize JPEG" changes only the Huffman tables of the thumbnails and pictures: the same pixels
+// in fewer bytes.
+TEST_F(BuildRunTest, OptimizedHuffmanTablesKeepThePixelsInFewerBytes) {
+  const Picture* picture = AddSource("Hafen.jpg", 300, 200);
+  std::string standard[2];
+  std::string optimized[2];
+  for (const bool optimize : {false, true}) {
+    options.imaging.optimize_jpeg = optimize;
+    ASSERT_TRUE(Build(BuildMode::Full));
+    std::string* files = optimize ? optimized : standard;
+    files[0] = ReadAll(Thumb(picture));
+    files[1] = ReadAll(Image(picture));
+  }
+  for (const int i : {0, 1}) {
+    SCOPED_TRACE(i == 0 ? "thumbnail" : "picture");
+    EXPECT_LT(optimized[i].size(), standard[i].size());
+    EXPECT_EQ(DecodeJpegText(optimized[i]), DecodeJpegText(standard[i]));
   }
 }
 

@@ -178,7 +178,8 @@ TEST_F(PictureWriterTest, RecompressedPictureIsReducedSharpenedOnlyWhenReduced) 
     EXPECT_EQ(result.width, c.expected_w);
     EXPECT_EQ(result.height, c.expected_h);
     EXPECT_EQ(result.file_size, static_cast<std::int64_t>(fs::file_size(job.image_path)));
-    EXPECT_EQ(ReadBytes(job.image_path), EncodeJpeg(RenderScaled(loaded, c.sharpen, {70, 55}), 80));
+    EXPECT_EQ(ReadBytes(job.image_path),
+              EncodeJpeg(RenderScaled(loaded, c.sharpen, {70, 55}), 80, JpegTables::kOptimized));
   }
 }
 
@@ -203,7 +204,7 @@ TEST_F(PictureWriterTest, OnlyCopyOfAnotherFormatIsRecompressedAtFullQuality) {
   job.image_quality = -1;
   const ImageResult result = *WritePictureFiles(job, {}).image;
   EXPECT_EQ(result.error, "");
-  EXPECT_EQ(ReadBytes(job.image_path), EncodeJpeg(loaded, 100));
+  EXPECT_EQ(ReadBytes(job.image_path), EncodeJpeg(loaded, 100, JpegTables::kOptimized));
 }
 
 TEST_F(PictureWriterTest, SourceInPlaceOfThePictureIsLeftAlone) {
@@ -230,11 +231,15 @@ TEST_F(PictureWriterTest, ThumbnailUsesItsBoxQualityAndSharpening) {
   job.make_thumbnail = true;
   job.sharpen_thumbnail = true;
   job.shrink_on_load = false;
-  const ThumbnailResult result = *WritePictureFiles(job, {}).thumbnail;
-  EXPECT_EQ(result.error, "");
-  EXPECT_EQ(result.width, 15);
-  EXPECT_EQ(result.height, 10);
-  EXPECT_EQ(ReadBytes(job.thumb_path), EncodeJpeg(RenderScaled(loaded, true, {15, 15}), 70));
+  for (const JpegTables tables : {JpegTables::kOptimized, JpegTables::kStandard}) {
+    job.optimize_jpeg = tables == JpegTables::kOptimized;
+    const ThumbnailResult result = *WritePictureFiles(job, {}).thumbnail;
+    EXPECT_EQ(result.error, "");
+    EXPECT_EQ(result.width, 15);
+    EXPECT_EQ(result.height, 10);
+    EXPECT_EQ(ReadBytes(job.thumb_path),
+              EncodeJpeg(RenderScaled(loaded, true, {15, 15}), 70, tables));
+  }
 }
 
 TEST_F(PictureWriterTest, WriteFailuresComeBackAsMessages) {

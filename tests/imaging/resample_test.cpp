@@ -2,10 +2,151 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <vector>
+
 #include "test_support.h"
 
 namespace lumivo {
 namespace {
+
+// Lanczos-3 as the resampler's contract defines it, in double precision: rows first, each pass
+// rounded to bytes.
+struct Taps {
+  int first = 0;
+  std::vector<double> weights;
+};
+
+std::vector<Taps> ReferenceTaps(int src_size, int dst_size) {
+  const double scale = static_cast<double>(src_size) / dst_size;
+  const double widen = std::max(scale, 1.0);
+  std::vector<Taps> taps(dst_size);
+  for (int j = 0; j < dst_size; ++j) {
+    const double centre = (j + 0.5) * scale;
+    const int lo = std::max(0, static_cast<int>(std::floor(centre - 3 * widen)));
+    const int hi = std::min(src_size - 1, static_cast<int>(std::ceil(centre + 3 * widen)));
+    double sum = 0;
+    for (int i = lo; i <= hi; ++i) {
+      const double x = std::abs((i + 0.5 - centre) / widen);
+      const double px = std::numbers::pi * x;
+      const double w = x < 1e-9 ? 1.0
+                       : x >= 3 ? 0.0
+                                : 3 * std::sin(px) * std::sin(px / 3) / (px * px);
+      taps[j].weights.push_back(w);
+      sum += w;
+    }
+    taps[j].first = lo;
+    for (double& w : taps[j].weights) w /= sum;
+  }
+  return taps;
+}
+
+std::uint8_t RoundToByte(double v) {
+  return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
+
+Bitmap ReferenceResample(const Bitmap& src, int width, int height) {
+  Bitmap rows = Bitmap::Uninitialized(src.width(), height);
+  const std::vector<Taps> vertical = ReferenceTaps(src.height(), height);
+  for (int y = 0; y < height; ++y) {
+    for (std::size_t i = 0; i < src.row_bytes(); ++i) {
+      double v = 0;
+      for (std::size_t k = 0; k < vertical[y].weights.size(); ++k)
+        v += vertical[y].weights[k] * src.row(vertical[y].first + static_cast<int>(k))[i];
+      rows.row(y)[i] = RoundToByte(v);
+    }
+  }
+  Bitmap out = Bitmap::Uninitialized(width, height);
+  const std::vector<Taps> horizontal = ReferenceTaps(src.width(), width);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      for (int c = 0; c < 3; ++c) {
+        double v = 0;
+        for (std::size_t k = 0; k < horizontal[x].weights.size(); ++k)
+          v += horizontal[x].weights[k] * rows.row(y)[3 * (horizontal[x].first + k) + c];
+        out.row(y)[3 * x + c] = RoundToByte(v);
+      }
+    }
+  }
+  return out;
+}
+
+// Pictures of every kind of size change, small enough for the double-precision reference:
+// reductions by up to 9, enlargements by up to 4, one side kept, pictures 1 to 80 wide.
+struct Scaling {
+  Bitmap source;
+  int width;
+  int height;
+};
+
+std::vector<Scaling> RandomScalings(int count) {
+  std::mt19937 gen(16);
+  const auto between = [&](int lo, int hi) { return std::uniform_int_distribution(lo, hi)(gen); };
+  std::vector<Scaling> scalings;
+  for (int n = 0; n < count; ++n) {
+    const int w = between(1, 240);
+    const int h = between(1, 160);
+    const auto side = [&](int s) {
+      switch (between(0, 3)) {
+        case 0:
+          return s;
+        case 1:
+          return between(1, std::max(1, s));
+        case 2:
+          return std::max(1, s / between(2, 9));
+        default:
+          return between(s, 4 * s);
+      }
+    };
+    // Smooth areas with noise on top, as photos have: a uniform noise picture would weigh
+    // every tap's rounding alike.
+    Bitmap source = testing::Noise(w, h, static_cast<unsigned>(n));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const Rgb p = source.pixel(x, y);
+        source.set_pixel(x, y,
+                         {static_cast<std::uint8_t>((x * 255 / w + p.r / 8) & 255),
+                          static_cast<std::uint8_t>(n % 3 == 0 ? p.g : y * 255 / h),
+                          static_cast<std::uint8_t>(255 - p.b / 16)});
+      }
+    scalings.push_back({std::move(source), side(w), side(h)});
+  }
+  return scalings;
+}
+
+TEST(Resample, StaysWithinTwoOfLanczosInDoublePrecision) {
+  int worst = 0;
+  for (const Scaling& s : RandomScalings(300)) {
+    const Bitmap out = ResampleLanczos3(s.source, s.width, s.height);
+    if (s.width == s.source.width() && s.height == s.source.height()) continue;
+    const Bitmap reference = ReferenceResample(s.source, s.width, s.height);
+    ASSERT_EQ(out.width(), s.width);
+    ASSERT_EQ(out.height(), s.height);
+    for (int y = 0; y < s.height; ++y)
+      for (int x = 0; x < s.width; ++x)
+        worst =
+            std::max(worst, testing::MaxChannelDifference(out.pixel(x, y), reference.pixel(x, y)));
+  }
+  EXPECT_LE(worst, 2);
+}
+
+TEST(Resample, FastAndPortableLoopsGiveTheSameBytes) {
+  std::vector<Scaling> scalings = RandomScalings(200);
+  // Rows wide enough for the vector loops' full chunks and their overlapping last one.
+  scalings.push_back({testing::Noise(1000, 300, 7), 333, 97});
+  scalings.push_back({testing::Noise(45, 90, 8), 300, 91});
+  Bitmap scratch;
+  for (const Scaling& s : scalings) {
+    const Bitmap fast = ResampleLanczos3(s.source, s.width, s.height, scratch);
+    const Bitmap portable =
+        ResampleLanczos3(s.source, s.width, s.height, scratch, ResampleLoops::kPortable);
+    ASSERT_EQ(fast, portable) << s.source.width() << "x" << s.source.height() << " -> " << s.width
+                              << "x" << s.height;
+  }
+}
 
 TEST(Resample, FlatColourStaysExactlyFlat) {
   const struct {

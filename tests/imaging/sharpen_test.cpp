@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "test_support.h"
 
 namespace lumivo {
@@ -55,6 +57,44 @@ TEST(Sharpen, ClampsAndLeavesFlatAreasAndThinBitmapsAlone) {
   const Bitmap line = testing::Noise(1, 9);  // no pixel has neighbours off its row and column
   EXPECT_EQ(Sharpen(line), line);
   EXPECT_EQ(Sharpen(testing::Noise(9, 1)), testing::Noise(9, 1));
+}
+
+// The definition in the header, pixel by pixel.
+Bitmap SharpenByDefinition(const Bitmap& in, int intensity, int neighbourhood) {
+  const int half = neighbourhood / 2;
+  Bitmap out = in;
+  for (int y = 0; y < in.height(); ++y)
+    for (int x = 0; x < in.width(); ++x)
+      for (int c = 0; c < 3; ++c) {
+        int sum = 0;
+        int count = 0;
+        for (int v = std::max(0, y - half); v <= std::min(in.height() - 1, y + half); ++v)
+          for (int u = std::max(0, x - half); u <= std::min(in.width() - 1, x + half); ++u)
+            if (u != x && v != y) {
+              sum += in.row(v)[3 * u + c];
+              ++count;
+            }
+        if (count == 0) continue;
+        const int p = in.row(y)[3 * x + c];
+        out.row(y)[3 * x + c] =
+            static_cast<std::uint8_t>(std::clamp(p + (p - sum / count) * intensity / 10, 0, 255));
+      }
+  return out;
+}
+
+TEST(Sharpen, GivesTheDefinitionsBytesForEverySizeAndStrength) {
+  const struct {
+    int w, h, intensity, neighbourhood;
+  } cases[] = {{2, 2, 5, 4},    {3, 7, 5, 4},    {17, 5, 5, 4},      {64, 48, 5, 4},
+               {33, 40, -7, 4}, {40, 33, 13, 2}, {25, 19, 5, 6},     {9, 30, 100, 8},
+               {70, 11, 1, 3},  {5, 5, 5, 12},   {300, 4, 65535, 4}, {12, 12, -65535, 254}};
+  for (const auto& c : cases) {
+    const Bitmap in = testing::Noise(c.w, c.h, static_cast<unsigned>(c.w * 31 + c.h));
+    EXPECT_EQ(Sharpen(in, c.intensity, c.neighbourhood),
+              SharpenByDefinition(in, c.intensity, c.neighbourhood))
+        << c.w << "x" << c.h << " intensity " << c.intensity << " neighbourhood "
+        << c.neighbourhood;
+  }
 }
 
 }  // namespace

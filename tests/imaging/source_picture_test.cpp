@@ -32,15 +32,15 @@ TEST(SourcePictureTest, CameraPicturesScaledFromAReducedDecodeLookTheSame) {
   if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no sample pictures at " << dir;
   struct Case {
     const char* file;
-    int picture_scale;         // for the 700 x 550 box
+    int picture_scale;         // in eighths, for the 700 x 550 box
     int turned_picture_scale;  // the same, turned by 90 or 270 degrees
     int thumbnail_scale;       // for the 150 x 150 box, turned or not
   };
   const Case cases[] = {
-      {"hdr/iphone_hdr_NO.jpg", 2, 2, 8},        // 3264 x 2448, 4:2:0
-      {"mobile/HMD_Nokia_8.3_5G.jpg", 2, 4, 8},  // 4608 x 1976: upright only 550 high
-      {"tests/42_IndexError.jpg", 2, 2, 8},      // 4032 x 3024, 4:2:2
-      {"hdr/canon_hdr_NO.jpg", 1, 1, 4},         // 2048 x 1536: too small to halve for 700
+      {"hdr/iphone_hdr_NO.jpg", 4, 3, 1},        // 3264 x 2448, 4:2:0
+      {"mobile/HMD_Nokia_8.3_5G.jpg", 3, 2, 1},  // 4608 x 1976: upright only 550 high
+      {"tests/42_IndexError.jpg", 3, 3, 1},      // 4032 x 3024, 4:2:2
+      {"hdr/canon_hdr_NO.jpg", 6, 5, 2},         // 2048 x 1536: too small to halve for 700
   };
   SourcePicture source;
   for (const Case& c : cases) {
@@ -57,7 +57,7 @@ TEST(SourcePictureTest, CameraPicturesScaledFromAReducedDecodeLookTheSame) {
         const Size target = ScaledSize(original.width, original.height, box.width, box.height);
         const Size targets[] = {target};
         source.Decode(targets);
-        EXPECT_EQ(source.scale(), scale);
+        EXPECT_EQ(source.scale_eighths(), scale);
         const Bitmap fast = source.Scaled(target);
         const Bitmap exact = ExactCopy(path, rotate, target);
         ASSERT_EQ(fast.width(), exact.width());
@@ -78,19 +78,21 @@ TEST(SourcePictureTest, DecodesAsCoarselyAsTheLargestCopyAllows) {
     int scale;
   };
   const Case cases[] = {
-      {{{700, 525}}, true, 1},              // half would be 800 x 600: less than twice
-      {{{400, 300}}, true, 2},              // exactly twice
-      {{{150, 112}}, true, 4},              // an eighth (200 x 150) is too small
-      {{{150, 112}, {400, 300}}, true, 2},  // the largest copy decides
-      {{{1600, 1200}}, true, 1},            // the whole picture
-      {{}, true, 8},                        // nothing to make: the cheapest full check
-      {{{150, 112}}, false, 1},
+      {{{700, 525}}, true, 7},              // 7/8 is 1400 x 1050: exactly twice
+      {{{701, 525}}, true, 8},              // 7/8 is a pixel too narrow
+      {{{400, 300}}, true, 4},              // exactly twice
+      {{{208, 156}}, true, 3},              // a quarter (400 x 300) misses by 16 pixels
+      {{{150, 112}}, true, 2},              // an eighth (200 x 150) is too small
+      {{{150, 112}, {400, 300}}, true, 4},  // the largest copy decides
+      {{{1600, 1200}}, true, 8},            // the whole picture
+      {{}, true, 1},                        // nothing to make: the cheapest full check
+      {{{150, 112}}, false, 8},
   };
   SourcePicture source;
   for (const Case& c : cases) {
     ASSERT_TRUE(source.Open(path, 0));
     source.Decode(c.targets, c.shrink_on_load);
-    EXPECT_EQ(source.scale(), c.scale) << c.targets.size();
+    EXPECT_EQ(source.scale_eighths(), c.scale) << c.targets.size();
     for (const Size& target : c.targets) {
       const Bitmap copy = source.Scaled(target);
       EXPECT_EQ(copy.width(), target.width);
@@ -115,7 +117,7 @@ TEST(SourcePictureTest, OtherFormatsAndOddAnglesAreLoadedWhole) {
   ASSERT_TRUE(source.Open(bmp, 90));
   EXPECT_EQ(source.original(), (Size{60, 90}));
   source.Decode({});
-  EXPECT_EQ(source.scale(), 1);
+  EXPECT_EQ(source.scale_eighths(), kJpegFullScale);
   EXPECT_EQ(source.Scaled({60, 90}), Rotate(picture, 90));
 
   ASSERT_TRUE(source.Open(jpeg, 30));
