@@ -18,11 +18,16 @@ for path in sys.argv[5:]:
         lhr = json.load(f)
     scores = {c: round(100 * (lhr["categories"][c]["score"] or 0)) for c in order}
     runs.append((scores["performance"], scores, lhr))
+# Lighthouse itself warns that a host whose CPU benchmark is below 1000 lowers the performance
+# score; on a machine busy with other work many runs are such.
+slow = sum(1 for _, _, lhr in runs if lhr["environment"]["benchmarkIndex"] < 1000)
 runs.sort(key=lambda run: run[0])
 _, scores, lhr = runs[len(runs) // 2]
 line = "%-15s %-5s %-20s %5d %5d %5d %5d" % ((gallery, mode, page) + tuple(scores[c] for c in order))
 if len(runs) > 1:
     line += "   (performance of %d runs: %s)" % (len(runs), " ".join(str(r[0]) for r in runs))
+if slow:
+    line += "   [host CPU slow in %d of %d runs]" % (slow, len(runs))
 print(line)
 # Failed audits of the three categories that must reach 100, and the performance metrics that
 # scored below 90.
