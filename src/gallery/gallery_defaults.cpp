@@ -20,9 +20,11 @@ NameConvention ReadConvention(SettingsSnapshot& settings, std::string_view kind,
 }  // namespace
 
 std::string GalleryDefaults::DefaultThumbCellHtml() {
+  // The link's title names it for screen readers when the picture has neither alt text nor
+  // caption, so that no thumbnail is an unnamed link.
   return "<td align=\"left\" valign=\"top\">\r\n"
-         "  <a href=\"##IMGURL##\">\r\n"
-         "    <img src=\"##THUMBURL##\" alt=\"##CAPTION##\" border=\"##THUMBBORDER##\"\r\n"
+         "  <a href=\"##IMGURL##\" title=\"Bild ##IMGINDEX##\">\r\n"
+         "    <img src=\"##THUMBURL##\" alt=\"##IMGALTTEXT##\" border=\"##THUMBBORDER##\"\r\n"
          "     width=\"##THUMBWIDTH##\" height=\"##THUMBHEIGHT##\"></a>\r\n"
          "</td>\r\n";
 }

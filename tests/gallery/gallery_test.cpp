@@ -37,8 +37,8 @@ TEST_F(GalleryTest, DefaultsWithoutSettingsFileAndTheirWriteBack) {
   EXPECT_EQ(g.thumbrow_endtag, "</tr>");
   EXPECT_EQ(g.thumb_cell_html,
             "<td align=\"left\" valign=\"top\">\r\n"
-            "  <a href=\"##IMGURL##\">\r\n"
-            "    <img src=\"##THUMBURL##\" alt=\"##CAPTION##\" border=\"##THUMBBORDER##\"\r\n"
+            "  <a href=\"##IMGURL##\" title=\"Bild ##IMGINDEX##\">\r\n"
+            "    <img src=\"##THUMBURL##\" alt=\"##IMGALTTEXT##\" border=\"##THUMBBORDER##\"\r\n"
             "     width=\"##THUMBWIDTH##\" height=\"##THUMBHEIGHT##\"></a>\r\n"
             "</td>\r\n");
   EXPECT_EQ(g.nc_indexpages, (NameConvention{"index-", NameMiddle::PosNo, ""}));
@@ -54,7 +54,8 @@ TEST_F(GalleryTest, DefaultsWithoutSettingsFileAndTheirWriteBack) {
   EXPECT_EQ(profile.ReadString("Naming Convention Defaults", "Default Image Prefix", "?"),
             "picture-");
   EXPECT_EQ(profile.ReadString("Thumbs", "Count", ""), "5");
-  EXPECT_EQ(profile.ReadString("Thumbs", "2", ""), "  <a href=\"##IMGURL##\">");
+  EXPECT_EQ(profile.ReadString("Thumbs", "2", ""),
+            "  <a href=\"##IMGURL##\" title=\"Bild ##IMGINDEX##\">");
 }
 
 TEST_F(GalleryTest, DefaultsComeFromSettings) {

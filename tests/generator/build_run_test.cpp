@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <regex>
 #include <span>
 #include <string>
 #include <vector>
@@ -690,6 +691,106 @@ TEST_F(BuildRunTest, ExampleTemplatesMakeCompletePages) {
     EXPECT_NE(page.find("bilder/" + p->dest_img_filename), std::string::npos);
     EXPECT_NE(page.find("</html>"), std::string::npos);
     EXPECT_TRUE(page.ends_with(kPageEnd));
+  }
+}
+
+// The attribute values `name="..."` of the tags of an HTML page (scripts and styles hold no
+// tags the example templates would need checked).
+std::vector<std::string> AttributeValues(const std::string& html, const std::string& name) {
+  static const std::regex tag("<[A-Za-z][^>]*>");
+  const std::regex attribute("\\s" + name + "=\"([^\"]*)\"");
+  std::vector<std::string> values;
+  for (auto t = std::sregex_iterator(html.begin(), html.end(), tag); t != std::sregex_iterator();
+       ++t) {
+    const std::string text = t->str();
+    for (auto a = std::sregex_iterator(text.begin(), text.end(), attribute);
+         a != std::sregex_iterator(); ++a) {
+      values.push_back((*a)[1]);
+    }
+  }
+  return values;
+}
+
+// Why a link of the page has no accessible name, or "" when every link has one: its text, an
+// image's alt text, its title or its aria-label.
+std::string UnnamedLink(const std::string& html) {
+  static const std::regex link("<a\\b([^>]*)>([\\s\\S]*?)</a>");
+  static const std::regex label("\\s(title|aria-label)=\"[^\"]*\\S[^\"]*\"");
+  static const std::regex alt("<img\\b[^>]*\\salt=\"[^\"]*\\S[^\"]*\"");
+  static const std::regex tags("<[^>]*>");
+  for (auto l = std::sregex_iterator(html.begin(), html.end(), link); l != std::sregex_iterator();
+       ++l) {
+    const std::string attributes = (*l)[1];
+    const std::string content = (*l)[2];
+    const std::string text = std::regex_replace(content, tags, "");
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos &&
+        !std::regex_search(attributes, label) && !std::regex_search(content, alt)) {
+      return l->str();
+    }
+  }
+  return "";
+}
+
+// The example templates with the cell HTML a new gallery starts with and with the demo's, for
+// pictures without caption or alt text: every page has a plain-text description and an inline
+// icon, names every link, and refers to no file that the build does not write.
+TEST_F(BuildRunTest, ExampleTemplatesMakePagesThatStandAlone) {
+  Gallery demo;
+  ASSERT_TRUE(demo.LoadFromFile(std::string(LUMIVO_SOURCE_DIR) + "/examples/demo.gdf.in"));
+  const std::string templates = std::string(LUMIVO_SOURCE_DIR) + "/data/templates/";
+  struct Case {
+    const char* index_template;
+    int per_page;
+    bool demo_cells;
+  };
+  for (const Case& c :
+       {Case{"template_index.htm", 0, false}, Case{"template_index_pages.htm", 2, false},
+        Case{"template_index_pages.htm", 2, true}}) {
+    SCOPED_TRACE(std::string(c.index_template) + (c.demo_cells ? ", demo cells" : ", new cells"));
+    fs::remove_all(web_);
+    for (const std::string& d : {web_ + "thumbs", web_ + "bilder"}) fs::create_directories(d);
+    gallery.Clear();
+    gallery.html_template_index = templates + c.index_template;
+    gallery.html_template_page = templates + "template_image.htm";
+    gallery.thumbs_per_page = c.per_page;
+    const Gallery cells;
+    const Gallery& from = c.demo_cells ? demo : cells;
+    gallery.thumbtable_starttag = from.thumbtable_starttag;
+    gallery.thumbtable_endtag = from.thumbtable_endtag;
+    gallery.thumbrow_starttag = from.thumbrow_starttag;
+    gallery.thumbrow_endtag = from.thumbrow_endtag;
+    gallery.thumb_cell_html = from.thumb_cell_html;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) AddSource(name, 90, 60)->caption.clear();
+
+    ASSERT_TRUE(Build(BuildMode::Full));
+
+    std::vector<std::string> pages;
+    for (const auto& entry : fs::directory_iterator(web_)) {
+      if (entry.path().extension() == ".htm") pages.push_back(entry.path().string());
+    }
+    EXPECT_EQ(pages.size(), c.per_page == 0 ? 4u : 5u);
+    for (const std::string& page : pages) {
+      SCOPED_TRACE(page);
+      const std::string html = ReadAll(page);
+      static const std::regex description(
+          "<meta name=\"description\" content=\"([^\"<]*\\S[^\"<]*)\">");
+      EXPECT_TRUE(std::regex_search(html, description));
+      EXPECT_NE(html.find("<link rel=\"icon\" href=\"data:"), std::string::npos);
+      EXPECT_EQ(UnnamedLink(html), "");
+      std::vector<std::string> urls = AttributeValues(html, "href");
+      for (const std::string& url : AttributeValues(html, "src")) urls.push_back(url);
+      static const std::regex candidate("(?:^|,)\\s*([^\\s,]+)");
+      for (const std::string& set : AttributeValues(html, "srcset")) {
+        for (auto u = std::sregex_iterator(set.begin(), set.end(), candidate);
+             u != std::sregex_iterator(); ++u) {
+          urls.push_back((*u)[1]);
+        }
+      }
+      for (const std::string& url : urls) {
+        if (url.empty() || url.starts_with("data:")) continue;
+        EXPECT_TRUE(fs::is_regular_file(web_ + url)) << url;
+      }
+    }
   }
 }
 
