@@ -156,10 +156,11 @@ std::string FindInProgramTree(std::string_view file_name) {
   const std::string name(slash == std::string_view::npos ? file_name : file_name.substr(slash + 1));
   if (name.empty()) return {};
   const QString program_dir = QString::fromStdString(ProgramDir());
-  // The source tree's data folder comes last: it lets a program run from its build tree find the
-  // example templates without an install step.
+  // The source and build trees' data folders come last: they let a program run from its build
+  // tree find the example templates and the documentation pages without an install step.
   const QString roots[] = {program_dir, program_dir + QStringLiteral("../share/lumivo"),
-                           QStringLiteral(LUMIVO_DATA_SOURCE_DIR)};
+                           QStringLiteral(LUMIVO_DATA_SOURCE_DIR),
+                           QStringLiteral(LUMIVO_DATA_BUILD_DIR)};
   for (const QString& root : roots) {
     const QString clean = QDir::cleanPath(root);
     if (!QFileInfo(clean).isDir()) continue;

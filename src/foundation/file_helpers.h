@@ -35,7 +35,8 @@ std::string FolderSetting(std::string_view address);
 // its own name is compared; entries in name order; symbolic links to folders are not followed).
 // The folders, in this order: ProgramDir() and its subfolders; the installed data folder
 // <prefix>/share/lumivo (ProgramDir()/../share/lumivo); the source tree's data/ folder the program
-// was built from. Empty when none holds it.
+// was built from; the build tree's data/ folder (the documentation pages made by the build). Empty
+// when none holds it.
 std::string FindInProgramTree(std::string_view file_name);
 
 // The folder of the running executable, ending with "/" (the current folder when it cannot be

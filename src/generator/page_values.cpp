@@ -86,13 +86,20 @@ std::string LinkOrNone(bool has_target, std::string_view url, const AttributeLis
   return has_target ? MakeLink(url, params) : params.AttrValue("none");
 }
 
+const PageName* FindPageName(std::string_view name) {
+  const auto entry = std::find_if(std::begin(kPageNames), std::end(kPageNames),
+                                  [&](const PageName& n) { return n.name == name; });
+  return entry == std::end(kPageNames) ? nullptr : entry;
+}
+
 }  // namespace
+
+bool IsPageName(std::string_view name) { return FindPageName(name) != nullptr; }
 
 std::optional<std::string> PageValue(BuildRun& run, const Placeholder& placeholder,
                                      const CommonParams& common, int page_no) {
-  const auto entry = std::find_if(std::begin(kPageNames), std::end(kPageNames),
-                                  [&](const PageName& n) { return n.name == placeholder.Name; });
-  if (entry == std::end(kPageNames)) return std::nullopt;
+  const PageName* entry = FindPageName(placeholder.Name);
+  if (!entry) return std::nullopt;
 
   const Gallery& gallery = run.gallery;
   const AttributeList& params = placeholder.Params;

@@ -160,14 +160,20 @@ PlaceholderValue MetadataValue(const ImageInfo* metadata, const Placeholder& pla
                              params.AttrValue("format"))));
 }
 
+const PictureName* FindPictureName(std::string_view name) {
+  const auto entry = std::find_if(std::begin(kPictureNames), std::end(kPictureNames),
+                                  [&](const PictureName& n) { return n.name == name; });
+  return entry == std::end(kPictureNames) ? nullptr : entry;
+}
+
 }  // namespace
+
+bool IsPictureName(std::string_view name) { return FindPictureName(name) != nullptr; }
 
 PlaceholderValue PictureValue(BuildRun& run, const Placeholder& placeholder,
                               const CommonParams& common, Picture& picture) {
-  const auto entry = std::find_if(std::begin(kPictureNames), std::end(kPictureNames),
-                                  [&](const PictureName& n) { return n.name == placeholder.Name; });
-  if (entry == std::end(kPictureNames))
-    return MetadataValue(run.Record(picture).metadata.get(), placeholder);
+  const PictureName* entry = FindPictureName(placeholder.Name);
+  if (!entry) return MetadataValue(run.Record(picture).metadata.get(), placeholder);
 
   const Gallery& gallery = run.gallery;
   const AttributeList& params = placeholder.Params;

@@ -11,6 +11,7 @@
 #include "generator/page_values.h"
 #include "generator/picture_values.h"
 #include "generator/placeholder.h"
+#include "metadata/image_info.h"
 #include "metadata/number_pattern.h"
 
 namespace lumivo {
@@ -23,6 +24,7 @@ constexpr std::uint8_t kDepthMask = 0x3F;
 constexpr std::uint8_t kFinished = 0x40;
 constexpr std::uint8_t kFromTable = 0x80;
 constexpr std::string_view kMarker = "##";
+constexpr std::string_view kTableName = "THUMBS";
 
 // The text still to be scanned, each byte tagged with its origin. Values are put in front of it;
 // the free room before the unscanned part grows as scanning goes on, so most values cost no move
@@ -148,11 +150,19 @@ std::int64_t ScaledSize(std::int64_t value, double mul, std::int32_t add) {
   return std::int64_t(rounded) + add;
 }
 
+PlaceholderKind KindOfPlaceholder(std::string_view name) {
+  if (name == kTableName) return PlaceholderKind::Table;
+  if (IsPageName(name)) return PlaceholderKind::Page;
+  if (IsPictureName(name)) return PlaceholderKind::Picture;
+  if (ImageInfo::IsAttributeName(name)) return PlaceholderKind::Metadata;
+  return PlaceholderKind::Unknown;
+}
+
 PlaceholderValue TemplateEngine::Value(const Placeholder& placeholder, Picture* picture,
                                        int page_no) {
   const CommonParams common = ReadCommonParams(placeholder.Params);
   const DecimalSeparatorOverride decimal_separator(common.decsep);
-  if (placeholder.Name == "THUMBS") return ThumbnailTable(page_no);
+  if (placeholder.Name == kTableName) return ThumbnailTable(page_no);
   if (auto value = PageValue(run_, placeholder, common, page_no)) return std::move(*value);
   if (picture) return PictureValue(run_, placeholder, common, *picture);
   return {};
@@ -217,7 +227,7 @@ PlaceholderValue TemplateEngine::ExpandFinished(std::string_view text, Picture* 
       }
       continue;
     }
-    const std::uint8_t table = (origin & kFromTable) | (found.Name == "THUMBS" ? kFromTable : 0);
+    const std::uint8_t table = (origin & kFromTable) | (found.Name == kTableName ? kFromTable : 0);
     pending.Prepend(value.text, std::uint8_t(depth + 1) | table, value.finished);
     if (!out_tail_settled && !out.text.empty() && out.text.back() == '#') {
       out.text.pop_back();

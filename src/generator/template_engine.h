@@ -58,6 +58,17 @@ class TemplateEngine {
   bool building_table_ = false;   // a THUMBS value is being made
 };
 
+// What a placeholder name stands for, in the order the engine looks names up.
+enum class PlaceholderKind {
+  Table,     // THUMBS, the thumbnail table (no value inside a table)
+  Page,      // a gallery or page placeholder: a value everywhere
+  Picture,   // a picture placeholder: a value only where a picture is expanded
+  Metadata,  // a metadata attribute's name: a value (or its default) where a picture is expanded
+  Unknown,   // nothing: the empty text, or the `default` parameter where a picture is expanded
+};
+// The kind of an upper-case placeholder name (Placeholder::Name).
+PlaceholderKind KindOfPlaceholder(std::string_view name);
+
 // round(value × mul) + add with ties to even (187.5 gives 188, 62.5 gives 62), summed in 64 bits.
 // A product beyond ±9.2e18 is held at that bound.
 std::int64_t ScaledSize(std::int64_t value, double mul, std::int32_t add);

@@ -465,6 +465,13 @@ std::string ImageInfo::AttributeName(const std::string& text) {
   return name;
 }
 
+bool ImageInfo::IsAttributeName(std::string_view name) {
+  for (const std::string_view prefix : {"EXIF-", "IPTC-", "CALC-", "ERROR-"}) {
+    if (name.size() > prefix.size() && name.substr(0, prefix.size()) == prefix) return true;
+  }
+  return false;
+}
+
 DateTime ImageInfo::ParseExifDateTime(const std::string& text) {
   std::vector<std::string_view> pieces;
   std::size_t start = 0;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "metadata/datetime_pattern.h"
@@ -88,6 +89,9 @@ class ImageInfo {
 
   // The text with every character other than A-Z, a-z and 0-9 replaced by "-".
   static std::string AttributeName(const std::string& text);
+  // Whether an upper-case name has the form of an attribute's name: "EXIF-", "IPTC-", "CALC-"
+  // or "ERROR-" and at least one more character. Which of them a picture has depends on its file.
+  static bool IsAttributeName(std::string_view name);
 
   // "YYYY:MM:DD HH:MM:SS" (pieces split at every blank and colon; exactly six, each an integer or
   // else 0) as a date/time; 0 when there are not six pieces or the date or time is invalid.

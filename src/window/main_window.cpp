@@ -133,36 +133,33 @@ constexpr ActionText kActionTexts[] = {
 };
 static_assert(std::size(kActionTexts) == static_cast<std::size_t>(MainAction::Count));
 
-// The commands that the picture list, the picture tabs, the dialogs of other parts of the
-// program and the shipped documentation carry out; until those exist, their actions stay
-// disabled.
-constexpr MainAction kActionsOfLaterParts[] = {MainAction::GalleryWizard,
-                                               MainAction::ImgNew,
-                                               MainAction::ImgDelete,
-                                               MainAction::ImgMoveUp,
-                                               MainAction::ImgMoveDown,
-                                               MainAction::ImgMoveTop,
-                                               MainAction::ImgMoveBottom,
-                                               MainAction::ImgFileSelect,
-                                               MainAction::ImgReload,
-                                               MainAction::ImgPreview,
-                                               MainAction::ImgEditor,
-                                               MainAction::ImgViewer,
-                                               MainAction::SortImages,
-                                               MainAction::RefreshGrid,
-                                               MainAction::ImgSelectAll,
-                                               MainAction::ReadDir,
-                                               MainAction::DestFilenames,
-                                               MainAction::NameConventions,
-                                               MainAction::PathSettings,
-                                               MainAction::ImdCopyAll,
-                                               MainAction::ImdCopyLine,
-                                               MainAction::ImdCopyPlaceholder,
-                                               MainAction::Homepage,
-                                               MainAction::HomepageDoku,
-                                               MainAction::HomepagePlatzhalter,
-                                               MainAction::HomepageDownload,
-                                               MainAction::MakerHomepage};
+// The commands that the picture list, the picture tabs and the dialogs of other parts of the
+// program carry out; until those exist, their actions stay disabled. "Lumivo Downloads" stays
+// disabled for good: nothing of the program is downloaded from a page of its own.
+constexpr MainAction kActionsOfLaterParts[] = {
+    MainAction::GalleryWizard,   MainAction::ImgNew,
+    MainAction::ImgDelete,       MainAction::ImgMoveUp,
+    MainAction::ImgMoveDown,     MainAction::ImgMoveTop,
+    MainAction::ImgMoveBottom,   MainAction::ImgFileSelect,
+    MainAction::ImgReload,       MainAction::ImgPreview,
+    MainAction::ImgEditor,       MainAction::ImgViewer,
+    MainAction::SortImages,      MainAction::RefreshGrid,
+    MainAction::ImgSelectAll,    MainAction::ReadDir,
+    MainAction::DestFilenames,   MainAction::NameConventions,
+    MainAction::PathSettings,    MainAction::ImdCopyAll,
+    MainAction::ImdCopyLine,     MainAction::ImdCopyPlaceholder,
+    MainAction::HomepageDownload};
+
+// The help menu's pages: the documentation shipped with the program stands in for the product's
+// web pages. The overview is both its home page and the documentation's table of contents.
+struct HelpPage {
+  MainAction action;
+  std::string_view file;
+};
+constexpr HelpPage kHelpPages[] = {{MainAction::Homepage, "overview.html"},
+                                   {MainAction::HomepageDoku, "overview.html"},
+                                   {MainAction::HomepagePlatzhalter, "placeholders.html"},
+                                   {MainAction::MakerHomepage, "command-line.html"}};
 
 constexpr std::string_view kPictureListWidthAddress = "Sizes\rPnlImageList\r360";
 
@@ -235,6 +232,10 @@ void MainWindow::MakeActions() {
           [this] { RunCommand([this] { BrowseGallery(); }); });
   connect(AboutAction(), &QAction::triggered, this,
           [this] { RunCommand([this] { ExecuteAbout(this); }); });
+  for (const HelpPage& page : kHelpPages) {
+    connect(Action(page.action), &QAction::triggered, this,
+            [this, file = page.file] { RunCommand([this, file] { OpenHelpPage(file); }); });
+  }
 
   const auto hint = [](QAction* action, const QString& text) {
     action->setToolTip(text);
@@ -375,6 +376,16 @@ void MainWindow::StartBuildCommand(BuildMode mode) {
 
 void MainWindow::BrowseGallery() {
   if (lumivo::BrowseGallery(gallery_document_->gallery())) OpenIndexInBrowser();
+}
+
+void MainWindow::OpenHelpPage(std::string_view file) {
+  const std::string docs = FindInProgramTree("docs");
+  const std::string path = docs + "/" + std::string(file);
+  if (docs.empty() || !QFileInfo(Q(path)).isFile()) {
+    ShowError("Die Seite „" + std::string(file) + "“ der Dokumentation wurde nicht gefunden.");
+    return;
+  }
+  OpenWithDesktop(path);
 }
 
 void MainWindow::ChooseTemplate(TemplateKind kind) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/build_checks.h"
@@ -94,6 +95,9 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   void UpdateControlStates();
   // "Browsen": the stored index page in the browser, or the warning that it does not exist.
   void BrowseGallery();
+  // A page of the documentation shipped with the program (docs/, found like the templates) in
+  // the browser; an error message when it is missing.
+  void OpenHelpPage(std::string_view file);
   // The two "..." buttons of the templates, the two "Editor" buttons, "Übernehmen von...", the
   // destination folder's "..." and "Explore".
   void ChooseTemplate(TemplateKind kind);

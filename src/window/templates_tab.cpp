@@ -1,13 +1,11 @@
 #include "window/templates_tab.h"
 
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -48,19 +46,15 @@ TemplatesTab::TemplatesTab(QWidget* parent) : QWidget(parent) {
   table_end_edit_ = MakeTagEdit();
   row_start_edit_ = MakeTagEdit();
   row_end_edit_ = MakeTagEdit();
-  cell_edit_ = new QPlainTextEdit(table_box);
-  cell_edit_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  cell_edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  cell_edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  cell_edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  cell_edit_ = new TemplateTextEdit(TableField::Cell, TemplateTextEdit::Lines::Many, table_box);
   cell_edit_->setMinimumHeight(60);
   copy_from_button_ = new QPushButton(tr("Übernehmen von..."), table_box);
   copy_from_button_->setToolTip(tr("HTML-Code von einer anderen Galerie übernehmen"));
   auto* table_grid = new QGridLayout(table_box);
-  const std::pair<QString, QLineEdit*> tags[] = {{tr("Start-Tag"), table_start_edit_},
-                                                 {tr("End-Tag"), table_end_edit_},
-                                                 {tr("Zeile Start-Tag"), row_start_edit_},
-                                                 {tr("Zeile End-Tag"), row_end_edit_}};
+  const std::pair<QString, TemplateTextEdit*> tags[] = {{tr("Start-Tag"), table_start_edit_},
+                                                        {tr("End-Tag"), table_end_edit_},
+                                                        {tr("Zeile Start-Tag"), row_start_edit_},
+                                                        {tr("Zeile End-Tag"), row_end_edit_}};
   int row = 0;
   for (const auto& [caption, edit] : tags) {
     table_grid->addWidget(new QLabel(caption, table_box), row, 0);
@@ -78,11 +72,13 @@ TemplatesTab::TemplatesTab(QWidget* parent) : QWidget(parent) {
   layout->addWidget(templates_box);
   layout->addWidget(table_box, 1);
 
-  for (QLineEdit* edit : {rows_[0].edit, rows_[1].edit, table_start_edit_, table_end_edit_,
-                          row_start_edit_, row_end_edit_}) {
+  for (QLineEdit* edit : {rows_[0].edit, rows_[1].edit}) {
     connect(edit, &QLineEdit::textChanged, this, &TemplatesTab::edited);
   }
-  connect(cell_edit_, &QPlainTextEdit::textChanged, this, &TemplatesTab::edited);
+  for (TemplateTextEdit* edit :
+       {table_start_edit_, table_end_edit_, row_start_edit_, row_end_edit_, cell_edit_}) {
+    connect(edit, &QPlainTextEdit::textChanged, this, &TemplatesTab::edited);
+  }
   connect(xhtml_box_, &QCheckBox::toggled, this, &TemplatesTab::edited);
   connect(copy_from_button_, &QPushButton::clicked, this, &TemplatesTab::copyTableHtmlRequested);
 }
@@ -98,10 +94,8 @@ TemplatesTab::TemplateRow TemplatesTab::MakeTemplateRow(TemplateKind kind, const
   return row;
 }
 
-QLineEdit* TemplatesTab::MakeTagEdit() {
-  auto* edit = new QLineEdit(this);
-  edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  return edit;
+TemplateTextEdit* TemplatesTab::MakeTagEdit() {
+  return new TemplateTextEdit(TableField::Tag, TemplateTextEdit::Lines::One, this);
 }
 
 QLineEdit& TemplatesTab::TemplateEdit(TemplateKind kind) const {

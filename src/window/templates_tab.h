@@ -3,10 +3,10 @@
 #include <QWidget>
 
 #include "app/build_checks.h"
+#include "window/template_text_edit.h"
 
 class QCheckBox;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace lumivo {
@@ -18,8 +18,9 @@ enum class TemplateKind { Index, Image };
 
 // "H&TML-Templates": the template files with their "..." and "Editor" buttons, "XHTML-kompatible
 // Tags erzeugen", and the HTML of the index pages' thumbnail table (four tags and the cell,
-// which takes the remaining height) with "Übernehmen von...". It shows and reads a GalleryForm;
-// every change is announced by `edited`, the buttons' commands by their signals.
+// which takes the remaining height) with "Übernehmen von...". The five HTML fields highlight their
+// placeholders and mark the ones that give nothing (TemplateTextEdit). It shows and reads a
+// GalleryForm; every change is announced by `edited`, the buttons' commands by their signals.
 class TemplatesTab : public QWidget {
   Q_OBJECT
 
@@ -37,11 +38,11 @@ class TemplatesTab : public QWidget {
   QPushButton& ChooseButton(TemplateKind kind) const;
   QPushButton& EditorButton(TemplateKind kind) const;
   QCheckBox& XhtmlBox() const { return *xhtml_box_; }
-  QLineEdit& TableStartEdit() const { return *table_start_edit_; }
-  QLineEdit& TableEndEdit() const { return *table_end_edit_; }
-  QLineEdit& RowStartEdit() const { return *row_start_edit_; }
-  QLineEdit& RowEndEdit() const { return *row_end_edit_; }
-  QPlainTextEdit& CellEdit() const { return *cell_edit_; }
+  TemplateTextEdit& TableStartEdit() const { return *table_start_edit_; }
+  TemplateTextEdit& TableEndEdit() const { return *table_end_edit_; }
+  TemplateTextEdit& RowStartEdit() const { return *row_start_edit_; }
+  TemplateTextEdit& RowEndEdit() const { return *row_end_edit_; }
+  TemplateTextEdit& CellEdit() const { return *cell_edit_; }
   QPushButton& CopyFromButton() const { return *copy_from_button_; }
 
  signals:
@@ -57,15 +58,15 @@ class TemplatesTab : public QWidget {
     QPushButton* editor;
   };
   TemplateRow MakeTemplateRow(TemplateKind kind, const QString& hint);
-  QLineEdit* MakeTagEdit();
+  TemplateTextEdit* MakeTagEdit();
 
   TemplateRow rows_[2];
   QCheckBox* xhtml_box_;
-  QLineEdit* table_start_edit_;
-  QLineEdit* table_end_edit_;
-  QLineEdit* row_start_edit_;
-  QLineEdit* row_end_edit_;
-  QPlainTextEdit* cell_edit_;
+  TemplateTextEdit* table_start_edit_;
+  TemplateTextEdit* table_end_edit_;
+  TemplateTextEdit* row_start_edit_;
+  TemplateTextEdit* row_end_edit_;
+  TemplateTextEdit* cell_edit_;
   QPushButton* copy_from_button_;
 };
 

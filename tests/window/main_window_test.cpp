@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -113,6 +115,54 @@ TEST_F(MainWindowTest, ActionsCarryTheirCaptionCategoryHintAndShortcut) {
   QStringList tabs;
   for (int i = 0; i < window.Pages().count(); ++i) tabs << window.Pages().tabText(i);
   EXPECT_EQ(tabs, QStringList({"&Kopfdaten", "&Bilder", "H&TML-Templates"}));
+}
+
+TEST_F(MainWindowTest, TheHelpEntriesOpenTheShippedDocumentationPages) {
+  ScriptedMainWindow window;
+  struct Case {
+    MainAction id;
+    QString caption;
+    std::string page;
+    std::string heading;
+  };
+  const Case cases[] = {
+      {MainAction::Homepage, "Lumivo Homepage", "overview.html", "<h1 id=\"lumivo\">"},
+      {MainAction::HomepageDoku, "Dokumentation", "overview.html", "<h1 id=\"lumivo\">"},
+      {MainAction::HomepagePlatzhalter, "Platzhalter", "placeholders.html",
+       "<h2 id=\"the-thumbnail-table\">"},
+      {MainAction::MakerHomepage, "Kommandozeile", "command-line.html",
+       "<h1 id=\"the-command-line\">"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    QAction* action = window.Action(c.id);
+    EXPECT_EQ(action->text(), c.caption);
+    ASSERT_TRUE(action->isEnabled());
+    window.opened_with_desktop.clear();
+    action->trigger();
+    ASSERT_EQ(window.opened_with_desktop.size(), 1u);
+    const std::string& path = window.opened_with_desktop[0];
+    EXPECT_EQ(QFileInfo(QString::fromStdString(path)).fileName().toStdString(), c.page);
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string html = file.readAll().toStdString();
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(html.find(c.heading), std::string::npos);
+    // Links between the pages lead to the other HTML pages, not to their Markdown sources.
+    EXPECT_EQ(html.find(".md\""), std::string::npos);
+    EXPECT_EQ(html.find(".md#"), std::string::npos);
+  }
+  EXPECT_TRUE(ui_.messages.empty());
+  EXPECT_FALSE(window.Action(MainAction::HomepageDownload)->isEnabled());
+}
+
+TEST_F(MainWindowTest, AMissingHelpPageIsReported) {
+  ScriptedMainWindow window;
+  window.OpenHelpPage("no-such-page.html");
+  EXPECT_TRUE(window.opened_with_desktop.empty());
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0],
+            "Die Seite „no-such-page.html“ der Dokumentation wurde nicht gefunden.");
 }
 
 TEST_F(MainWindowTest, TheControlsShowEveryFieldAndGiveItBackUnchanged) {
