@@ -18,6 +18,7 @@
 
 #include "app/browser.h"
 #include "app/new_gallery.h"
+#include "app/path_settings.h"
 #include "app/text_editor.h"
 #include "foundation/file_helpers.h"
 #include "foundation/settings_store.h"
@@ -33,6 +34,7 @@
 #include "window/qt_ui_services.h"
 #include "window/simple_progress_dialog.h"
 #include "window/welcome_dialog.h"
+#include "window/wizard_dialog.h"
 #include "window/worker.h"
 
 namespace lumivo {
@@ -136,33 +138,16 @@ static_assert(std::size(kActionTexts) == static_cast<std::size_t>(MainAction::Co
 // The commands that the picture list, the picture tabs, the dialogs of other parts of the
 // program and the shipped documentation carry out; until those exist, their actions stay
 // disabled.
-constexpr MainAction kActionsOfLaterParts[] = {MainAction::GalleryWizard,
-                                               MainAction::ImgNew,
-                                               MainAction::ImgDelete,
-                                               MainAction::ImgMoveUp,
-                                               MainAction::ImgMoveDown,
-                                               MainAction::ImgMoveTop,
-                                               MainAction::ImgMoveBottom,
-                                               MainAction::ImgFileSelect,
-                                               MainAction::ImgReload,
-                                               MainAction::ImgPreview,
-                                               MainAction::ImgEditor,
-                                               MainAction::ImgViewer,
-                                               MainAction::SortImages,
-                                               MainAction::RefreshGrid,
-                                               MainAction::ImgSelectAll,
-                                               MainAction::ReadDir,
-                                               MainAction::DestFilenames,
-                                               MainAction::NameConventions,
-                                               MainAction::PathSettings,
-                                               MainAction::ImdCopyAll,
-                                               MainAction::ImdCopyLine,
-                                               MainAction::ImdCopyPlaceholder,
-                                               MainAction::Homepage,
-                                               MainAction::HomepageDoku,
-                                               MainAction::HomepagePlatzhalter,
-                                               MainAction::HomepageDownload,
-                                               MainAction::MakerHomepage};
+constexpr MainAction kActionsOfLaterParts[] = {
+    MainAction::ImgNew,           MainAction::ImgDelete,       MainAction::ImgMoveUp,
+    MainAction::ImgMoveDown,      MainAction::ImgMoveTop,      MainAction::ImgMoveBottom,
+    MainAction::ImgFileSelect,    MainAction::ImgReload,       MainAction::ImgPreview,
+    MainAction::ImgEditor,        MainAction::ImgViewer,       MainAction::SortImages,
+    MainAction::RefreshGrid,      MainAction::ImgSelectAll,    MainAction::ReadDir,
+    MainAction::DestFilenames,    MainAction::NameConventions, MainAction::PathSettings,
+    MainAction::ImdCopyAll,       MainAction::ImdCopyLine,     MainAction::ImdCopyPlaceholder,
+    MainAction::Homepage,         MainAction::HomepageDoku,    MainAction::HomepagePlatzhalter,
+    MainAction::HomepageDownload, MainAction::MakerHomepage};
 
 constexpr std::string_view kPictureListWidthAddress = "Sizes\rPnlImageList\r360";
 
@@ -231,6 +216,8 @@ void MainWindow::MakeActions() {
     connect(action, &QAction::triggered, this, [this, mode] { StartBuildCommand(mode); });
   }
   for (MainAction id : kActionsOfLaterParts) Action(id)->setEnabled(false);
+  connect(Action(MainAction::GalleryWizard), &QAction::triggered, this,
+          [this] { RunCommand([this] { RunWizard(); }); });
   connect(Action(MainAction::BrowseGallery), &QAction::triggered, this,
           [this] { RunCommand([this] { BrowseGallery(); }); });
   connect(AboutAction(), &QAction::triggered, this,
@@ -420,9 +407,8 @@ std::optional<std::string> MainWindow::ChooseGalleryToCopyFrom(const std::string
 }
 
 void MainWindow::ChooseDestDir() {
-  const std::string text = head_tab_->DestDirText().toStdString();
-  const std::string start = !text.empty() && QFileInfo(Q(text)).isDir() ? text : ProgramDir();
-  const std::optional<std::string> folder = ChooseFolder(start);
+  const std::optional<std::string> folder =
+      ChooseFolder(ChooserStartFolder(head_tab_->DestDirText().toStdString()));
   if (!folder) return;
   head_tab_->SetDestDirText(Q(WithTrailingSlash(*folder)));
   SetModified(true);
@@ -553,9 +539,16 @@ std::string MainWindow::FirstRecentFile() const {
 
 WelcomeResult MainWindow::ExecuteWelcome() { return lumivo::ExecuteWelcome(this); }
 
-// The new-gallery wizard's dialog is not part of the program yet; its choice keeps the empty
-// gallery.
-void MainWindow::RunWizard() {}
+void MainWindow::RunWizard() {
+  if (!QuerySave()) return;
+  std::optional<WizardResult> result = ExecuteWizard(this);
+  if (!result) return;
+  gallery_document_->ReplaceContent(std::move(result->gallery));
+  SetFileName({});
+  pages_->setCurrentWidget(pictures_page_);
+  AddPictures(result->picture_files);
+  SetModified(true);
+}
 
 void MainWindow::ShowError(const std::string& message) { ShowErrorBox(message); }
 

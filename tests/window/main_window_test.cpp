@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirCaptionCategoryHintAndShortcut) {
       {MainAction::DestFilenames, "ImgList", "Ziel-Dateinamen vergeben ...",
        "Neue Ziel-Dateinamen vergeben", "Ctrl+F7", false},
       {MainAction::GalleryWizard, "File", "Neu mit Assistent...",
-       "Neue Galerie mit Hilfe des Assistenten anlegen", "", false},
+       "Neue Galerie mit Hilfe des Assistenten anlegen", "", true},
       {MainAction::PathSettings, "Gallery", "&Pfade ...", "Pfade für die Galerie festlegen", "",
        false},
       {MainAction::ImdCopyPlaceholder, "ImgMetadata", "&Platzhalter kopieren",
