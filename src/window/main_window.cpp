@@ -31,6 +31,7 @@
 #include "window/folder_dialog.h"
 #include "window/gallery_document.h"
 #include "window/head_data_tab.h"
+#include "window/path_settings_dialog.h"
 #include "window/qt_ui_services.h"
 #include "window/simple_progress_dialog.h"
 #include "window/welcome_dialog.h"
@@ -139,15 +140,16 @@ static_assert(std::size(kActionTexts) == static_cast<std::size_t>(MainAction::Co
 // program and the shipped documentation carry out; until those exist, their actions stay
 // disabled.
 constexpr MainAction kActionsOfLaterParts[] = {
-    MainAction::ImgNew,           MainAction::ImgDelete,       MainAction::ImgMoveUp,
-    MainAction::ImgMoveDown,      MainAction::ImgMoveTop,      MainAction::ImgMoveBottom,
-    MainAction::ImgFileSelect,    MainAction::ImgReload,       MainAction::ImgPreview,
-    MainAction::ImgEditor,        MainAction::ImgViewer,       MainAction::SortImages,
-    MainAction::RefreshGrid,      MainAction::ImgSelectAll,    MainAction::ReadDir,
-    MainAction::DestFilenames,    MainAction::NameConventions, MainAction::PathSettings,
-    MainAction::ImdCopyAll,       MainAction::ImdCopyLine,     MainAction::ImdCopyPlaceholder,
-    MainAction::Homepage,         MainAction::HomepageDoku,    MainAction::HomepagePlatzhalter,
-    MainAction::HomepageDownload, MainAction::MakerHomepage};
+    MainAction::ImgNew,        MainAction::ImgDelete,           MainAction::ImgMoveUp,
+    MainAction::ImgMoveDown,   MainAction::ImgMoveTop,          MainAction::ImgMoveBottom,
+    MainAction::ImgFileSelect, MainAction::ImgReload,           MainAction::ImgPreview,
+    MainAction::ImgEditor,     MainAction::ImgViewer,           MainAction::SortImages,
+    MainAction::RefreshGrid,   MainAction::ImgSelectAll,        MainAction::ReadDir,
+    MainAction::DestFilenames, MainAction::NameConventions,     MainAction::ImdCopyAll,
+    MainAction::ImdCopyLine,   MainAction::ImdCopyPlaceholder,  MainAction::Homepage,
+    MainAction::HomepageDoku,  MainAction::HomepagePlatzhalter, MainAction::HomepageDownload,
+    MainAction::MakerHomepage,
+};
 
 constexpr std::string_view kPictureListWidthAddress = "Sizes\rPnlImageList\r360";
 
@@ -218,6 +220,8 @@ void MainWindow::MakeActions() {
   for (MainAction id : kActionsOfLaterParts) Action(id)->setEnabled(false);
   connect(Action(MainAction::GalleryWizard), &QAction::triggered, this,
           [this] { RunCommand([this] { RunWizard(); }); });
+  connect(Action(MainAction::PathSettings), &QAction::triggered, this,
+          [this] { RunCommand([this] { EditPathSettings(); }); });
   connect(Action(MainAction::BrowseGallery), &QAction::triggered, this,
           [this] { RunCommand([this] { BrowseGallery(); }); });
   connect(AboutAction(), &QAction::triggered, this,
@@ -421,6 +425,14 @@ std::optional<std::string> MainWindow::ChooseFolder(const std::string& folder) {
     return std::nullopt;
   }
   return chosen;
+}
+
+void MainWindow::EditPathSettings() {
+  ControlsToGallery();
+  const PathSettingsResult result = ExecutePathSettings(this, gallery_document_->gallery());
+  if (!result.confirmed || !result.changed) return;
+  GalleryToControls();
+  SetModified(true);
 }
 
 void MainWindow::ExploreDestDir() {

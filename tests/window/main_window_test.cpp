@@ -85,7 +85,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirCaptionCategoryHintAndShortcut) {
       {MainAction::GalleryWizard, "File", "Neu mit Assistent...",
        "Neue Galerie mit Hilfe des Assistenten anlegen", "", true},
       {MainAction::PathSettings, "Gallery", "&Pfade ...", "Pfade für die Galerie festlegen", "",
-       false},
+       true},
       {MainAction::ImdCopyPlaceholder, "ImgMetadata", "&Platzhalter kopieren",
        "Kopiert den Platzhalter in die Zwischenablage", "", false},
       {MainAction::About, "Hilfe", "Info...", "", "", true},
