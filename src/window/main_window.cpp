@@ -419,12 +419,8 @@ void MainWindow::ChooseDestDir() {
 }
 
 std::optional<std::string> MainWindow::ChooseFolder(const std::string& folder) {
-  std::string chosen = folder;
-  if (!ExecuteFolderDialog(this, chosen, true,
-                           tr("Bitte wählen Sie das Ziel-Verzeichnis aus:").toStdString())) {
-    return std::nullopt;
-  }
-  return chosen;
+  return ChooseDestinationFolder(this, folder,
+                                 tr("Bitte wählen Sie das Ziel-Verzeichnis aus:").toStdString());
 }
 
 void MainWindow::EditPathSettings() {

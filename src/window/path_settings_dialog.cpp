@@ -104,29 +104,11 @@ QWidget* PathSettingsDialog::MakeThumbsGroup() {
   thumbs_like_html_radio_ =
       new QRadioButton(tr("&Im selben Verzeichnis wie die HTML-Dateien"), group);
   thumbs_own_radio_ = new QRadioButton(tr("In einem &eigenen Verzeichnis"), group);
-  auto* dir_label = new QLabel(tr("Ziel-&Verzeichnis"), group);
   thumbs_dir_edit_ = new QLineEdit(group);
-  dir_label->setBuddy(thumbs_dir_edit_);
-  auto* path_label = new QLabel(tr("URL-Pfad"), group);
   thumbs_path_edit_ = new QLineEdit(group);
-  path_label->setBuddy(thumbs_path_edit_);
-  QLabel* server_note = Note(tr("Server-seitiger Pfad"), group);
-  QLabel* relative_note = Note(tr("Kann relativ (./thumbs) oder absolut (http://...) sein"), group);
-  auto* grid = new QGridLayout(group);
-  grid->addWidget(thumbs_like_html_radio_, 0, 0, 1, 5);
-  grid->addWidget(thumbs_own_radio_, 1, 0, 1, 5);
-  grid->addWidget(dir_label, 2, 1);
-  grid->addWidget(thumbs_dir_edit_, 2, 2);
-  grid->addWidget(folder_buttons_[1], 2, 3);
-  grid->addWidget(explore_buttons_[1], 2, 4);
-  grid->addWidget(path_label, 3, 1);
-  grid->addWidget(thumbs_path_edit_, 3, 2);
-  grid->addWidget(server_note, 3, 3, 1, 2);
-  grid->addWidget(relative_note, 4, 2, 1, 3);
-  grid->setColumnStretch(2, 1);
-  grid->setColumnMinimumWidth(0, 12);
-  thumbs_controls_ = {dir_label,  thumbs_dir_edit_,  folder_buttons_[1], explore_buttons_[1],
-                      path_label, thumbs_path_edit_, server_note,        relative_note};
+  thumbs_controls_ = LayOutPlaceGroup(*group, {thumbs_like_html_radio_, thumbs_own_radio_},
+                                      PathFolder::Thumbs, tr("Ziel-&Verzeichnis"),
+                                      tr("Kann relativ (./thumbs) oder absolut (http://...) sein"));
   return group;
 }
 
@@ -137,29 +119,45 @@ QWidget* PathSettingsDialog::MakeImagesGroup() {
   images_like_thumbs_radio_ =
       new QRadioButton(tr("Im selben Verzeichnis wie die &Thumbnails"), group);
   images_own_radio_ = new QRadioButton(tr("I&n einem eigenen Verzeichnis"), group);
-  auto* dir_label = new QLabel(tr("Ziel-Verzeichnis"), group);
   images_dir_edit_ = new QLineEdit(group);
-  auto* path_label = new QLabel(tr("URL-Pfad"), group);
   images_path_edit_ = new QLineEdit(group);
-  QLabel* server_note = Note(tr("Server-seitiger Pfad"), group);
-  QLabel* relative_note = Note(tr("Kann relativ (./img) oder absolut (http://...) sein"), group);
-  auto* grid = new QGridLayout(group);
-  grid->addWidget(images_like_html_radio_, 0, 0, 1, 5);
-  grid->addWidget(images_like_thumbs_radio_, 1, 0, 1, 5);
-  grid->addWidget(images_own_radio_, 2, 0, 1, 5);
-  grid->addWidget(dir_label, 3, 1);
-  grid->addWidget(images_dir_edit_, 3, 2);
-  grid->addWidget(folder_buttons_[2], 3, 3);
-  grid->addWidget(explore_buttons_[2], 3, 4);
-  grid->addWidget(path_label, 4, 1);
-  grid->addWidget(images_path_edit_, 4, 2);
-  grid->addWidget(server_note, 4, 3, 1, 2);
-  grid->addWidget(relative_note, 5, 2, 1, 3);
-  grid->setColumnStretch(2, 1);
-  grid->setColumnMinimumWidth(0, 12);
-  images_controls_ = {dir_label,  images_dir_edit_,  folder_buttons_[2], explore_buttons_[2],
-                      path_label, images_path_edit_, server_note,        relative_note};
+  images_controls_ = LayOutPlaceGroup(
+      *group, {images_like_html_radio_, images_like_thumbs_radio_, images_own_radio_},
+      PathFolder::Images, tr("Ziel-Verzeichnis"),
+      tr("Kann relativ (./img) oder absolut (http://...) sein"));
   return group;
+}
+
+QList<QWidget*> PathSettingsDialog::LayOutPlaceGroup(QWidget& group,
+                                                     const QList<QRadioButton*>& places,
+                                                     PathFolder folder, const QString& dir_caption,
+                                                     const QString& example) {
+  QLineEdit* dir_edit = &FolderEdit(folder);
+  QLineEdit* path_edit = folder == PathFolder::Thumbs ? thumbs_path_edit_ : images_path_edit_;
+  auto* dir_label = new QLabel(dir_caption, &group);
+  dir_label->setBuddy(dir_edit);
+  auto* path_label = new QLabel(tr("URL-Pfad"), &group);
+  path_label->setBuddy(path_edit);
+  QLabel* server_note = Note(tr("Server-seitiger Pfad"), &group);
+  QLabel* example_note = Note(example, &group);
+  QPushButton* folder_button = &FolderButton(folder);
+  QPushButton* explore_button = &ExploreButton(folder);
+  auto* grid = new QGridLayout(&group);
+  int row = 0;
+  for (QRadioButton* place : places) grid->addWidget(place, row++, 0, 1, 5);
+  grid->addWidget(dir_label, row, 1);
+  grid->addWidget(dir_edit, row, 2);
+  grid->addWidget(folder_button, row, 3);
+  grid->addWidget(explore_button, row++, 4);
+  grid->addWidget(path_label, row, 1);
+  grid->addWidget(path_edit, row, 2);
+  grid->addWidget(server_note, row++, 3, 1, 2);
+  grid->addWidget(example_note, row, 2, 1, 3);
+  grid->setColumnStretch(2, 1);
+  // The fields stand indented below their options.
+  grid->setColumnMinimumWidth(0, 12);
+  return {dir_label,  dir_edit,  folder_button, explore_button,
+          path_label, path_edit, server_note,   example_note};
 }
 
 void PathSettingsDialog::ShowForm(const PathForm& form) {
@@ -257,9 +255,7 @@ void PathSettingsDialog::Explore(PathFolder folder) {
 
 std::optional<std::string> PathSettingsDialog::ChooseFolderIn(const std::string& start,
                                                               const std::string& prompt) {
-  std::string chosen = start;
-  if (!ExecuteFolderDialog(this, chosen, true, prompt)) return std::nullopt;
-  return chosen;
+  return ChooseDestinationFolder(this, start, prompt);
 }
 
 void PathSettingsDialog::OpenWithDesktop(const std::string& path) {

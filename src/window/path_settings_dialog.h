@@ -68,6 +68,11 @@ class PathSettingsDialog : public QDialog {
   QWidget* MakeHtmlGroup();
   QWidget* MakeThumbsGroup();
   QWidget* MakeImagesGroup();
+  // Lays out a group: its place options, then the folder row (the folder's edit, "..." and
+  // "Explore") and the URL row with its notes; answers the controls "own folder" enables.
+  QList<QWidget*> LayOutPlaceGroup(QWidget& group, const QList<QRadioButton*>& places,
+                                   PathFolder folder, const QString& dir_caption,
+                                   const QString& example);
   QLineEdit& FolderEdit(PathFolder folder) const;
   void ShowForm(const PathForm& form);
   void UpdateStates();

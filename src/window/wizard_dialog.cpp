@@ -38,14 +38,6 @@ QLabel* WrappedLabel(const QString& text, QWidget* parent) {
   return label;
 }
 
-// A page: its explanation on top, then its controls.
-QVBoxLayout* PageLayout(QWidget* page, const QString& explanation) {
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(0, 0, 0, 0);
-  if (!explanation.isEmpty()) layout->addWidget(WrappedLabel(explanation, page));
-  return layout;
-}
-
 IntEdit* SizeEdit(const QString& hint, QWidget* parent) {
   auto* edit = new IntEdit(parent);
   edit->setToolTip(hint);
@@ -68,13 +60,13 @@ WizardDialog::WizardDialog(std::unique_ptr<Gallery> new_gallery, QWidget* parent
   step_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   pages_ = new QStackedWidget(this);
-  pages_->addWidget(MakeWelcomePage());
-  pages_->addWidget(MakeNamePage());
-  pages_->addWidget(MakeThumbnailsPage());
-  pages_->addWidget(MakeImageSizePage());
-  pages_->addWidget(MakeDestDirPage());
-  pages_->addWidget(MakeImagesPage());
-  pages_->addWidget(MakeGoodByePage());
+  MakeWelcomePage();
+  MakeNamePage();
+  MakeThumbnailsPage();
+  MakeImageSizePage();
+  MakeDestDirPage();
+  MakeImagesPage();
+  MakeGoodByePage();
   pages_->setMinimumWidth(560);
 
   back_button_ = new QPushButton(tr("< &Zurück"), this);
@@ -123,23 +115,30 @@ WizardDialog::WizardDialog(std::unique_ptr<Gallery> new_gallery, QWidget* parent
 
 WizardDialog::~WizardDialog() = default;
 
-QWidget* WizardDialog::MakeWelcomePage() {
+QVBoxLayout* WizardDialog::AddPage(const QString& heading, const QString& explanation) {
   auto* page = new QWidget(pages_);
-  page->setProperty("heading", tr("Willkommen"));
-  QVBoxLayout* layout = PageLayout(
-      page, tr("Dieser Assistent hilft Ihnen, in wenigen Schritten eine neue Galerie anzulegen: "
-               "Sie geben ihr einen Namen, legen fest, wie die Übersicht mit den Thumbnails "
-               "aussieht und wie groß die Bilder werden, wählen das Ziel-Verzeichnis und die "
-               "Bilder aus.\n\nAlle Angaben können Sie später im Hauptfenster ändern.\n\n"
-               "Klicken Sie auf \"Weiter\", um zu beginnen."));
-  layout->addStretch(1);
-  return page;
+  page->setProperty("heading", heading);
+  pages_->addWidget(page);
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  if (!explanation.isEmpty()) layout->addWidget(WrappedLabel(explanation, page));
+  return layout;
 }
 
-QWidget* WizardDialog::MakeNamePage() {
-  auto* page = new QWidget(pages_);
-  page->setProperty("heading", tr("Name und Beschreibung"));
-  QVBoxLayout* layout = PageLayout(page, {});
+void WizardDialog::MakeWelcomePage() {
+  QVBoxLayout* layout =
+      AddPage(tr("Willkommen"),
+              tr("Dieser Assistent hilft Ihnen, in wenigen Schritten eine neue Galerie anzulegen: "
+                 "Sie geben ihr einen Namen, legen fest, wie die Übersicht mit den Thumbnails "
+                 "aussieht und wie groß die Bilder werden, wählen das Ziel-Verzeichnis und die "
+                 "Bilder aus.\n\nAlle Angaben können Sie später im Hauptfenster ändern.\n\n"
+                 "Klicken Sie auf \"Weiter\", um zu beginnen."));
+  layout->addStretch(1);
+}
+
+void WizardDialog::MakeNamePage() {
+  QVBoxLayout* layout = AddPage(tr("Name und Beschreibung"), {});
+  QWidget* page = layout->parentWidget();
   auto* name_label = new QLabel(tr("&Name der Galerie bzw. Überschrift über die Galerie"), page);
   name_edit_ = new QLineEdit(page);
   name_label->setBuddy(name_edit_);
@@ -156,15 +155,14 @@ QWidget* WizardDialog::MakeNamePage() {
       WrappedLabel(tr("In beiden Feldern dürfen Sie HTML-Tags (z. B. <b>...</b>) und HTML-Entities "
                       "(z. B. &auml;) verwenden."),
                    page));
-  return page;
 }
 
-QWidget* WizardDialog::MakeThumbnailsPage() {
-  auto* page = new QWidget(pages_);
-  page->setProperty("heading", tr("Thumbnails"));
-  QVBoxLayout* layout = PageLayout(
-      page, tr("Die Index-Seite zeigt eine Tabelle mit kleinen Vorschaubildern (Thumbnails), die "
-               "auf die Bilder verweisen."));
+void WizardDialog::MakeThumbnailsPage() {
+  QVBoxLayout* layout =
+      AddPage(tr("Thumbnails"),
+              tr("Die Index-Seite zeigt eine Tabelle mit kleinen Vorschaubildern (Thumbnails), die "
+                 "auf die Bilder verweisen."));
+  QWidget* page = layout->parentWidget();
   auto* grid = new QGridLayout;
   auto* horz_label = new QLabel(tr("&Thumbnails pro Tabellen-Zeile"), page);
   thumbs_horz_edit_ = SizeEdit(tr("Anzahl Thumbnails nebeneinander"), page);
@@ -186,15 +184,14 @@ QWidget* WizardDialog::MakeThumbnailsPage() {
   layout->addLayout(grid);
   layout->addStretch(1);
   connect(paged_index_radio_, &QRadioButton::toggled, this, &WizardDialog::UpdateButtons);
-  return page;
 }
 
-QWidget* WizardDialog::MakeImageSizePage() {
-  auto* page = new QWidget(pages_);
-  page->setProperty("heading", tr("Größe der Bilder"));
-  QVBoxLayout* layout = PageLayout(
-      page, tr("Größere Bilder werden für die Galerie auf diese Breite und Höhe verkleinert. "
-               "Lassen Sie beide Felder leer, bleiben die Bilder so groß wie die Originale."));
+void WizardDialog::MakeImageSizePage() {
+  QVBoxLayout* layout =
+      AddPage(tr("Größe der Bilder"),
+              tr("Größere Bilder werden für die Galerie auf diese Breite und Höhe verkleinert. "
+                 "Lassen Sie beide Felder leer, bleiben die Bilder so groß wie die Originale."));
+  QWidget* page = layout->parentWidget();
   auto* form = new QFormLayout;
   max_width_edit_ = SizeEdit(tr("Max. Breite eines Galerie-Bilds in Pixel"), page);
   max_height_edit_ = SizeEdit(tr("Max. Höhe eines Galerie-Bilds in Pixel"), page);
@@ -210,16 +207,15 @@ QWidget* WizardDialog::MakeImageSizePage() {
   layout->addSpacing(8);
   layout->addLayout(form);
   layout->addStretch(1);
-  return page;
 }
 
-QWidget* WizardDialog::MakeDestDirPage() {
-  auto* page = new QWidget(pages_);
-  page->setProperty("heading", tr("Ziel-Verzeichnis"));
-  QVBoxLayout* layout = PageLayout(
-      page, tr("In dieses Verzeichnis werden alle HTML- und JPEG-Dateien der Galerie "
-               "geschrieben. Es muss bereits vorhanden sein; einen neuen Ordner können Sie im "
-               "Dialog \"Verzeichnis auswählen\" anlegen."));
+void WizardDialog::MakeDestDirPage() {
+  QVBoxLayout* layout =
+      AddPage(tr("Ziel-Verzeichnis"),
+              tr("In dieses Verzeichnis werden alle HTML- und JPEG-Dateien der Galerie "
+                 "geschrieben. Es muss bereits vorhanden sein; einen neuen Ordner können Sie im "
+                 "Dialog \"Verzeichnis auswählen\" anlegen."));
+  QWidget* page = layout->parentWidget();
   auto* label = new QLabel(tr("&Ziel-Verzeichnis"), page);
   dest_dir_edit_ = new QLineEdit(page);
   dest_dir_edit_->setToolTip(tr("Ziel-Verzeichnis der Galerie"));
@@ -235,15 +231,14 @@ QWidget* WizardDialog::MakeDestDirPage() {
   layout->addWidget(dest_dir_edit_);
   layout->addLayout(button_row);
   layout->addStretch(1);
-  return page;
 }
 
-QWidget* WizardDialog::MakeImagesPage() {
-  auto* page = new QWidget(pages_);
-  page->setProperty("heading", tr("Bilder"));
-  QVBoxLayout* layout = PageLayout(
-      page, tr("Wählen Sie die Bilder der Galerie aus. Sie erscheinen in der Galerie in der "
-               "Reihenfolge dieser Liste."));
+void WizardDialog::MakeImagesPage() {
+  QVBoxLayout* layout =
+      AddPage(tr("Bilder"),
+              tr("Wählen Sie die Bilder der Galerie aus. Sie erscheinen in der Galerie in der "
+                 "Reihenfolge dieser Liste."));
+  QWidget* page = layout->parentWidget();
   picture_list_ = new QListWidget(page);
   picture_list_->setTextElideMode(Qt::ElideMiddle);
   picture_list_->setWordWrap(false);
@@ -275,20 +270,17 @@ QWidget* WizardDialog::MakeImagesPage() {
   row->addWidget(picture_list_, 1);
   row->addLayout(buttons);
   layout->addLayout(row, 1);
-  return page;
 }
 
-QWidget* WizardDialog::MakeGoodByePage() {
-  auto* page = new QWidget(pages_);
-  page->setProperty("heading", tr("Fertig"));
-  QVBoxLayout* layout = PageLayout(
-      page, tr("Der Assistent hat alle Angaben für die neue Galerie beisammen. Die Galerie "
-               "verwendet die Beispiel-Templates von Lumivo; im Hauptfenster können Sie unter "
-               "\"HTML-Templates\" eigene wählen.\n\nKlicken Sie auf \"Fertigstellen\" und "
-               "speichern Sie danach die Galerie-Daten (Datei / Speichern), damit Ihre Angaben "
-               "erhalten bleiben. Mit \"Start\" erzeugen Sie die Galerie."));
+void WizardDialog::MakeGoodByePage() {
+  QVBoxLayout* layout =
+      AddPage(tr("Fertig"),
+              tr("Der Assistent hat alle Angaben für die neue Galerie beisammen. Die Galerie "
+                 "verwendet die Beispiel-Templates von Lumivo; im Hauptfenster können Sie unter "
+                 "\"HTML-Templates\" eigene wählen.\n\nKlicken Sie auf \"Fertigstellen\" und "
+                 "speichern Sie danach die Galerie-Daten (Datei / Speichern), damit Ihre Angaben "
+                 "erhalten bleiben. Mit \"Start\" erzeugen Sie die Galerie."));
   layout->addStretch(1);
-  return page;
 }
 
 WizardPage WizardDialog::CurrentPage() const {
@@ -430,12 +422,8 @@ void WizardDialog::ShowPictureList() {
 }
 
 std::optional<std::string> WizardDialog::ChooseFolder(const std::string& folder) {
-  std::string chosen = folder;
-  if (!ExecuteFolderDialog(this, chosen, true,
-                           tr("Bitte wählen Sie das Ziel-Verzeichnis aus:").toStdString())) {
-    return std::nullopt;
-  }
-  return chosen;
+  return ChooseDestinationFolder(this, folder,
+                                 tr("Bitte wählen Sie das Ziel-Verzeichnis aus:").toStdString());
 }
 
 std::optional<std::vector<std::string>> WizardDialog::ChoosePictureFiles(

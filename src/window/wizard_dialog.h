@@ -17,6 +17,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace lumivo {
 
@@ -86,13 +87,15 @@ class WizardDialog : public QDialog {
   virtual std::optional<std::vector<std::string>> ChoosePictureFiles(const std::string& folder);
 
  private:
-  QWidget* MakeWelcomePage();
-  QWidget* MakeNamePage();
-  QWidget* MakeThumbnailsPage();
-  QWidget* MakeImageSizePage();
-  QWidget* MakeDestDirPage();
-  QWidget* MakeImagesPage();
-  QWidget* MakeGoodByePage();
+  // A new last page with its heading and explanation; its layout for the controls below.
+  QVBoxLayout* AddPage(const QString& heading, const QString& explanation);
+  void MakeWelcomePage();
+  void MakeNamePage();
+  void MakeThumbnailsPage();
+  void MakeImageSizePage();
+  void MakeDestDirPage();
+  void MakeImagesPage();
+  void MakeGoodByePage();
   // The page's check; false after a refusal (warned, field focused).
   bool CheckPage();
   void ShowPage(int index);
