@@ -11,6 +11,7 @@
 #include "foundation/number_text.h"
 #include "foundation/settings_snapshot.h"
 #include "foundation/settings_store.h"
+#include "foundation/ui_services.h"
 #include "gallery/gallery.h"
 #include "imaging/picture_formats.h"
 #include "metadata/datetime_pattern.h"
@@ -28,6 +29,61 @@ WizardAnswers WizardDefaults(const Gallery& defaults) {
   answers.jpeg_onlycopy = defaults.jpeg_onlycopy;
   answers.paged_index = false;
   return answers;
+}
+
+std::string WizardStepText(WizardPage page) {
+  const int step = static_cast<int>(page);
+  if (page == WizardPage::Welcome || page == WizardPage::GoodBye) return {};
+  return std::to_string(step) + " / " + std::to_string(kWizardPageCount - 2);
+}
+
+void AppendPictureFiles(WizardPictureList& list, std::vector<std::string> chosen) {
+  if (chosen.empty()) return;
+  SortPicturePaths(chosen);
+  list.files.insert(list.files.end(), chosen.begin(), chosen.end());
+  if (list.selected < 0) list.selected = 0;
+}
+
+void RemoveSelectedPicture(WizardPictureList& list) {
+  const int count = static_cast<int>(list.files.size());
+  if (list.selected < 0 || list.selected >= count) return;
+  list.files.erase(list.files.begin() + list.selected);
+  list.selected = std::min(list.selected, count - 2);
+}
+
+void MoveSelectedPicture(WizardPictureList& list, bool up) {
+  const int other = up ? list.selected - 1 : list.selected + 1;
+  const int count = static_cast<int>(list.files.size());
+  if (list.selected < 0 || list.selected >= count || other < 0 || other >= count) return;
+  std::swap(list.files[static_cast<std::size_t>(list.selected)],
+            list.files[static_cast<std::size_t>(other)]);
+}
+
+WizardControlStates ComputeWizardStates(WizardPage page, bool paged_index,
+                                        const WizardPictureList& pictures) {
+  const int count = static_cast<int>(pictures.files.size());
+  const bool selected = pictures.selected >= 0 && pictures.selected < count;
+  WizardControlStates states;
+  states.back_enabled = page != WizardPage::Welcome;
+  states.next_finishes = page == WizardPage::GoodBye;
+  states.per_page_enabled = paged_index;
+  states.delete_enabled = selected;
+  states.move_up_enabled = selected && pictures.selected > 0;
+  states.move_down_enabled = selected && pictures.selected < count - 1;
+  return states;
+}
+
+bool CheckPictureList(const WizardPictureList& pictures) {
+  if (!pictures.files.empty()) return true;
+  return AppMessageBox(
+             "Sie haben keine Bild-Dateien ausgewählt. Möchten Sie das jetzt machen "
+             "(Ja) oder später nachholen (Nein)?",
+             {MessageButtons::YesNoCancel, MessageIcon::Warning, 1}) == ButtonCode::No;
+}
+
+bool ConfirmRemovePicture() {
+  return AppMessageBox("Soll das selektierte Bild wieder aus der Liste entfernt werden?",
+                       {MessageButtons::YesNoCancel, MessageIcon::Warning, 1}) == ButtonCode::Yes;
 }
 
 std::optional<WizardProblem> CheckThumbnailAnswers(const WizardAnswers& answers) {

@@ -32,6 +32,47 @@ struct WizardAnswers {
 // 4 rows of thumbs_horz when the default is 0; one index page.
 WizardAnswers WizardDefaults(const Gallery& defaults);
 
+// The wizard's pages in their order.
+enum class WizardPage { Welcome, GalleryName, Thumbnails, ImageSize, DestDir, Images, GoodBye };
+inline constexpr int kWizardPageCount = 7;
+
+// "1 / 5" ... "5 / 5" on the five pages between the welcome and the closing page; empty on those.
+std::string WizardStepText(WizardPage page);
+
+// The wizard's list of picture files and its selected line (-1: none).
+struct WizardPictureList {
+  std::vector<std::string> files;
+  int selected = -1;
+};
+
+// Appends the chosen files sorted (SortPicturePaths), duplicates kept; selects the first line
+// when none was selected.
+void AppendPictureFiles(WizardPictureList& list, std::vector<std::string> chosen);
+// Removes the selected line; the selection stays at its index, or moves to the new last line
+// when the last line was removed. Nothing without a selection.
+void RemoveSelectedPicture(WizardPictureList& list);
+// Exchanges the selected line with the one above (`up`) or below; nothing at the first or last
+// line. The selection index stays, so it then marks the other picture.
+void MoveSelectedPicture(WizardPictureList& list, bool up);
+
+// What the wizard's buttons show and allow on a page.
+struct WizardControlStates {
+  bool back_enabled = false;
+  bool next_finishes = false;     // "&Fertigstellen" in place of "&Weiter >"
+  bool per_page_enabled = false;  // "Thumbnails pro Seite" and its field
+  bool delete_enabled = false;
+  bool move_up_enabled = false;
+  bool move_down_enabled = false;
+};
+WizardControlStates ComputeWizardStates(WizardPage page, bool paged_index,
+                                        const WizardPictureList& pictures);
+
+// The picture page's check: a list with files passes; an empty one asks (a warning with Yes, No
+// and Cancel) whether to pick pictures now (Yes) or later (No); only No passes.
+bool CheckPictureList(const WizardPictureList& pictures);
+// "&Entfernen": asks (a warning with Yes, No and Cancel); true on Yes.
+bool ConfirmRemovePicture();
+
 // The wizard's fields a check can refuse.
 enum class WizardField { ThumbsHorz, ThumbsPerPage, DestDir };
 

@@ -238,4 +238,11 @@ bool ExecuteFolderDialog(QWidget* parent, std::string& folder, bool allow_new_fo
   return true;
 }
 
+std::optional<std::string> ChooseDestinationFolder(QWidget* parent, const std::string& start,
+                                                   const std::string& prompt) {
+  std::string chosen = start;
+  if (!ExecuteFolderDialog(parent, chosen, true, prompt)) return std::nullopt;
+  return chosen;
+}
+
 }  // namespace lumivo

@@ -72,4 +72,9 @@ class FolderDialog : public QDialog {
 bool ExecuteFolderDialog(QWidget* parent, std::string& folder, bool allow_new_folder,
                          const std::optional<std::string>& prompt = std::nullopt);
 
+// The folder dialog over `start` with making new folders allowed, as the destination choosers
+// run it; the chosen folder (without a trailing "/"), or nullopt when cancelled.
+std::optional<std::string> ChooseDestinationFolder(QWidget* parent, const std::string& start,
+                                                   const std::string& prompt);
+
 }  // namespace lumivo

@@ -39,6 +39,10 @@ void GalleryDocument::SaveContent(const std::string& path) {
   gallery_->SaveToFile(path);
 }
 
+void GalleryDocument::ReplaceContent(std::unique_ptr<Gallery> gallery) {
+  Replace(std::move(gallery));
+}
+
 void GalleryDocument::NotifyContentChanged() { emit contentChanged(); }
 
 }  // namespace lumivo

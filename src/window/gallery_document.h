@@ -30,6 +30,10 @@ class GalleryDocument : public Document {
   // Emits aboutToSave (the window copies its controls into the gallery), then writes the file.
   void SaveContent(const std::string& path) override;
 
+  // Takes `gallery` (not null) in place of the current one, as NewContent does with an empty one;
+  // the file name and the modified flag are the caller's.
+  void ReplaceContent(std::unique_ptr<Gallery> gallery);
+
   // Tells the views that the gallery's content changed in place (a build, for example).
   void NotifyContentChanged();
 

@@ -18,6 +18,7 @@
 
 #include "app/browser.h"
 #include "app/new_gallery.h"
+#include "app/path_settings.h"
 #include "app/text_editor.h"
 #include "foundation/file_helpers.h"
 #include "foundation/settings_store.h"
@@ -30,9 +31,11 @@
 #include "window/folder_dialog.h"
 #include "window/gallery_document.h"
 #include "window/head_data_tab.h"
+#include "window/path_settings_dialog.h"
 #include "window/qt_ui_services.h"
 #include "window/simple_progress_dialog.h"
 #include "window/welcome_dialog.h"
+#include "window/wizard_dialog.h"
 #include "window/worker.h"
 
 namespace lumivo {
@@ -137,18 +140,13 @@ static_assert(std::size(kActionTexts) == static_cast<std::size_t>(MainAction::Co
 // program carry out; until those exist, their actions stay disabled. "Lumivo Downloads" stays
 // disabled for good: nothing of the program is downloaded from a page of its own.
 constexpr MainAction kActionsOfLaterParts[] = {
-    MainAction::GalleryWizard,   MainAction::ImgNew,
-    MainAction::ImgDelete,       MainAction::ImgMoveUp,
-    MainAction::ImgMoveDown,     MainAction::ImgMoveTop,
-    MainAction::ImgMoveBottom,   MainAction::ImgFileSelect,
-    MainAction::ImgReload,       MainAction::ImgPreview,
-    MainAction::ImgEditor,       MainAction::ImgViewer,
-    MainAction::SortImages,      MainAction::RefreshGrid,
-    MainAction::ImgSelectAll,    MainAction::ReadDir,
-    MainAction::DestFilenames,   MainAction::NameConventions,
-    MainAction::PathSettings,    MainAction::ImdCopyAll,
-    MainAction::ImdCopyLine,     MainAction::ImdCopyPlaceholder,
-    MainAction::HomepageDownload};
+    MainAction::ImgNew,        MainAction::ImgDelete,          MainAction::ImgMoveUp,
+    MainAction::ImgMoveDown,   MainAction::ImgMoveTop,         MainAction::ImgMoveBottom,
+    MainAction::ImgFileSelect, MainAction::ImgReload,          MainAction::ImgPreview,
+    MainAction::ImgEditor,     MainAction::ImgViewer,          MainAction::SortImages,
+    MainAction::RefreshGrid,   MainAction::ImgSelectAll,       MainAction::ReadDir,
+    MainAction::DestFilenames, MainAction::NameConventions,    MainAction::ImdCopyAll,
+    MainAction::ImdCopyLine,   MainAction::ImdCopyPlaceholder, MainAction::HomepageDownload};
 
 // The help menu's pages: the documentation shipped with the program stands in for the product's
 // web pages. The overview is both its home page and the documentation's table of contents.
@@ -228,6 +226,10 @@ void MainWindow::MakeActions() {
     connect(action, &QAction::triggered, this, [this, mode] { StartBuildCommand(mode); });
   }
   for (MainAction id : kActionsOfLaterParts) Action(id)->setEnabled(false);
+  connect(Action(MainAction::GalleryWizard), &QAction::triggered, this,
+          [this] { RunCommand([this] { RunWizard(); }); });
+  connect(Action(MainAction::PathSettings), &QAction::triggered, this,
+          [this] { RunCommand([this] { EditPathSettings(); }); });
   connect(Action(MainAction::BrowseGallery), &QAction::triggered, this,
           [this] { RunCommand([this] { BrowseGallery(); }); });
   connect(AboutAction(), &QAction::triggered, this,
@@ -431,21 +433,24 @@ std::optional<std::string> MainWindow::ChooseGalleryToCopyFrom(const std::string
 }
 
 void MainWindow::ChooseDestDir() {
-  const std::string text = head_tab_->DestDirText().toStdString();
-  const std::string start = !text.empty() && QFileInfo(Q(text)).isDir() ? text : ProgramDir();
-  const std::optional<std::string> folder = ChooseFolder(start);
+  const std::optional<std::string> folder =
+      ChooseFolder(ChooserStartFolder(head_tab_->DestDirText().toStdString()));
   if (!folder) return;
   head_tab_->SetDestDirText(Q(WithTrailingSlash(*folder)));
   SetModified(true);
 }
 
 std::optional<std::string> MainWindow::ChooseFolder(const std::string& folder) {
-  std::string chosen = folder;
-  if (!ExecuteFolderDialog(this, chosen, true,
-                           tr("Bitte wählen Sie das Ziel-Verzeichnis aus:").toStdString())) {
-    return std::nullopt;
-  }
-  return chosen;
+  return ChooseDestinationFolder(this, folder,
+                                 tr("Bitte wählen Sie das Ziel-Verzeichnis aus:").toStdString());
+}
+
+void MainWindow::EditPathSettings() {
+  ControlsToGallery();
+  const PathSettingsResult result = ExecutePathSettings(this, gallery_document_->gallery());
+  if (!result.confirmed || !result.changed) return;
+  GalleryToControls();
+  SetModified(true);
 }
 
 void MainWindow::ExploreDestDir() {
@@ -564,9 +569,16 @@ std::string MainWindow::FirstRecentFile() const {
 
 WelcomeResult MainWindow::ExecuteWelcome() { return lumivo::ExecuteWelcome(this); }
 
-// The new-gallery wizard's dialog is not part of the program yet; its choice keeps the empty
-// gallery.
-void MainWindow::RunWizard() {}
+void MainWindow::RunWizard() {
+  if (!QuerySave()) return;
+  std::optional<WizardResult> result = ExecuteWizard(this);
+  if (!result) return;
+  gallery_document_->ReplaceContent(std::move(result->gallery));
+  SetFileName({});
+  pages_->setCurrentWidget(pictures_page_);
+  AddPictures(result->picture_files);
+  SetModified(true);
+}
 
 void MainWindow::ShowError(const std::string& message) { ShowErrorBox(message); }
 

@@ -105,6 +105,9 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   void CopyTableHtmlFrom();
   void ChooseDestDir();
   void ExploreDestDir();
+  // "&Pfade ...": the path settings over the gallery with the controls' values; a confirmed
+  // change is shown and marks the document modified.
+  void EditPathSettings();
 
   // StartupHost
   void OpenDocumentFile(const std::string& path) override;

@@ -181,5 +181,107 @@ TEST(NewGalleryTest, PresetFieldsComeFromTheFile) {
   EXPECT_FALSE(picture.date.empty());
 }
 
+TEST(NewGalleryTest, StepLabelsOnTheFiveMiddlePages) {
+  const std::pair<WizardPage, std::string> cases[] = {
+      {WizardPage::Welcome, ""},         {WizardPage::GalleryName, "1 / 5"},
+      {WizardPage::Thumbnails, "2 / 5"}, {WizardPage::ImageSize, "3 / 5"},
+      {WizardPage::DestDir, "4 / 5"},    {WizardPage::Images, "5 / 5"},
+      {WizardPage::GoodBye, ""},
+  };
+  for (const auto& [page, text] : cases) EXPECT_EQ(WizardStepText(page), text);
+}
+
+TEST(NewGalleryTest, WizardButtonStates) {
+  WizardPictureList pictures{{"/a.jpg", "/b.jpg", "/c.jpg"}, -1};
+  struct Case {
+    WizardPage page;
+    bool paged;
+    int selected;
+    WizardControlStates want;  // back, finishes, per page, delete, up, down
+  };
+  const Case cases[] = {
+      {WizardPage::Welcome, false, -1, {false, false, false, false, false, false}},
+      {WizardPage::Thumbnails, true, -1, {true, false, true, false, false, false}},
+      {WizardPage::Images, false, 0, {true, false, false, true, false, true}},
+      {WizardPage::Images, false, 1, {true, false, false, true, true, true}},
+      {WizardPage::Images, false, 2, {true, false, false, true, true, false}},
+      {WizardPage::GoodBye, false, -1, {true, true, false, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    pictures.selected = c.selected;
+    const WizardControlStates got = ComputeWizardStates(c.page, c.paged, pictures);
+    SCOPED_TRACE(static_cast<int>(c.page) * 10 + c.selected);
+    EXPECT_EQ(got.back_enabled, c.want.back_enabled);
+    EXPECT_EQ(got.next_finishes, c.want.next_finishes);
+    EXPECT_EQ(got.per_page_enabled, c.want.per_page_enabled);
+    EXPECT_EQ(got.delete_enabled, c.want.delete_enabled);
+    EXPECT_EQ(got.move_up_enabled, c.want.move_up_enabled);
+    EXPECT_EQ(got.move_down_enabled, c.want.move_down_enabled);
+  }
+}
+
+TEST(NewGalleryTest, ThePictureListAddsSortedRemovesAndSwaps) {
+  WizardPictureList list;
+  AppendPictureFiles(list, {"/f/b.jpg", "/f/A.jpg"});
+  EXPECT_EQ(list.files, (std::vector<std::string>{"/f/A.jpg", "/f/b.jpg"}));
+  EXPECT_EQ(list.selected, 0);
+  list.selected = 1;
+  // Appended at the end, sorted among themselves; duplicates stay; the selection stays.
+  AppendPictureFiles(list, {"/g/c.jpg", "/f/A.jpg"});
+  EXPECT_EQ(list.files, (std::vector<std::string>{"/f/A.jpg", "/f/b.jpg", "/f/A.jpg", "/g/c.jpg"}));
+  EXPECT_EQ(list.selected, 1);
+
+  MoveSelectedPicture(list, false);
+  EXPECT_EQ(list.files, (std::vector<std::string>{"/f/A.jpg", "/f/A.jpg", "/f/b.jpg", "/g/c.jpg"}));
+  EXPECT_EQ(list.selected, 1);
+  list.selected = 3;
+  MoveSelectedPicture(list, false);  // the last line stays
+  EXPECT_EQ(list.files.back(), "/g/c.jpg");
+  MoveSelectedPicture(list, true);
+  EXPECT_EQ(list.files, (std::vector<std::string>{"/f/A.jpg", "/f/A.jpg", "/g/c.jpg", "/f/b.jpg"}));
+
+  RemoveSelectedPicture(list);  // the last line: the selection moves to the new last one
+  EXPECT_EQ(list.files, (std::vector<std::string>{"/f/A.jpg", "/f/A.jpg", "/g/c.jpg"}));
+  EXPECT_EQ(list.selected, 2);
+  list.selected = 0;
+  RemoveSelectedPicture(list);
+  EXPECT_EQ(list.files, (std::vector<std::string>{"/f/A.jpg", "/g/c.jpg"}));
+  EXPECT_EQ(list.selected, 0);
+  RemoveSelectedPicture(list);
+  RemoveSelectedPicture(list);
+  EXPECT_TRUE(list.files.empty());
+  EXPECT_EQ(list.selected, -1);
+  MoveSelectedPicture(list, true);
+  RemoveSelectedPicture(list);
+  EXPECT_TRUE(list.files.empty());
+}
+
+TEST(NewGalleryTest, AnEmptyPictureListMayBeLeftOnlyWithNo) {
+  const char kQuestion[] =
+      "Sie haben keine Bild-Dateien ausgewählt. Möchten Sie das jetzt machen (Ja) oder später "
+      "nachholen (Nein)?";
+  for (const auto& [answer, passes] :
+       {std::pair{ButtonCode::Yes, false}, {ButtonCode::Cancel, false}, {ButtonCode::No, true}}) {
+    test::ScriptedUi ui;
+    ui.answers = {answer};
+    EXPECT_EQ(CheckPictureList({}), passes);
+    ASSERT_EQ(ui.messages, std::vector<std::string>{kQuestion});
+    EXPECT_EQ(ui.icons.front(), MessageIcon::Warning);
+  }
+  test::ScriptedUi ui;
+  EXPECT_TRUE(CheckPictureList({{"/a.jpg"}, 0}));
+  EXPECT_TRUE(ui.messages.empty());
+
+  for (const auto& [answer, removes] :
+       {std::pair{ButtonCode::Yes, true}, {ButtonCode::No, false}, {ButtonCode::Cancel, false}}) {
+    test::ScriptedUi asked;
+    asked.answers = {answer};
+    EXPECT_EQ(ConfirmRemovePicture(), removes);
+    EXPECT_EQ(asked.messages,
+              std::vector<std::string>{
+                  "Soll das selektierte Bild wieder aus der Liste entfernt werden?"});
+  }
+}
+
 }  // namespace
 }  // namespace lumivo

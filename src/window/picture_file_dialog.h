@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace lumivo {
+
+// The picture dialog's name filters: every readable picture format combined, then one entry per
+// format family, as the format registry lists them.
+QStringList PictureNameFilters();
+
+// "Bilder hinzufügen": several existing picture files, starting in `folder`, with the picture
+// filters and the default extension "jpg". The chosen paths in the dialog's order; nullopt when
+// cancelled.
+std::optional<std::vector<std::string>> ExecutePictureFileDialog(QWidget* parent,
+                                                                 const std::string& folder);
+
+}  // namespace lumivo
