@@ -39,11 +39,15 @@ const std::string& Picture::DestName(NameKind kind) const {
 void Picture::SetFileName(const std::string& name) {
   if (SameText(name, filename)) return;
   filename = name;
+  ForgetPixelRecords();
+  last_image_filename.clear();
+  last_thumb_filename.clear();
+}
+
+void Picture::ForgetPixelRecords() {
   FreeMiniThumbnail();
   original_width = 0;
   original_height = 0;
-  last_image_filename.clear();
-  last_thumb_filename.clear();
   last_thumb_width = 0;
   last_thumb_height = 0;
   last_image_width = 0;
@@ -138,16 +142,10 @@ void Picture::MakeMiniThumbnail(const ImagingOptions& options) {
 void Picture::ApplyExifOrientation() { rotate = ::lumivo::ApplyExifOrientation(filename, rotate); }
 
 void Picture::Reload(const ImagingOptions& options) {
-  FreeMiniThumbnail();
-  original_width = 0;
-  original_height = 0;
+  ForgetPixelRecords();
   last_image_filename.clear();
   last_thumb_filename.clear();
   last_page_filename.clear();
-  last_thumb_width = 0;
-  last_thumb_height = 0;
-  last_image_width = 0;
-  last_image_height = 0;
   last_image_filesize = 0;
   ApplyExifOrientation();
   MakeMiniThumbnail(options);

@@ -126,6 +126,10 @@ class Picture {
   void ReadMiniThumbnailXml(XmlParser& parser);
 
  private:
+  // Forgets what was known of the source's pixels: the mini-thumbnail, the original size and
+  // the pixel sizes of the last build's picture and thumbnail.
+  void ForgetPixelRecords();
+
   friend class PictureList;
   // Kept up to date by the list that holds the picture, so that it can answer IndexOf at once.
   const PictureList* list_ = nullptr;

@@ -29,14 +29,11 @@ namespace {
 using test::ScriptedMainWindow;
 
 // The build commands as a user reaches them: the sample gallery open in the shown window.
-class BuildCommandsTest : public ::testing::Test {
+class BuildCommandsTest : public test::BuildableGalleryTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    root_ = dir_.path().toStdString() + "/";
-    web_ = root_ + "web/";
-    gallery_file_ = root_ + "galerie.gdf";
-    test::WriteBuildableGallery(root_, web_, gallery_file_);
+    BuildableGalleryTest::SetUp();
+    if (HasFatalFailure()) return;
     window_.SetStartupArguments({});
     Profile().PutBool("General\rShow Welcome Window\r1", false);
     QSignalSpy handled(&window_, &DocumentWindow::startupHandled);
@@ -52,14 +49,8 @@ class BuildCommandsTest : public ::testing::Test {
     window_.close();
   }
 
-  bool Built() const { return std::filesystem::exists(web_ + "index.html"); }
-
   TemporaryProfile profile_;
   test::ScriptedUi ui_;
-  QTemporaryDir dir_;
-  std::string root_;
-  std::string web_;
-  std::string gallery_file_;
   ScriptedMainWindow window_;
 };
 

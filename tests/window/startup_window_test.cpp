@@ -25,14 +25,11 @@ using test::ScriptedMainWindow;
 
 // The window started with arguments, as the program starts it: shown, and the start-up event
 // handled once it has been shown.
-class StartupWindowTest : public ::testing::Test {
+class StartupWindowTest : public test::BuildableGalleryTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    root_ = dir_.path().toStdString() + "/";
-    web_ = root_ + "web/";
-    gallery_file_ = root_ + "galerie.gdf";
-    test::WriteBuildableGallery(root_, web_, gallery_file_);
+    BuildableGalleryTest::SetUp();
+    if (HasFatalFailure()) return;
     Profile().PutBool("General\rShow Welcome Window\r1", false);
   }
 
@@ -47,14 +44,8 @@ class StartupWindowTest : public ::testing::Test {
     ASSERT_TRUE(handled.wait());
   }
 
-  bool Built() const { return std::filesystem::exists(web_ + "index.html"); }
-
   TemporaryProfile profile_;
   test::ScriptedUi ui_;
-  QTemporaryDir dir_;
-  std::string root_;
-  std::string web_;
-  std::string gallery_file_;
 };
 
 TEST_F(StartupWindowTest, CommandLines) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <deque>
 #include <filesystem>
@@ -24,6 +27,26 @@ inline void WriteBuildableGallery(const std::string& root, const std::string& we
   std::filesystem::create_directories(web + "thumbs");
   std::filesystem::create_directories(web + "bilder");
 }
+
+// A test with the buildable sample gallery in a temporary folder: galerie.gdf in root_, to be
+// built into web_.
+class BuildableGalleryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    root_ = dir_.path().toStdString() + "/";
+    web_ = root_ + "web/";
+    gallery_file_ = root_ + "galerie.gdf";
+    WriteBuildableGallery(root_, web_, gallery_file_);
+  }
+
+  bool Built() const { return std::filesystem::exists(web_ + "index.html"); }
+
+  QTemporaryDir dir_;
+  std::string root_;
+  std::string web_;
+  std::string gallery_file_;
+};
 
 // The main window with its file dialogs answered from queues (nullopt: cancelled) and a log of
 // the folders they were opened in.
