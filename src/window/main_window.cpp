@@ -522,8 +522,13 @@ void MainWindow::SelectRows(const std::vector<int>& rows, int current_row) {
 void MainWindow::PickCurrentPicture() {
   current_picture_ = nullptr;
   if (reorganising_ > 0) return;
-  const QModelIndexList rows = grid_->selectionModel()->selectedRows();
-  if (rows.size() == 1) current_picture_ = grid_model_->PictureAt(rows.front().row());
+  // Looks at the selection's ranges only, so that a selection of every row costs no walk.
+  int only_row = -1;
+  for (const QItemSelectionRange& range : grid_->selectionModel()->selection()) {
+    if (range.top() != range.bottom() || (only_row >= 0 && only_row != range.top())) return;
+    only_row = range.top();
+  }
+  current_picture_ = grid_model_->PictureAt(only_row);
 }
 
 // The picture tabs fill the controls' way into the picture; until then nothing is stored.
@@ -675,7 +680,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
   if (widget == nullptr || widget->window() != this || modifiers != Qt::ControlModifier ||
       (key->key() != Qt::Key_Up && key->key() != Qt::Key_Down) ||
-      pages_->currentWidget() != pictures_page_ || grid_->hasFocus() ||
+      pages_->currentWidget() != pictures_page_ || widget == grid_ || grid_->isAncestorOf(widget) ||
       grid_->selectionModel()->selectedRows().size() != 1) {
     return DocumentWindow::eventFilter(watched, event);
   }
