@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -43,6 +42,7 @@
 #include "window/head_data_tab.h"
 #include "window/path_settings_dialog.h"
 #include "window/picture_grid.h"
+#include "window/picture_list_footer.h"
 #include "window/picture_list_model.h"
 #include "window/qt_ui_services.h"
 #include "window/simple_progress_dialog.h"
@@ -444,33 +444,8 @@ QWidget* MainWindow::MakePictureListPanel() {
             RunCommand([this, paths, row] { InsertPictureFiles(paths, row); });
           });
 
-  auto* bottom = new QWidget(panel);
-  bottom->setObjectName(QStringLiteral("PictureListBottom"));
-  bottom->setFixedHeight(34);
-  auto* bottom_layout = new QHBoxLayout(bottom);
-  bottom_layout->setContentsMargins(4, 0, 4, 0);
-  const auto count_label = [bottom](const QString& name) {
-    auto* label = new QLabel(QStringLiteral("----"), bottom);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
-    return label;
-  };
-  picture_count_label_ = count_label(QStringLiteral("PictureCount"));
-  selected_count_label_ = count_label(QStringLiteral("SelectedCount"));
-  bottom_layout->addWidget(new QLabel(tr("Bilder:"), bottom));
-  bottom_layout->addWidget(picture_count_label_);
-  bottom_layout->addSpacing(8);
-  bottom_layout->addWidget(new QLabel(tr("Selektiert:"), bottom));
-  bottom_layout->addWidget(selected_count_label_);
-  bottom_layout->addSpacing(4);
-  bottom_layout->addStretch(1);
-  handle_gridthumbs_box_ = new QCheckBox(tr("Thumbs erstellen und anzeigen"), bottom);
-  handle_gridthumbs_box_->setObjectName(QStringLiteral("HandleGridThumbs"));
-  handle_gridthumbs_box_->setToolTip(
-      tr("Wirkt sich nicht auf die Erstellung der Index-Seiten aus"));
-  bottom_layout->addWidget(handle_gridthumbs_box_);
-  connect(handle_gridthumbs_box_, &QCheckBox::clicked, this, [this](bool checked) {
+  footer_ = new PictureListFooter(panel);
+  connect(&footer_->ThumbsBox(), &QCheckBox::clicked, this, [this](bool checked) {
     RunCommand([this, checked] { ChangeHandleGridThumbs(checked); });
   });
 
@@ -479,7 +454,7 @@ QWidget* MainWindow::MakePictureListPanel() {
   layout->setSpacing(0);
   layout->addLayout(tools);
   layout->addWidget(grid_, 1);
-  layout->addWidget(bottom);
+  layout->addWidget(footer_);
   return panel;
 }
 
@@ -602,7 +577,7 @@ void MainWindow::ChangeHandleGridThumbs(bool checked) {
   const auto set_box = [this](bool on) {
     const bool was_updating = Updating();
     SetUpdating(true);
-    handle_gridthumbs_box_->setChecked(on);
+    footer_->ThumbsBox().setChecked(on);
     SetUpdating(was_updating);
   };
   constexpr MessageFlags kQuestion{MessageButtons::YesNoCancel, MessageIcon::Warning, 1};
@@ -718,7 +693,7 @@ void MainWindow::GalleryToControls() {
   try {
     head_tab_->ShowForm(form);
     templates_tab_->ShowForm(form);
-    handle_gridthumbs_box_->setChecked(gallery_document_->gallery().handle_gridthumbs);
+    footer_->ThumbsBox().setChecked(gallery_document_->gallery().handle_gridthumbs);
     grid_->SetThumbColumnVisible(gallery_document_->gallery().handle_gridthumbs);
     grid_->viewport()->update();
   } catch (...) {
@@ -755,8 +730,7 @@ void MainWindow::UpdateControlStates() {
     if (!IsActionOfLaterPart(id)) Action(id)->setEnabled(enabled);
   }
   sort_button_->setEnabled(states.sort_button && Action(MainAction::SortImages)->isEnabled());
-  picture_count_label_->setText(QString::number(states.picture_count));
-  selected_count_label_->setText(QString::number(states.selected_count));
+  footer_->SetCounts(states.picture_count, states.selected_count);
 }
 
 QStringList MainWindow::FileFilters() const {

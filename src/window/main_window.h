@@ -12,8 +12,6 @@
 #include "window/document_window.h"
 #include "window/templates_tab.h"
 
-class QCheckBox;
-class QLabel;
 class QSplitter;
 class QTabWidget;
 class QToolButton;
@@ -25,6 +23,7 @@ class GalleryDocument;
 class HeadDataTab;
 class Picture;
 class PictureGrid;
+class PictureListFooter;
 class PictureListModel;
 
 // The main window's commands beyond those of the document window, in the order of their table.
@@ -240,9 +239,7 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   PictureListModel* grid_model_;
   PictureGrid* grid_;
   QToolButton* sort_button_ = nullptr;
-  QLabel* picture_count_label_;
-  QLabel* selected_count_label_;
-  QCheckBox* handle_gridthumbs_box_;
+  PictureListFooter* footer_;
   Picture* current_picture_ = nullptr;
   int reorganising_ = 0;
   bool sizes_restored_ = false;

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTextOption>
 #include <QUrl>
 
 #include "imaging/mini_thumbnail.h"
@@ -63,11 +64,16 @@ class PictureCellDelegate : public QStyledItemDelegate {
         }
         break;
       }
-      default:
+      default: {
+        // Wrapped at blanks, and inside a word only where it is wider than the cell (a long
+        // file name), so that no part of a name is cut off at the right.
+        QTextOption text_option(Qt::AlignLeft | Qt::AlignTop);
+        text_option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         painter->setClipRect(cell);
-        painter->drawText(cell.adjusted(2, 2, -2, -2),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, index.data().toString());
+        painter->drawText(QRectF(cell.adjusted(2, 2, -2, -2)), index.data().toString(),
+                          text_option);
         break;
+      }
     }
     painter->restore();
   }

@@ -29,6 +29,7 @@
 #include "imaging/mini_thumbnail.h"
 #include "support/sample_gallery.h"
 #include "window/gallery_document.h"
+#include "window/picture_list_footer.h"
 #include "window/picture_list_model.h"
 #include "window_fixture.h"
 
@@ -442,6 +443,25 @@ TEST_F(PictureGridTest, TheCountsAndColumnWidthsOfTheList) {
   EXPECT_EQ(grid.ColumnWidthsText(), "40,70,0,0");
   grid.SetThumbColumnVisible(true);
   EXPECT_EQ(grid.columnWidth(PictureListModel::Thumb), 70);
+}
+
+TEST(PictureListFooterTest, TheCheckBoxIsNeverCutOff) {
+  PictureListFooter footer;
+  EXPECT_EQ(footer.PictureCountText(), "----");
+  EXPECT_EQ(footer.SelectedCountText(), "----");
+  footer.show();
+  const int wide = footer.sizeHint().width() + 50;
+  for (const int width : {wide, footer.ThumbsBox().sizeHint().width() + 8}) {
+    footer.resize(width, PictureListFooter::kHeight);
+    EXPECT_EQ(footer.height(), footer.HeightFor(width)) << width;
+    const QRect box = footer.ThumbsBox().geometry();
+    const QRect count = footer.findChild<QLabel*>(QStringLiteral("SelectedCount"))->geometry();
+    EXPECT_LE(box.right(), width) << width;
+    EXPECT_GE(box.width(), footer.ThumbsBox().sizeHint().width()) << width;
+    EXPECT_TRUE(box.left() > count.right() || box.top() >= count.bottom() - 6) << width;
+  }
+  EXPECT_EQ(footer.HeightFor(wide), PictureListFooter::kHeight);
+  EXPECT_GT(footer.HeightFor(wide - 100), PictureListFooter::kHeight);
 }
 
 TEST_F(PictureGridTest, TheColumnWidthsAreKeptInTheSettings) {
