@@ -469,7 +469,9 @@ std::vector<int> MainWindow::SelectedRows() const {
   return rows;
 }
 
-void MainWindow::SelectRows(const std::vector<int>& rows, int current_row) {
+void MainWindow::SelectRows(const std::vector<int>& wanted, int current_row) {
+  std::vector<int> rows = wanted;
+  std::sort(rows.begin(), rows.end());
   const int count = grid_model_->rowCount();
   const int last_column = PictureListModel::ColumnCount - 1;
   QItemSelection selection;
@@ -580,15 +582,16 @@ void MainWindow::ChangeHandleGridThumbs(bool checked) {
     footer_->ThumbsBox().setChecked(on);
     SetUpdating(was_updating);
   };
-  constexpr MessageFlags kQuestion{MessageButtons::YesNoCancel, MessageIcon::Warning, 1};
+  const auto ask = [](const QString& question) {
+    return AppMessageBox(question.toStdString(),
+                         {MessageButtons::YesNoCancel, MessageIcon::Warning, 1}) == ButtonCode::Yes;
+  };
+  const QString go_on = QStringLiteral("\r\n\r\n") + tr("Möchten Sie fortfahren?");
   if (!checked) {
-    const std::string question =
-        tr("Dies wird die Anzeige der Thumbnails in der Bilderliste abschalten und alle bisher "
-           "erzeugten Thumbnails verwerfen. (Es hat keine Auswirkungen auf die erstellten "
-           "Übersichts-Seiten.)")
-            .toStdString() +
-        "\r\n\r\n" + tr("Möchten Sie fortfahren?").toStdString();
-    if (AppMessageBox(question, kQuestion) != ButtonCode::Yes) {
+    if (!ask(tr("Dies wird die Anzeige der Thumbnails in der Bilderliste abschalten und alle "
+                "bisher erzeugten Thumbnails verwerfen. (Es hat keine Auswirkungen auf die "
+                "erstellten Übersichts-Seiten.)") +
+             go_on)) {
       set_box(true);
       return;
     }
@@ -598,22 +601,15 @@ void MainWindow::ChangeHandleGridThumbs(bool checked) {
     SetModified(true);
     return;
   }
-  const std::string question =
-      tr("Dies wird die Anzeige der Thumbnails in der Bilderliste wieder aktivieren. ")
-          .toStdString() +
-      "\r\n\r\n" + tr("Möchten Sie fortfahren?").toStdString();
-  if (AppMessageBox(question, kQuestion) != ButtonCode::Yes) {
+  if (!ask(tr("Dies wird die Anzeige der Thumbnails in der Bilderliste wieder aktivieren. ") +
+           go_on)) {
     set_box(false);
     return;
   }
   gallery.SetHandleGridThumbs(true);
   grid_->SetThumbColumnVisible(true);
   SetModified(true);
-  if (AppMessageBox(tr("Möchten Sie die Thumbnails für alle Bilder wieder neu erstellen lassen?")
-                        .toStdString(),
-                    kQuestion) != ButtonCode::Yes) {
-    return;
-  }
+  if (!ask(tr("Möchten Sie die Thumbnails für alle Bilder wieder neu erstellen lassen?"))) return;
   SettingsSnapshot settings(Profile());
   const ImagingOptions options = ReadImagingOptions(settings);
   HourglassCursor hourglass;
@@ -973,6 +969,14 @@ void MainWindow::FocusField(BuildField field) {
 void MainWindow::SetMainWindowEnabled(bool enabled) { setEnabled(enabled); }
 
 BuildOutcome MainWindow::BuildWithProgress(Gallery& gallery, BuildMode mode) {
+  grid_model_->PauseMiniThumbnails();
+  struct Resume {
+    MainWindow& window;
+    ~Resume() {
+      window.grid_model_->ResumeMiniThumbnails();
+      window.grid_->viewport()->update();
+    }
+  } resume{*this};
   return build_runner_->Run(this, gallery, mode, ReadBuildOptions(Profile()));
 }
 

@@ -246,6 +246,17 @@ TEST_F(PictureGridTest, LateResultsOfRemovedOrChangedPicturesAreDropped) {
   EXPECT_EQ(List().ImageAt(1)->MiniThumbnail, nullptr);
 }
 
+TEST_F(PictureGridTest, NoMiniThumbnailIsMadeWhilePaused) {
+  ShowPicturesTab();
+  ShowRealPictures(2);
+  Model().PauseMiniThumbnails();
+  window_.Grid().viewport()->repaint();
+  EXPECT_FALSE(Model().MiniThumbnailPending(0));
+  Model().ResumeMiniThumbnails();
+  window_.Grid().viewport()->repaint();
+  EXPECT_TRUE(Model().MiniThumbnailPending(0) || List().ImageAt(0)->MiniThumbnail);
+}
+
 TEST_F(PictureGridTest, KeysInTheGridRunTheirCommandsAndTypedCharactersGoOn) {
   ShowPicturesTab();
   Show(3);
