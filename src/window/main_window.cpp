@@ -516,6 +516,12 @@ void MainWindow::SyncPicture() {
   ShowPictureFields();
 }
 
+void MainWindow::ReloadGridRows() {
+  grid_model_->ForgetMiniThumbnails();
+  grid_->viewport()->update();
+  UpdateControlStates();
+}
+
 void MainWindow::GridSelectionChanged() {
   if (reorganising_ == 0) SyncPicture();
   UpdateControlStates();

@@ -114,6 +114,9 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   void SyncPicture();
   // The picture list's part of the enabling rules.
   PictureSelection Selection() const;
+  // The grid shown anew: every row repainted, mini-thumbnails that failed to load asked for
+  // again. (The rows always follow the list by themselves.)
+  void ReloadGridRows();
   // Inserts pictures for the picture files among `paths` before `row` (the list's length:
   // behind the last).
   void InsertPictureFiles(std::vector<std::string> paths, int row);

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -454,6 +455,23 @@ TEST_F(PictureGridTest, TheCountsAndColumnWidthsOfTheList) {
   EXPECT_EQ(grid.ColumnWidthsText(), "40,70,0,0");
   grid.SetThumbColumnVisible(true);
   EXPECT_EQ(grid.columnWidth(PictureListModel::Thumb), 70);
+}
+
+TEST_F(PictureGridTest, TheContextMenuHoldsTheListCommands) {
+  auto* menu = window_.Grid().findChild<QMenu*>(QStringLiteral("GridMenu"));
+  ASSERT_NE(menu, nullptr);
+  std::vector<std::string> entries;
+  for (const QAction* action : menu->actions()) {
+    entries.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+  }
+  EXPECT_EQ(entries, (std::vector<std::string>{"&Neu", "&Entfernen", "-", "Nach &oben schieben",
+                                               "Nach &unten schieben", "-", "&Vorschau",
+                                               "Bild aktualisieren", "Alle aktualisieren"}));
+  QAction* refresh = window_.Action(MainAction::RefreshGrid);
+  refresh->setEnabled(true);
+  QSignalSpy refreshed(refresh, &QAction::triggered);
+  menu->actions().back()->trigger();
+  EXPECT_EQ(refreshed.count(), 1);
 }
 
 TEST(PictureListFooterTest, TheCheckBoxIsNeverCutOff) {
