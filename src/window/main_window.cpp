@@ -430,6 +430,9 @@ QWidget* MainWindow::MakePictureListPanel() {
   connect(grid_model_, &QAbstractItemModel::rowsInserted, this, &MainWindow::UpdateControlStates);
   connect(grid_model_, &QAbstractItemModel::rowsRemoved, this, &MainWindow::UpdateControlStates);
   connect(grid_model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateControlStates);
+  // Moved rows keep their selection without a selection change; the rules depend on the rows.
+  connect(grid_model_, &QAbstractItemModel::rowsMoved, this, &MainWindow::UpdateControlStates);
+  connect(grid_model_, &QAbstractItemModel::layoutChanged, this, &MainWindow::UpdateControlStates);
   connect(grid_model_, &QAbstractItemModel::rowsAboutToBeRemoved, this,
           [this](const QModelIndex&, int first, int last) {
             const int row = gallery_document_->gallery().IndexOf(current_picture_);

@@ -186,6 +186,12 @@ TEST_F(PictureGridTest, SelectingRowsPicksTheCurrentPictureOnlyForOneRow) {
   List().Delete(List().ImageAt(3));
   EXPECT_EQ(window_.CurrentPicture(), nullptr);
 
+  // The selection follows moved rows, and the enabling rules with it.
+  window_.SelectRows({1}, 1);
+  ASSERT_TRUE(List().MoveUp(List().ImageAt(1)));
+  EXPECT_EQ(window_.SelectedRows(), std::vector<int>{0});
+  EXPECT_EQ(window_.Selection().selected_rows, std::vector<int>{0});
+
   window_.SelectRows({}, -1);
   EXPECT_TRUE(window_.SelectedRows().empty());
   EXPECT_EQ(window_.CurrentPicture(), nullptr);
