@@ -23,7 +23,11 @@
 #include "foundation/settings_store.h"
 #include "gallery/gallery.h"
 #include "generator/picture_preview.h"
+#include "window/gallery_document.h"
+#include "window/head_data_tab.h"
 #include "window/image_view.h"
+#include "window/jpeg_quality_frame.h"
+#include "window/picture_grid.h"
 #include "window/superseding_worker.h"
 #include "window_fixture.h"
 
@@ -299,6 +303,72 @@ TEST_F(PicturePreviewDialogTest, ShowImagePreviewRunsTheDialogModally) {
   EXPECT_TRUE(answer.answered());
   EXPECT_TRUE(ui_.messages.empty());
   QThreadPool::globalInstance()->waitForDone();
+}
+
+class MainWindowPreviewTest : public PicturePreviewDialogTest {
+ protected:
+  void SetUp() override {
+    PicturePreviewDialogTest::SetUp();
+    if (IsSkipped()) return;
+    Profile().PutBool("General\rShow Welcome Window\r1", false);
+    auto gallery = std::make_unique<Gallery>();
+    gallery->handle_gridthumbs = false;
+    gallery->AddImage()->filename = CameraPicture();
+    gallery->AddImage()->filename = "/nicht/da.jpg";
+    window_.galleryDocument().ReplaceContent(std::move(gallery));
+  }
+
+  QAction& Preview() { return *window_.Action(MainAction::ImgPreview); }
+
+  test::ScriptedMainWindow window_;
+};
+
+TEST_F(MainWindowPreviewTest, OnlyExactlyOneSelectedRowCanBePreviewed) {
+  const struct {
+    std::vector<int> rows;
+    bool enabled;
+  } cases[] = {{{}, false}, {{0, 1}, false}, {{1}, true}, {{0}, true}};
+  for (const auto& c : cases) {
+    window_.SelectRows(c.rows, c.rows.empty() ? -1 : c.rows.back());
+    EXPECT_EQ(Preview().isEnabled(), c.enabled) << c.rows.size();
+  }
+}
+
+TEST_F(MainWindowPreviewTest, TheControlsGoIntoTheGalleryFirst) {
+  window_.SelectRows({0}, 0);
+  window_.HeadTab().ImageQuality().SetQuality(42);
+  int slider = -1;
+  std::string title;
+  test::DialogAnswer<PicturePreviewDialog> answer([&](PicturePreviewDialog& dialog) {
+    slider = dialog.QualitySlider().value();
+    title = dialog.windowTitle().toStdString();
+    dialog.reject();
+  });
+  Preview().trigger();
+  ASSERT_TRUE(answer.answered());
+  EXPECT_EQ(slider, 42);
+  EXPECT_EQ(window_.galleryDocument().gallery().jpeg_quality, 42);
+  EXPECT_EQ(title, "Bild-Vorschau " + CameraPicture());
+  QThreadPool::globalInstance()->waitForDone();
+}
+
+TEST_F(MainWindowPreviewTest, ADoubleClickOnTheGridPreviewsThePicture) {
+  PictureGrid& grid = window_.Grid();
+  grid.resize(400, 300);
+  test::DialogAnswer<PicturePreviewDialog> answer(
+      [](PicturePreviewDialog& dialog) { dialog.reject(); });
+  const QRect row = grid.visualRect(grid.model()->index(0, 2));
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, row.center());
+  QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_TRUE(answer.answered());
+  QThreadPool::globalInstance()->waitForDone();
+}
+
+TEST_F(MainWindowPreviewTest, AMissingPictureFileGetsTheInformationBox) {
+  window_.SelectRows({1}, 1);
+  Preview().trigger();
+  EXPECT_EQ(ui_.messages,
+            std::vector<std::string>{"Es ist keine Bilddatei angegeben oder gespeichert."});
 }
 
 }  // namespace
