@@ -32,8 +32,6 @@ constexpr std::string_view kPlacementAddress = "Forms\rFrmImagePreview";
 constexpr std::string_view kLeftWidthAddress = "Forms\rFrmImagePreview.PnlLeft\r350";
 constexpr int kRestMilliseconds = 500;
 constexpr int kImageTop = 8;
-// The thumbnail panel without a thumbnail: down to the check box's bottom edge and 8 pixels.
-constexpr int kThumbnailPanelMinimum = 45;
 constexpr char kNotYet[] = "-----";
 constexpr char kNoPercent[] = "xxx %";
 
@@ -193,6 +191,7 @@ QWidget* PicturePreviewDialog::MakeThumbnailPanel() {
   thumbnail_view_ = new ImageView(thumbnail_panel_);
   auto* captions = new QVBoxLayout;
   captions->setContentsMargins(0, 0, 0, 0);
+  captions->setSpacing(2);
   captions->addWidget(BoldLabel(tr("Thumbnail"), thumbnail_panel_));
   captions->addWidget(show_thumbnail_check_);
   captions->addStretch(1);
@@ -201,7 +200,9 @@ QWidget* PicturePreviewDialog::MakeThumbnailPanel() {
   layout->addLayout(captions);
   layout->addWidget(thumbnail_view_, 0, Qt::AlignTop);
   layout->addStretch(1);
-  thumbnail_panel_->setFixedHeight(kThumbnailPanelMinimum);
+  // Without a thumbnail: down to the check box's bottom edge and 8 pixels.
+  thumbnail_panel_minimum_ = captions->sizeHint().height() + 2 * kImageTop;
+  thumbnail_panel_->setFixedHeight(thumbnail_panel_minimum_);
   return thumbnail_panel_;
 }
 
@@ -243,8 +244,7 @@ void PicturePreviewDialog::UpdateThumbnailPreview() {
   const auto show = [this](const QImage& image) {
     thumbnail_view_->SetImage(image);
     thumbnail_panel_->setFixedHeight(
-        image.isNull() ? kThumbnailPanelMinimum
-                       : std::max(kThumbnailPanelMinimum, image.height() + 2 * kImageTop));
+        std::max(thumbnail_panel_minimum_, image.isNull() ? 0 : image.height() + 2 * kImageTop));
   };
   if (!show_thumbnail_check_->isChecked()) {
     show(QImage());

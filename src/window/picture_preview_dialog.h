@@ -127,6 +127,7 @@ class PicturePreviewDialog : public QDialog {
   std::shared_ptr<SourcePicture> source_memory_;
   std::shared_ptr<SourcePicture> jpeg_memory_;
   std::shared_ptr<SourcePicture> thumbnail_memory_;
+  int thumbnail_panel_minimum_ = 0;
   QImage thumbnail_;  // made once: it depends on nothing the dialog changes
   std::string last_error_;
 };

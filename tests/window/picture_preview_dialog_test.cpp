@@ -223,14 +223,19 @@ TEST_F(PicturePreviewDialogTest, UncheckedAnzeigenKeepsTheLastResult) {
 
 TEST_F(PicturePreviewDialogTest, TheThumbnailPanelGrowsAndShrinks) {
   PicturePreviewDialog dialog(gallery_, *picture_, {});
-  EXPECT_EQ(dialog.ThumbnailPanel().height(), 45);
+  dialog.show();
+  // Without a thumbnail the panel ends 8 pixels below its check box.
+  const int collapsed = dialog.ShowThumbnailCheck().geometry().bottom() + 1 + 8;
+  EXPECT_EQ(dialog.ThumbnailPanel().height(), collapsed);
   dialog.ShowThumbnailCheck().click();
   WaitUntilIdle(dialog);
   EXPECT_EQ(dialog.ThumbnailView().Image().size(), QSize(150, 112));
   EXPECT_EQ(dialog.ThumbnailPanel().height(), 112 + 16);
+  EXPECT_EQ(dialog.ThumbnailView().y(), 8);
   dialog.ShowThumbnailCheck().click();
   EXPECT_TRUE(dialog.ThumbnailView().Image().isNull());
-  EXPECT_EQ(dialog.ThumbnailPanel().height(), 45);
+  EXPECT_EQ(dialog.ThumbnailPanel().height(), collapsed);
+  dialog.reject();
 }
 
 TEST_F(PicturePreviewDialogTest, ClosingWhileWorkRunsNeitherWaitsNorCrashes) {
