@@ -53,6 +53,37 @@ QScrollArea* ScrollAreaFor(ImageView* view, QWidget* parent) {
   return area;
 }
 
+// `widgets` side by side from the left.
+QHBoxLayout* RowOf(std::initializer_list<QWidget*> widgets) {
+  auto* row = new QHBoxLayout;
+  for (QWidget* widget : widgets) row->addWidget(widget);
+  row->addStretch(1);
+  return row;
+}
+
+struct PanelRow {
+  QString caption;
+  QLayout* value;
+};
+
+// One side of the dialog: the title row, rows of a caption and its value, and below them the
+// picture in a scroll area.
+void FillPicturePanel(QWidget& panel, QLayout* title, std::initializer_list<PanelRow> rows,
+                      ImageView* view, const QMargins& margins) {
+  auto* header = new QGridLayout;
+  header->addLayout(title, 0, 0, 1, 2);
+  int at = 1;
+  for (const PanelRow& row : rows) {
+    header->addWidget(new QLabel(row.caption, &panel), at, 0);
+    header->addLayout(row.value, at++, 1);
+  }
+  header->setColumnStretch(1, 1);
+  auto* layout = new QVBoxLayout(&panel);
+  layout->setContentsMargins(margins);
+  layout->addLayout(header);
+  layout->addWidget(ScrollAreaFor(view, &panel), 1);
+}
+
 QString SizeText(int width, int height) {
   return QString::number(width) + QStringLiteral(" x ") + QString::number(height);
 }
@@ -128,18 +159,11 @@ QWidget* PicturePreviewDialog::MakeLeftPanel() {
   left_panel_ = new QWidget(this);
   image_size_label_ = new QLabel(QString::fromLatin1(kNotYet), left_panel_);
   file_size_label_ = new QLabel(QString::fromLatin1(kNotYet), left_panel_);
-  auto* header = new QGridLayout;
-  header->addWidget(BoldLabel(tr("Original-Bild"), left_panel_), 0, 0, 1, 2);
-  header->addWidget(new QLabel(tr("Bild-Größe"), left_panel_), 1, 0);
-  header->addWidget(image_size_label_, 1, 1);
-  header->addWidget(new QLabel(tr("Datei-Größe"), left_panel_), 2, 0);
-  header->addWidget(file_size_label_, 2, 1);
-  header->setColumnStretch(1, 1);
   source_view_ = new ImageView;
-  auto* layout = new QVBoxLayout(left_panel_);
-  layout->setContentsMargins(4, 4, 0, 4);
-  layout->addLayout(header);
-  layout->addWidget(ScrollAreaFor(source_view_, left_panel_), 1);
+  FillPicturePanel(*left_panel_, RowOf({BoldLabel(tr("Original-Bild"), left_panel_)}),
+                   {{tr("Bild-Größe"), RowOf({image_size_label_})},
+                    {tr("Datei-Größe"), RowOf({file_size_label_})}},
+                   source_view_, {4, 4, 0, 4});
   return left_panel_;
 }
 
@@ -155,33 +179,18 @@ QWidget* PicturePreviewDialog::MakeRightPanel() {
   quality_label_ = new QLabel(QString::fromLatin1(kNoPercent), right_panel_);
   jpeg_size_label_ = new QLabel(QString::fromLatin1(kNotYet), right_panel_);
   size_ratio_label_ = new QLabel(QString::fromLatin1(kNoPercent), right_panel_);
-
-  auto* title = new QHBoxLayout;
-  title->addWidget(BoldLabel(tr("JPEG-Ergebnis"), right_panel_));
-  title->addWidget(show_jpeg_check_);
-  title->addWidget(sharpen_check_);
-  title->addStretch(1);
   auto* quality = new QHBoxLayout;
   quality->addWidget(new QLabel(tr("schlecht"), right_panel_));
   quality->addWidget(quality_slider_, 1);
   quality->addWidget(new QLabel(tr("gut"), right_panel_));
   quality->addWidget(quality_label_);
-  auto* size = new QHBoxLayout;
-  size->addWidget(jpeg_size_label_);
-  size->addWidget(size_ratio_label_);
-  size->addStretch(1);
-  auto* header = new QGridLayout;
-  header->addLayout(title, 0, 0, 1, 2);
-  header->addWidget(new QLabel(tr("JPEG-Qualität"), right_panel_), 1, 0);
-  header->addLayout(quality, 1, 1);
-  header->addWidget(new QLabel(tr("JPEG-Größe"), right_panel_), 2, 0);
-  header->addLayout(size, 2, 1);
-  header->setColumnStretch(1, 1);
   jpeg_view_ = new ImageView;
-  auto* layout = new QVBoxLayout(right_panel_);
-  layout->setContentsMargins(0, 4, 4, 4);
-  layout->addLayout(header);
-  layout->addWidget(ScrollAreaFor(jpeg_view_, right_panel_), 1);
+  FillPicturePanel(
+      *right_panel_,
+      RowOf({BoldLabel(tr("JPEG-Ergebnis"), right_panel_), show_jpeg_check_, sharpen_check_}),
+      {{tr("JPEG-Qualität"), quality},
+       {tr("JPEG-Größe"), RowOf({jpeg_size_label_, size_ratio_label_})}},
+      jpeg_view_, {0, 4, 4, 4});
   return right_panel_;
 }
 

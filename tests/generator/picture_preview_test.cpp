@@ -1,7 +1,6 @@
 #include "generator/picture_preview.h"
 
 #include <gtest/gtest.h>
-#include <lcms2.h>
 
 #include <QTemporaryDir>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "generator/build_run.h"
 #include "imaging/jpeg_codec.h"
 #include "output_fixture.h"
+#include "support/icc_profiles.h"
 #include "support/jpeg_icc.h"
 #include "support/sample_gallery.h"
 
@@ -36,18 +36,8 @@ Bytes BytesOf(const std::string& path) {
 // A linear-light RGB profile with wide primaries: its pixels look very different once converted
 // to sRGB, so a preview that skipped the conversion could not match the build.
 Bytes WideLinearProfile() {
-  cmsToneCurve* curve = cmsBuildGamma(nullptr, 1.0);
-  cmsToneCurve* curves[3] = {curve, curve, curve};
-  const cmsCIExyY white{0.3127, 0.3290, 1};
-  const cmsCIExyYTRIPLE primaries{{0.7347, 0.2653, 1}, {0.1596, 0.8404, 1}, {0.0366, 0.0001, 1}};
-  cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-  cmsFreeToneCurve(curve);
-  cmsUInt32Number size = 0;
-  cmsSaveProfileToMem(profile, nullptr, &size);
-  Bytes bytes(size);
-  cmsSaveProfileToMem(profile, bytes.data(), &size);
-  cmsCloseProfile(profile);
-  return bytes;
+  return testing::RgbProfile({{0.7347, 0.2653, 1}, {0.1596, 0.8404, 1}, {0.0366, 0.0001, 1}},
+                             {0.3127, 0.3290, 1}, 1.0);
 }
 
 struct PreviewCase {
