@@ -103,9 +103,7 @@ PicturePreviewDialog::PicturePreviewDialog(const Gallery& gallery, const Picture
       picture_(picture),
       imaging_(imaging),
       source_file_size_(FileSize64(picture.filename)),
-      source_memory_(std::make_shared<SourcePicture>()),
-      jpeg_memory_(std::make_shared<SourcePicture>()),
-      thumbnail_memory_(std::make_shared<SourcePicture>()) {
+      jpeg_memory_(std::make_shared<SourcePicture>()) {
   setObjectName(QStringLiteral("FrmImagePreview"));
   setWindowTitle(tr("Bild-Vorschau ") + Text(picture.filename));
   resize(783, 540);
@@ -217,8 +215,9 @@ QWidget* PicturePreviewDialog::MakeThumbnailPanel() {
 
 void PicturePreviewDialog::RequestSource() {
   const PictureJob job = MakePreviewJob(gallery_, picture_, imaging_, 0, false);
-  source_work_->Request([this, job, memory = source_memory_]() -> SupersedingWorker::Delivery {
-    const QImage image = BitmapImage(PreviewSource(job, *memory));
+  source_work_->Request([this, job]() -> SupersedingWorker::Delivery {
+    SourcePicture memory;
+    const QImage image = BitmapImage(PreviewSource(job, memory));
     return [this, image] {
       image_size_label_->setText(SizeText(image.width(), image.height()));
       file_size_label_->setText(Text(ByteCountText(source_file_size_)));
@@ -265,17 +264,17 @@ void PicturePreviewDialog::UpdateThumbnailPreview() {
     return;
   }
   const PictureJob job = MakePreviewJob(gallery_, picture_, imaging_, 0, false);
-  thumbnail_work_->Request(
-      [this, job, show, memory = thumbnail_memory_]() -> SupersedingWorker::Delivery {
-        const QImage image = BitmapImage(PreviewThumbnail(job, *memory).pixels);
-        return [this, image, show] {
-          thumbnail_ = image;
-          // Unchecked while it was made: kept for later, not shown.
-          if (!show_thumbnail_check_->isChecked()) return;
-          show(image);
-          emit thumbnailShown();
-        };
-      });
+  thumbnail_work_->Request([this, job, show]() -> SupersedingWorker::Delivery {
+    SourcePicture memory;
+    const QImage image = BitmapImage(PreviewThumbnail(job, memory).pixels);
+    return [this, image, show] {
+      thumbnail_ = image;
+      // Unchecked while it was made: kept for later, not shown.
+      if (!show_thumbnail_check_->isChecked()) return;
+      show(image);
+      emit thumbnailShown();
+    };
+  });
 }
 
 bool PicturePreviewDialog::IsBusy() const {

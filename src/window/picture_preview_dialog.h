@@ -120,13 +120,12 @@ class PicturePreviewDialog : public QDialog {
   ImageView* thumbnail_view_;
   QTimer* rest_timer_;
 
-  // One worker and one decoder memory per side; the work of a side runs one request at a time.
+  // One worker per side, each running one request at a time. The gallery picture, made again
+  // and again, keeps its decoder memory; the source and the thumbnail are made once.
   SupersedingWorker* source_work_;
   SupersedingWorker* jpeg_work_;
   SupersedingWorker* thumbnail_work_;
-  std::shared_ptr<SourcePicture> source_memory_;
   std::shared_ptr<SourcePicture> jpeg_memory_;
-  std::shared_ptr<SourcePicture> thumbnail_memory_;
   int thumbnail_panel_minimum_ = 0;
   QImage thumbnail_;  // made once: it depends on nothing the dialog changes
   std::string last_error_;

@@ -53,12 +53,13 @@ void SupersedingWorker::Finished() {
     Start(std::exchange(waiting_, nullptr));
     return;
   }
-  emit busyChanged(false);
   if (!outcome.error.empty()) {
     if (on_error_) on_error_(outcome.error);
   } else if (outcome.delivery) {
     outcome.delivery();
   }
+  // Idle once the result is in place, unless handling it asked for more.
+  if (!running_) emit busyChanged(false);
 }
 
 }  // namespace lumivo

@@ -39,7 +39,7 @@ class SupersedingWorker : public QObject {
   bool IsBusy() const;
 
  signals:
-  // IsBusy() changed.
+  // IsBusy() changed; false comes after the last result was delivered.
   void busyChanged(bool busy);
 
  private:
