@@ -168,6 +168,21 @@ TEST_F(PicturePreviewDialogTest, OpensAtOnceBusyThenShowsTheSourceAndTheBuildRes
   EXPECT_EQ(dialog.JpegView().Image().size(), QSize(700, 525));
 }
 
+TEST_F(PicturePreviewDialogTest, TheSliderStartsAtTheQualityTheBuildUses) {
+  const struct {
+    ImageJpegType type;
+    int expected;
+  } cases[] = {
+      {ImageJpegType::LikeHeader, 80}, {ImageJpegType::Specify, 65}, {ImageJpegType::OnlyCopy, 80}};
+  picture_->img_jpeg_quality = 65;
+  for (const auto& c : cases) {
+    picture_->img_jpeg_type = c.type;
+    PicturePreviewDialog dialog(gallery_, *picture_, {});
+    EXPECT_EQ(dialog.QualitySlider().value(), c.expected);
+    WaitUntilIdle(dialog);
+  }
+}
+
 TEST_F(PicturePreviewDialogTest, ThreeQuickSliderMovesRecomputeOnceAfterTheSliderRests) {
   PicturePreviewDialog dialog(gallery_, *picture_, {});
   WaitUntilIdle(dialog);
