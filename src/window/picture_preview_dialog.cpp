@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QSlider>
 #include <QSplitter>
 #include <QTimer>
@@ -318,6 +319,8 @@ bool PicturePreviewDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void PicturePreviewDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // Shown again by the window system (after being minimised): it keeps what the user made of it.
+  if (event->spontaneous()) return;
   try {
     RestoreWindowPlacement(*this, kPlacementAddress);
     SplitEvenly();
