@@ -165,9 +165,7 @@ void BuildRun::WritePictures() {
     const PictureBuildRecord& record = records_[static_cast<std::size_t>(current)];
     if (!record.image_needs_build && !record.thumb_needs_build) continue;
     work.push_back({picture, current, MakePictureJob(gallery, *picture, record, sources)});
-    work.back().job.shrink_on_load = Options.imaging.shrink_on_load;
-    work.back().job.colour_management = Options.imaging.colour_management;
-    work.back().job.optimize_jpeg = Options.imaging.optimize_jpeg;
+    ApplyImagingOptions(work.back().job, Options.imaging);
   }
   RunPictureStep(
       static_cast<int>(work.size()), Options.picture_workers,

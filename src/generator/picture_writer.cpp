@@ -72,6 +72,14 @@ int ThumbnailQuality(const Gallery& gallery) {
 
 PictureJob MakePictureJob(const Gallery& gallery, const Picture& picture,
                           const PictureBuildRecord& record, const SourceFiles& sources) {
+  PictureJob job = MakePictureJob(gallery, picture, record);
+  job.thumb_refusal = sources.Refusal(job.thumb_path);
+  job.image_refusal = sources.Refusal(job.image_path);
+  return job;
+}
+
+PictureJob MakePictureJob(const Gallery& gallery, const Picture& picture,
+                          const PictureBuildRecord& record) {
   PictureJob job;
   job.source = picture.filename;
   job.rotate = picture.rotate;
@@ -81,7 +89,6 @@ PictureJob MakePictureJob(const Gallery& gallery, const Picture& picture,
   job.thumb_box = {gallery.thumb_width, gallery.thumb_height};
   job.thumb_quality = ThumbnailQuality(gallery);
   job.sharpen_thumbnail = gallery.sharpen_thumbnails;
-  job.thumb_refusal = sources.Refusal(job.thumb_path);
   job.make_image = record.image_needs_build;
   job.image_name = record.image_name;
   job.image_path = gallery.ImagesDir() + record.image_name;
@@ -89,8 +96,13 @@ PictureJob MakePictureJob(const Gallery& gallery, const Picture& picture,
   job.image_quality = ImageQuality(gallery, picture);
   job.sharpen_image = gallery.sharpen_images;
   job.only_copy = gallery.jpeg_onlycopy;
-  job.image_refusal = sources.Refusal(job.image_path);
   return job;
+}
+
+void ApplyImagingOptions(PictureJob& job, const ImagingOptions& options) {
+  job.shrink_on_load = options.shrink_on_load;
+  job.colour_management = options.colour_management;
+  job.optimize_jpeg = options.optimize_jpeg;
 }
 
 bool CopiesSource(const PictureJob& job, int width, int height) {

@@ -10,6 +10,7 @@
 #include "generator/build_event.h"
 #include "generator/picture_build_record.h"
 #include "generator/source_files.h"
+#include "imaging/imaging_options.h"
 #include "imaging/source_picture.h"
 
 namespace lumivo {
@@ -55,9 +56,16 @@ int ImageQuality(const Gallery& gallery, const Picture& picture);
 // thumbs-jpeg-quality, or jpeg-quality when that is -1.
 int ThumbnailQuality(const Gallery& gallery);
 
-// The job for `picture` of `gallery` with the build names and needs-build flags of `record`.
+// The job for `picture` of `gallery` with the build names and needs-build flags of `record`,
+// refusing the destinations that `sources` refuses.
 PictureJob MakePictureJob(const Gallery& gallery, const Picture& picture,
                           const PictureBuildRecord& record, const SourceFiles& sources);
+// The same job with no destination refused: for work that writes no file.
+PictureJob MakePictureJob(const Gallery& gallery, const Picture& picture,
+                          const PictureBuildRecord& record);
+
+// The job's decoding and encoding choices set from `options`.
+void ApplyImagingOptions(PictureJob& job, const ImagingOptions& options);
 
 // Whether the gallery picture is a copy of the source file rather than a new JPEG: only for a
 // ".jpg" source (any letter case) that is not turned, and then when the gallery copies only, or

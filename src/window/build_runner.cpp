@@ -4,6 +4,7 @@
 
 #include "gallery/gallery.h"
 #include "generator/build_run.h"
+#include "window/image_view.h"
 #include "window/progress_dialog.h"
 #include "window/worker.h"
 
@@ -17,10 +18,7 @@ QImage MiniThumbnailImage(const Gallery& gallery, int index) {
   if (index < 0 || index >= gallery.Count()) return {};
   const Picture* picture = gallery.ImageAt(index);
   if (!picture || !picture->MiniThumbnail || picture->MiniThumbnail->empty()) return {};
-  const Bitmap& bitmap = *picture->MiniThumbnail;
-  return QImage(bitmap.data(), bitmap.width(), bitmap.height(),
-                static_cast<qsizetype>(bitmap.row_bytes()), QImage::Format_RGB888)
-      .copy();
+  return BitmapImage(*picture->MiniThumbnail);
 }
 
 }  // namespace

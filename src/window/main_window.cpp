@@ -34,6 +34,7 @@
 #include "foundation/ui_services.h"
 #include "gallery/gallery.h"
 #include "gallery/picture.h"
+#include "imaging/imaging_options.h"
 #include "imaging/picture_formats.h"
 #include "window/about_dialog.h"
 #include "window/build_runner.h"
@@ -44,6 +45,7 @@
 #include "window/picture_grid.h"
 #include "window/picture_list_footer.h"
 #include "window/picture_list_model.h"
+#include "window/picture_preview_dialog.h"
 #include "window/qt_ui_services.h"
 #include "window/simple_progress_dialog.h"
 #include "window/welcome_dialog.h"
@@ -154,7 +156,7 @@ static_assert(std::size(kActionTexts) == static_cast<std::size_t>(MainAction::Co
 constexpr MainAction kActionsOfLaterParts[] = {
     MainAction::ImgNew,        MainAction::ImgDelete,          MainAction::ImgMoveUp,
     MainAction::ImgMoveDown,   MainAction::ImgMoveTop,         MainAction::ImgMoveBottom,
-    MainAction::ImgFileSelect, MainAction::ImgReload,          MainAction::ImgPreview,
+    MainAction::ImgFileSelect, MainAction::ImgReload,
     MainAction::ImgEditor,     MainAction::ImgViewer,          MainAction::SortImages,
     MainAction::RefreshGrid,   MainAction::ImgSelectAll,       MainAction::ReadDir,
     MainAction::DestFilenames, MainAction::NameConventions,    MainAction::ImdCopyAll,
@@ -275,6 +277,8 @@ void MainWindow::MakeActions() {
           [this] { RunCommand([this] { RunWizard(); }); });
   connect(Action(MainAction::PathSettings), &QAction::triggered, this,
           [this] { RunCommand([this] { EditPathSettings(); }); });
+  connect(Action(MainAction::ImgPreview), &QAction::triggered, this,
+          [this] { RunCommand([this] { PreviewPicture(); }); });
   connect(Action(MainAction::BrowseGallery), &QAction::triggered, this,
           [this] { RunCommand([this] { BrowseGallery(); }); });
   connect(AboutAction(), &QAction::triggered, this,
@@ -817,6 +821,17 @@ void MainWindow::ChooseDestDir() {
 std::optional<std::string> MainWindow::ChooseFolder(const std::string& folder) {
   return ChooseDestinationFolder(this, folder,
                                  tr("Bitte wählen Sie das Ziel-Verzeichnis aus:").toStdString());
+}
+
+void MainWindow::PreviewPicture() {
+  const std::vector<int> rows = SelectedRows();
+  if (rows.size() != 1) return;
+  ControlsToGallery();
+  SettingsSnapshot settings(Profile());
+  const ImagingOptions imaging = ReadImagingOptions(settings);
+  settings.Commit();
+  const Gallery& gallery = gallery_document_->gallery();
+  ShowImagePreview(this, gallery, gallery.ImageAt(rows.front()), imaging);
 }
 
 void MainWindow::EditPathSettings() {

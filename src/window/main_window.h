@@ -163,6 +163,9 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   // "&Pfade ...": the path settings over the gallery with the controls' values; a confirmed
   // change is shown and marks the document modified.
   void EditPathSettings();
+  // "&Vorschau": with exactly one selected row, the controls into the gallery, then the picture
+  // preview of that row's picture.
+  void PreviewPicture();
 
   // StartupHost
   void OpenDocumentFile(const std::string& path) override;

@@ -14,6 +14,7 @@
 #include "imaging/jpeg_codec.h"
 #include "imaging/picture_decoder.h"
 #include "imaging/source_picture.h"
+#include "support/icc_profiles.h"
 #include "support/jpeg_icc.h"
 #include "support/picture_quality.h"
 #include "test_support.h"
@@ -23,6 +24,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using testing::PsnrDb;
+using testing::RgbProfile;
+using testing::SaveProfile;
 using testing::TempDir;
 using testing::WithIccChunks;
 using testing::WriteBytes;
@@ -49,25 +52,6 @@ Bitmap Synthetic(int w = 480, int h = 320) {
     for (int x = w / 2; x < 5 * w / 8; ++x) b.set_pixel(x, y, {40, 190, 60});
   }
   return b;
-}
-
-Bytes SaveProfile(cmsHPROFILE profile) {
-  cmsUInt32Number size = 0;
-  cmsSaveProfileToMem(profile, nullptr, &size);
-  Bytes bytes(size);
-  cmsSaveProfileToMem(profile, bytes.data(), &size);
-  cmsCloseProfile(profile);
-  return bytes;
-}
-
-// A matrix-and-curve RGB profile with the given primaries, white point and gamma, as Adobe RGB
-// and ProPhoto are defined.
-Bytes RgbProfile(cmsCIExyYTRIPLE primaries, cmsCIExyY white, double gamma) {
-  cmsToneCurve* curve = cmsBuildGamma(nullptr, gamma);
-  cmsToneCurve* curves[3] = {curve, curve, curve};
-  cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-  cmsFreeToneCurve(curve);
-  return SaveProfile(profile);
 }
 
 Bytes AdobeRgb() {
