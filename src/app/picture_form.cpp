@@ -224,9 +224,8 @@ std::string PlaceholderCopyText(const std::vector<MetadataRow>& rows, int row) {
   std::string tag_id;
   if (split.index.empty()) {
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-      if (i != row &&
-          SameText(SplitIndexSuffix(rows[static_cast<std::size_t>(i)].placeholder).name,
-                   split.name)) {
+      if (i != row && SameText(SplitIndexSuffix(rows[static_cast<std::size_t>(i)].placeholder).name,
+                               split.name)) {
         tag_id = current.tag_id;
         break;
       }

@@ -89,11 +89,11 @@ bool TurnPicture(Picture& picture, RotationButton button);
 
 // Which of the picture tabs' controls are usable.
 struct PictureControlStates {
-  bool texts_writable = false;      // the ten text fields and the GUID edit (window colour)
-  bool commands_enabled = false;    // rotation, size and JPEG buttons, "Erzeugen", file commands
-  bool max_size_writable = false;   // the two maximum-size edits
+  bool texts_writable = false;     // the ten text fields and the GUID edit (window colour)
+  bool commands_enabled = false;   // rotation, size and JPEG buttons, "Erzeugen", file commands
+  bool max_size_writable = false;  // the two maximum-size edits
   bool max_size_window_colour = false;
-  bool quality_enabled = false;     // the picture's JPEG quality frame
+  bool quality_enabled = false;  // the picture's JPEG quality frame
 
   friend bool operator==(const PictureControlStates&, const PictureControlStates&) = default;
 };

@@ -227,8 +227,8 @@ TEST(MetadataRowsTest, SplitIndexSuffix) {
 
 TEST(MetadataRowsTest, PlaceholderCarriesIndexAndTagIdWhereNeeded) {
   const std::vector<MetadataRow> rows = {
-      {"EXIF-GPSLATITUDE [0]", "52", "2"},      {"EXIF-GPSLATITUDE [1]", "31", "2"},
-      {"EXIF-GPSLATITUDE [2]", "12", "2"},      {"EXIF-IMAGEDESCRIPTION", "Hafen", "270"},
+      {"EXIF-GPSLATITUDE [0]", "52", "2"},           {"EXIF-GPSLATITUDE [1]", "31", "2"},
+      {"EXIF-GPSLATITUDE [2]", "12", "2"},           {"EXIF-IMAGEDESCRIPTION", "Hafen", "270"},
       {"EXIF-ImageDescription", "Harbour", "37510"}, {"EXIF-MAKE", "Canon", "271"},
   };
   const struct {
@@ -252,8 +252,9 @@ TEST(MetadataRowsTest, RowsOfARealCameraPicture) {
   if (!std::filesystem::exists(file)) GTEST_SKIP() << "no EXIF samples at " << file;
   const std::vector<MetadataRow> rows = ReadMetadataRows(file);
   ASSERT_FALSE(rows.empty());
-  const auto make = std::find_if(rows.begin(), rows.end(),
-                                 [](const MetadataRow& row) { return row.placeholder == "EXIF-MAKE"; });
+  const auto make = std::find_if(rows.begin(), rows.end(), [](const MetadataRow& row) {
+    return row.placeholder == "EXIF-MAKE";
+  });
   ASSERT_NE(make, rows.end());
   EXPECT_EQ(make->content, "Canon");
   EXPECT_EQ(make->tag_id, "271");
