@@ -1,5 +1,6 @@
 #include "app/picture_form.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/gallery_form.h"
@@ -182,6 +183,20 @@ PictureControlStates ComputePictureControlStates(bool has_picture, ImageSizeType
   states.max_size_window_colour = has_picture;
   states.quality_enabled = has_picture && jpeg_choice == ImageJpegType::Specify;
   return states;
+}
+
+int FitColumnWidth(int heading_width, const std::vector<int>& cell_widths, int margin,
+                   int table_width) {
+  int width = heading_width + margin + 6;
+  for (int cell : cell_widths)
+    width = std::min(std::max(width, cell + margin + 6), table_width - 40);
+  return width;
+}
+
+Size FitWithoutEnlarging(Size picture, Size box) {
+  if (picture.width <= 0 || picture.height <= 0) return {};
+  const Size fitted = FitInto(picture.width, picture.height, box.width, box.height);
+  return {std::min(fitted.width, picture.width), std::min(fitted.height, picture.height)};
 }
 
 std::vector<MetadataRow> MetadataRows(const ImageInfo& info) {

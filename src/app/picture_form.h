@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/geometry.h"
 #include "gallery/gallery_types.h"
 
 namespace lumivo {
@@ -100,6 +101,16 @@ struct PictureControlStates {
 
 PictureControlStates ComputePictureControlStates(bool has_picture, ImageSizeType size_choice,
                                                  ImageJpegType jpeg_choice);
+
+// The width of a table column fitted to its texts: the heading's width plus margin plus 6, widened
+// to each cell's width plus margin plus 6 but, once a cell is looked at, never beyond the table's
+// width minus 40.
+int FitColumnWidth(int heading_width, const std::vector<int>& cell_widths, int margin,
+                   int table_width);
+
+// The size a picture of `picture` is shown at in a `box`: fitted into it keeping its aspect
+// ratio, never larger than the picture itself. {0, 0} for a picture without pixels.
+Size FitWithoutEnlarging(Size picture, Size box);
 
 // One row of the metadata table.
 struct MetadataRow {

@@ -273,5 +273,23 @@ TEST(MetadataRowsTest, RowsOfARealCameraPicture) {
   EXPECT_TRUE(ReadMetadataRows(file + ".missing").empty());
 }
 
+TEST(PictureViewFitTest, ColumnsAndPictureFitWithoutGoingBeyond) {
+  EXPECT_EQ(FitColumnWidth(50, {}, 2, 30), 58) << "no rows: the heading alone";
+  EXPECT_EQ(FitColumnWidth(50, {20, 70}, 2, 500), 78);
+  EXPECT_EQ(FitColumnWidth(50, {20, 900}, 2, 500), 460) << "a long cell stops at the table";
+  EXPECT_EQ(FitColumnWidth(50, {10}, 2, 60), 20) << "the limit holds once a row is looked at";
+
+  const struct {
+    Size picture, box, shown;
+  } cases[] = {{{4000, 3000}, {800, 800}, {800, 600}},
+               {{300, 200}, {800, 800}, {300, 200}},
+               {{3000, 4000}, {600, 400}, {300, 400}},
+               {{0, 0}, {600, 400}, {0, 0}}};
+  for (const auto& c : cases) {
+    const Size shown = FitWithoutEnlarging(c.picture, c.box);
+    EXPECT_EQ(shown, c.shown) << c.picture.width << "x" << c.picture.height;
+  }
+}
+
 }  // namespace
 }  // namespace lumivo
