@@ -16,7 +16,7 @@ class LatestTask : public QObject {
   Q_OBJECT
 
  public:
-  explicit LatestTask(QObject* parent = nullptr) : QObject(parent) {}
+  explicit LatestTask(QObject* parent = nullptr);
 
   template <typename Result>
   void Start(std::function<Result()> work, std::function<void(Result&)> done) {
@@ -33,7 +33,7 @@ class LatestTask : public QObject {
   }
 
   // Whatever is still on its way is discarded.
-  void Drop() { ++generation_; }
+  void Drop();
 
  signals:
   // The latest request's result was handed to its `done`.
