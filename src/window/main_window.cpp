@@ -1050,11 +1050,13 @@ void MainWindow::MakePictureTabs() {
   tabs.FileSelectButton().setDefaultAction(Action(MainAction::ImgFileSelect));
   tabs.EditorButton().setDefaultAction(Action(MainAction::ImgEditor));
   tabs.ViewerButton().setDefaultAction(Action(MainAction::ImgViewer));
-  for (MainAction id : {MainAction::ImgFileSelect, MainAction::ImgEditor, MainAction::ImgViewer}) {
-    Action(id)->setIcon(
-        tabs.style()->standardIcon(id == MainAction::ImgFileSelect ? QStyle::SP_DirOpenIcon
-                                   : id == MainAction::ImgEditor ? QStyle::SP_FileDialogDetailedView
-                                                                 : QStyle::SP_FileDialogInfoView));
+  // The picture list's tool bar may have given the editor and viewer their icons already.
+  const std::pair<MainAction, QStyle::StandardPixmap> icons[] = {
+      {MainAction::ImgFileSelect, QStyle::SP_DirOpenIcon},
+      {MainAction::ImgEditor, QStyle::SP_FileDialogDetailedView},
+      {MainAction::ImgViewer, QStyle::SP_FileDialogInfoView}};
+  for (const auto& [id, icon] : icons) {
+    if (Action(id)->icon().isNull()) Action(id)->setIcon(tabs.style()->standardIcon(icon));
   }
   connect(&tabs.NameConventionButton(), &QPushButton::clicked, Action(MainAction::NameConventions),
           &QAction::trigger);

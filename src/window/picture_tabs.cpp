@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -49,9 +48,9 @@ QLabel* FieldLabel(const QString& text, QWidget* buddy, QWidget* parent) {
   return label;
 }
 
-QToolButton* PictureButton(QStyle::StandardPixmap icon, QWidget* parent) {
+// Shows its action's icon only.
+QToolButton* PictureButton(QWidget* parent) {
   auto* button = new QToolButton(parent);
-  button->setIcon(parent->style()->standardIcon(icon));
   button->setToolButtonStyle(Qt::ToolButtonIconOnly);
   return button;
 }
@@ -126,9 +125,9 @@ QWidget* PictureTabs::MakeBasePage() {
   base_page_ = new QWidget(this);
   image_file_edit_ = new QLineEdit(base_page_);
   image_file_edit_->setToolTip(tr("Dateiname des aktuellen Bilds"));
-  file_select_button_ = PictureButton(QStyle::SP_DirOpenIcon, base_page_);
-  editor_button_ = PictureButton(QStyle::SP_FileDialogContentsView, base_page_);
-  viewer_button_ = PictureButton(QStyle::SP_FileDialogInfoView, base_page_);
+  file_select_button_ = PictureButton(base_page_);
+  editor_button_ = PictureButton(base_page_);
+  viewer_button_ = PictureButton(base_page_);
   caption_edit_ = new QLineEdit(base_page_);
   caption_edit_->setToolTip(tr("Überschrift/Bild-Titel"));
   description_edit_ = new QPlainTextEdit(base_page_);
@@ -310,7 +309,11 @@ QWidget* PictureTabs::MakeMetadataPage() {
   metadata_table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   metadata_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   metadata_table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  // The row header is only the handle by which a row's height is changed.
   metadata_table_->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  metadata_table_->verticalHeader()->setFixedWidth(8);
+  metadata_table_->verticalHeader()->setDefaultSectionSize(
+      metadata_table_->fontMetrics().lineSpacing() + 6);
   metadata_table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   auto* layout = new QVBoxLayout(metadata_page_);
   layout->setContentsMargins(0, 0, 0, 0);
