@@ -758,6 +758,7 @@ void MainWindow::ControlsToGallery() {
   head_tab_->ReadForm(form);
   templates_tab_->ReadForm(form);
   FormToGallery(form, gallery);
+  StorePictureFields();
 }
 
 PictureSelection MainWindow::Selection() const { return {grid_model_->rowCount(), SelectedRows()}; }
@@ -1092,6 +1093,8 @@ void MainWindow::MakePictureTabs() {
           [this] { RunCommand([this] { GiveDestNames(); }); });
 }
 
+void MainWindow::StorePendingEdits() { StorePictureFields(); }
+
 PictureHeadValues MainWindow::PictureHeadDefaults() const {
   return {head_tab_->MaxWidthEdit().AsInteger(), head_tab_->MaxHeightEdit().AsInteger(),
           head_tab_->ImageQuality().Quality()};
@@ -1159,14 +1162,12 @@ void MainWindow::OpenPictureWith(MainAction action) {
 void MainWindow::StartProgram(const Launch& launch) { StartDetached(launch); }
 
 void MainWindow::AssignDestNames(bool all) {
-  StorePictureFields();
   ControlsToGallery();
   if (gallery_document_->gallery().MakeDestNames(all)) SetModified(true);
   ShowPictureFields();
 }
 
 void MainWindow::EditNameConventions() {
-  StorePictureFields();
   ControlsToGallery();
   Gallery& gallery = gallery_document_->gallery();
   const NameConventionResult result = ExecuteNameConventions(this, gallery);

@@ -221,6 +221,8 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   void HandleDroppedFiles(const std::vector<std::string>& paths) override;
   QStringList FileFilters() const override;
   QString DefaultSuffix() const override;
+  // The current picture's fields.
+  void StorePendingEdits() override;
   // The dialogs of the window's commands; nullopt when cancelled.
   virtual std::optional<std::string> ChooseTemplateFile(const std::string& folder,
                                                         const std::string& file);

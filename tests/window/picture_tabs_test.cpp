@@ -121,6 +121,23 @@ TEST_F(PictureTabsTest, TypedTextIsStoredWhenTheSelectionChanges) {
   EXPECT_TRUE(Tabs().DescriptionEdit().toPlainText().isEmpty());
 }
 
+TEST_F(PictureTabsTest, TypedTextIsNotLostBySavingOrClosing) {
+  QTemporaryDir dir;
+  ShowGallery(1);
+  Select(0);
+  QTest::keyClicks(&Tabs().CaptionEdit(), "x");
+  EXPECT_TRUE(window_.QuerySave()) << "answered \"No\"";
+  ASSERT_EQ(ui_.messages.size(), 1u) << "the save question comes although no field was left";
+  EXPECT_EQ(List().ImageAt(0)->caption, "p0x");
+
+  QTest::keyClicks(&Tabs().CaptionEdit(), "y");
+  const std::string file = dir.path().toStdString() + "/g.gdf";
+  window_.galleryDocument().SaveContent(file);
+  Gallery saved;
+  ASSERT_TRUE(saved.LoadFromFile(file));
+  EXPECT_EQ(saved.ImageAt(0)->caption, "p0xy");
+}
+
 TEST_F(PictureTabsTest, EnterStoresAndIsConsumed) {
   ShowGallery(2);
   Select(0);
