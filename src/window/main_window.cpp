@@ -569,6 +569,8 @@ void MainWindow::GridSelectionChanged() {
 
 MainWindow::Reorganising::Reorganising(MainWindow& window, bool on_worker)
     : window_(window), on_worker_(on_worker) {
+  // What was typed for the current picture goes in before the command forgets that picture.
+  window_.StorePictureFields();
   ++window_.reorganising_;
   window_.current_picture_ = nullptr;
   if (on_worker_) window_.grid_model_->Detach();

@@ -4,7 +4,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -346,6 +348,7 @@ TEST_F(PictureTabsTest, PictureViewShowsThePictureFittedWithoutEnlargement) {
 TEST_F(PictureTabsTest, NameConventionsRefuseUnallowedCharactersThenAskForNewNames) {
   ShowGallery(2);
   List().MakeDestNames(false);
+  window_.ShowPictureFields();
   window_.SetModified(false);
   int warnings_while_open = -1;
   DialogAnswer<NameConventionDialog> conventions([&](NameConventionDialog& dialog) {
@@ -376,6 +379,66 @@ TEST_F(PictureTabsTest, NameConventionsRefuseUnallowedCharactersThenAskForNewNam
   EXPECT_TRUE(window_.document().IsModified());
 }
 
+TEST_F(PictureTabsTest, ConventionsConfirmedUnchangedAskNothing) {
+  ShowGallery(2);
+  List().MakeDestNames(false);
+  window_.ShowPictureFields();
+  window_.SetModified(false);
+  bool asked = false;
+  DialogAnswer<NameConventionDialog> conventions(
+      [](NameConventionDialog& dialog) { dialog.OkButton().click(); });
+  DialogAnswer<MakeDestNamesDialog> which([&](MakeDestNamesDialog& dialog) {
+    asked = true;
+    dialog.reject();
+  });
+  window_.Action(MainAction::NameConventions)->trigger();
+  EXPECT_TRUE(conventions.answered());
+  EXPECT_FALSE(asked);
+  EXPECT_FALSE(window_.document().IsModified());
+}
+
+// The widget that Tab moves to from `widget`.
+QWidget* NextTabStop(QWidget* widget) {
+  QWidget* next = widget->nextInFocusChain();
+  while (next != widget && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+  return next;
+}
+
+TEST(DestNameDialogsTest, TabOrderAndFirstChoice) {
+  MakeDestNamesDialog names(kNewDestNamesText);
+  EXPECT_EQ(names.windowTitle(), "Neue Ziel-Dateinamen vergeben");
+  EXPECT_TRUE(names.OnlyNewRadio().isChecked());
+  const std::vector<QWidget*> order = {&names.OnlyNewRadio(), &names.AllRadio(), &names.OkButton(),
+                                       &names.CancelButton(), &names.NoneRadio()};
+  for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+    EXPECT_EQ(NextTabStop(order[i]), order[i + 1]) << i;
+  }
+
+  NameConventionDialog conventions(NameConventionsToForm(Gallery()));
+  EXPECT_EQ(conventions.windowTitle(), "Konventionen für Ziel-Dateinamen");
+  const std::vector<QWidget*> chain = {&conventions.Edit(ConventionEdit::IndexPrefix),
+                                       &conventions.Edit(ConventionEdit::IndexPostfix),
+                                       &conventions.Edit(ConventionEdit::ThumbnailPrefix),
+                                       &conventions.MiddleCombo(NameKind::Thumbnail),
+                                       &conventions.Edit(ConventionEdit::ThumbnailPostfix),
+                                       &conventions.Edit(ConventionEdit::ImagePrefix),
+                                       &conventions.MiddleCombo(NameKind::Image),
+                                       &conventions.Edit(ConventionEdit::ImagePostfix),
+                                       &conventions.Edit(ConventionEdit::PagePrefix),
+                                       &conventions.MiddleCombo(NameKind::ImagePage),
+                                       &conventions.Edit(ConventionEdit::PagePostfix),
+                                       &conventions.LeadingZerosBox(),
+                                       &conventions.LowercaseBox(),
+                                       &conventions.OkButton(),
+                                       &conventions.CancelButton()};
+  for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+    EXPECT_EQ(NextTabStop(chain[i]), chain[i + 1]) << i;
+  }
+  EXPECT_FALSE(conventions.Changed());
+  conventions.LowercaseBox().click();
+  EXPECT_TRUE(conventions.Changed());
+}
+
 TEST_F(PictureTabsTest, NewNamesForAllOnlyAfterTheWarning) {
   ShowGallery(2);
   List().ImageAt(0)->dest_img_filename = "eigener-name.jpg";
@@ -401,6 +464,47 @@ TEST_F(PictureTabsTest, NewNamesForAllOnlyAfterTheWarning) {
   EXPECT_EQ(List().ImageAt(0)->dest_img_filename, "picture-0001.jpg");
   EXPECT_EQ(Tabs().DestNameEdit(NameKind::Image).text(), "picture-0001.jpg") << "shown at once";
   EXPECT_TRUE(window_.document().IsModified());
+}
+
+class PictureTabsBuildTest : public test::BuildableGalleryTest {
+ protected:
+  TemporaryProfile profile_;
+  test::ScriptedUi ui_;
+};
+
+TEST_F(PictureTabsBuildTest, NamesGivenByABuildAreShownAndKept) {
+  Profile().PutBool("General\rShow Welcome Window\r1", false);
+  TabsWindow window;
+  window.OpenDocumentFile(gallery_file_);
+  Gallery& gallery = window.galleryDocument().gallery();
+  for (Picture* picture : gallery.Images()) {
+    for (NameKind kind : {NameKind::Thumbnail, NameKind::Image, NameKind::ImagePage}) {
+      picture->DestName(kind).clear();
+    }
+  }
+  window.SelectRows({1}, 1);
+  window.ShowPictureFields();
+  QTest::keyClicks(&window.PictureTabsView().CaptionEdit(), "!");
+  window.RunBuild(BuildMode::Full, false);
+  ASSERT_TRUE(Built());
+  const Picture& picture = *gallery.ImageAt(1);
+  EXPECT_EQ(picture.caption.back(), '!') << "stored before the build";
+  ASSERT_FALSE(picture.dest_img_filename.empty());
+  EXPECT_EQ(window.PictureTabsView().DestNameEdit(NameKind::Image).text().toStdString(),
+            picture.dest_img_filename);
+  const std::string name = picture.dest_img_filename;
+  window.StorePictureFields();
+  EXPECT_EQ(picture.dest_img_filename, name) << "not overwritten from stale controls";
+}
+
+TEST_F(PictureTabsTest, ACommandOnTheListKeepsWhatWasTyped) {
+  ShowGallery(3);
+  Select(1);
+  QTest::keyClicks(&Tabs().CaptionEdit(), "?");
+  {
+    MainWindow::Reorganising reorganising(window_);
+    EXPECT_EQ(List().ImageAt(1)->caption, "p1?");
+  }
 }
 
 }  // namespace
