@@ -75,8 +75,8 @@ enum class MainAction {
 // checks, external programs) to the controls; it decides nothing itself.
 //
 // The "&Bilder" tab holds the picture-list panel (left, its width kept in "Sizes",
-// "PnlImageList") and the picture area (right); both are empty containers that the picture list
-// and the picture tabs fill. Their commands exist and stay disabled until then.
+// "PnlImageList") and the picture area (right) with the picture tabs bound to CurrentPicture.
+// Commands of parts not built yet exist and stay disabled until then.
 class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   Q_OBJECT
 
