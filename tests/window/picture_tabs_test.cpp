@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -309,6 +310,31 @@ TEST_F(PictureTabsTest, MetadataAreReadOnlyWhileTheirTabIsOpenAndOffTheGuiThread
   EXPECT_EQ(Tabs().MetadataModel().rowCount(), 0);
   window_.Action(MainAction::ImdCopyAll)->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), "");
+}
+
+TEST_F(PictureTabsTest, LongValuesWrapIntoTallerRowsAndColumnsFitTheTable) {
+  const std::string file =
+      std::string(LUMIVO_SOURCE_DIR) + "/../shared/testdata/exif-samples/jpg/long_description.jpg";
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << "no EXIF samples";
+  ShowWindow();
+  ShowGallery({file});
+  Select(0);
+  window_.Pages().setCurrentWidget(&window_.PicturesPage());
+  QSignalSpy shown(&Tabs(), &PictureTabs::metadataShown);
+  Tabs().setCurrentWidget(&Tabs().MetadataPage());
+  ASSERT_TRUE(shown.wait());
+  const std::vector<MetadataRow>& rows = Tabs().MetadataModel().Rows();
+  const auto long_row = std::find_if(rows.begin(), rows.end(), [](const MetadataRow& row) {
+    return row.placeholder == "EXIF-IMAGEDESCRIPTION";
+  });
+  ASSERT_NE(long_row, rows.end());
+  QTableView& table = Tabs().MetadataTable();
+  const int row = static_cast<int>(long_row - rows.begin());
+  const int one_line = table.rowHeight(row == 0 ? 1 : 0);
+  EXPECT_GT(table.rowHeight(row), 2 * one_line) << "wrapped over several lines";
+  EXPECT_LE(table.columnWidth(MetadataTableModel::Content), table.viewport()->width() - 40);
+  EXPECT_GE(table.columnWidth(MetadataTableModel::Placeholder),
+            table.fontMetrics().horizontalAdvance(QStringLiteral("EXIF-IMAGEDESCRIPTION")));
 }
 
 TEST_F(PictureTabsTest, PictureViewShowsThePictureFittedWithoutEnlargement) {
