@@ -15,9 +15,6 @@ std::string TrimBlanks(std::string_view text) {
   return std::string(text.substr(begin, end - begin));
 }
 
-namespace {
-
-// "\r\n" becomes "\n"; answers whether there was one.
 bool TakeCrLf(std::string_view text, std::string& out) {
   out.clear();
   bool found = false;
@@ -40,8 +37,6 @@ std::string WithLineEnds(std::string_view text, bool crlf) {
   }
   return out;
 }
-
-}  // namespace
 
 GalleryForm GalleryToForm(const Gallery& gallery) {
   GalleryForm form;

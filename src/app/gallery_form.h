@@ -68,6 +68,11 @@ void FormToGallery(const GalleryForm& form, Gallery& gallery);
 // The text without characters up to U+0020 at either end.
 std::string TrimBlanks(std::string_view text);
 
+// Multi-line text between a document and a text edit: `out` gets `text` with "\r\n" made
+// "\n"; answers whether there was one. WithLineEnds puts "\r\n" back when `crlf` is set.
+bool TakeCrLf(std::string_view text, std::string& out);
+std::string WithLineEnds(std::string_view text, bool crlf);
+
 // What the picture list contributes to the enabling rules.
 struct PictureSelection {
   int picture_count = 0;

@@ -158,4 +158,9 @@ void Picture::SetRotation(int degrees, const ImagingOptions& options) {
   last_image_height = 0;
 }
 
+void Picture::Turn(int degrees) {
+  rotate = degrees;
+  ForgetPixelRecords();
+}
+
 }  // namespace lumivo

@@ -80,6 +80,9 @@ class Picture {
   // A rotation chosen by the user: the mini-thumbnail is remade, the original size and the
   // last build's pixel sizes are forgotten; the last build's file names and file size stay.
   void SetRotation(int degrees, const ImagingOptions& options);
+  // The same rotation for a window, without reading the file: the mini-thumbnail is forgotten
+  // too, and whoever shows the list remakes it off the user-interface thread.
+  void Turn(int degrees);
 
   // Sets `rotate` from the source file's EXIF orientation; leaves it alone when there is none
   // or the file cannot be read.

@@ -214,6 +214,7 @@ void DocumentWindow::SaveFileAs() {
 }
 
 bool DocumentWindow::QuerySave() {
+  StorePendingEdits();
   if (!document_->IsModified()) return true;
   const ButtonCode answer = CurrentUiServices().ShowMessage(
       tr("Änderungen speichern?").toStdString(), tr("Bestätigung").toStdString(),

@@ -106,6 +106,9 @@ class DocumentWindow : public QMainWindow {
   // Name filters of both file dialogs and the extension appended to a name without one.
   virtual QStringList FileFilters() const;
   virtual QString DefaultSuffix() const { return {}; }
+  // Edits that the controls still hold go into the document before the save question, so
+  // that closing or replacing it right after typing asks as for any other change.
+  virtual void StorePendingEdits() {}
 
   // Runs a command; an error it raises is shown in the standard error box.
   void RunCommand(const std::function<void()>& command);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -13,10 +14,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -24,8 +27,10 @@
 #include <algorithm>
 
 #include "app/browser.h"
+#include "app/name_convention_form.h"
 #include "app/new_gallery.h"
 #include "app/path_settings.h"
+#include "app/picture_form.h"
 #include "app/text_editor.h"
 #include "foundation/file_helpers.h"
 #include "foundation/settings_snapshot.h"
@@ -41,11 +46,17 @@
 #include "window/folder_dialog.h"
 #include "window/gallery_document.h"
 #include "window/head_data_tab.h"
+#include "window/int_edit.h"
+#include "window/jpeg_quality_frame.h"
+#include "window/make_dest_names_dialog.h"
+#include "window/name_convention_dialog.h"
 #include "window/path_settings_dialog.h"
+#include "window/picture_file_dialog.h"
 #include "window/picture_grid.h"
 #include "window/picture_list_footer.h"
 #include "window/picture_list_model.h"
 #include "window/picture_preview_dialog.h"
+#include "window/picture_tabs.h"
 #include "window/qt_ui_services.h"
 #include "window/simple_progress_dialog.h"
 #include "window/welcome_dialog.h"
@@ -154,13 +165,10 @@ static_assert(std::size(kActionTexts) == static_cast<std::size_t>(MainAction::Co
 // program carry out; until those exist, their actions stay disabled. "Lumivo Downloads" stays
 // disabled for good: nothing of the program is downloaded from a page of its own.
 constexpr MainAction kActionsOfLaterParts[] = {
-    MainAction::ImgNew,        MainAction::ImgDelete,          MainAction::ImgMoveUp,
-    MainAction::ImgMoveDown,   MainAction::ImgMoveTop,         MainAction::ImgMoveBottom,
-    MainAction::ImgFileSelect, MainAction::ImgReload,
-    MainAction::ImgEditor,     MainAction::ImgViewer,          MainAction::SortImages,
-    MainAction::RefreshGrid,   MainAction::ImgSelectAll,       MainAction::ReadDir,
-    MainAction::DestFilenames, MainAction::NameConventions,    MainAction::ImdCopyAll,
-    MainAction::ImdCopyLine,   MainAction::ImdCopyPlaceholder, MainAction::HomepageDownload};
+    MainAction::ImgNew,       MainAction::ImgDelete,  MainAction::ImgMoveUp,
+    MainAction::ImgMoveDown,  MainAction::ImgMoveTop, MainAction::ImgMoveBottom,
+    MainAction::ImgReload,    MainAction::SortImages, MainAction::RefreshGrid,
+    MainAction::ImgSelectAll, MainAction::ReadDir,    MainAction::HomepageDownload};
 
 // The help menu's pages: the documentation shipped with the program stands in for the product's
 // web pages. The overview is both its home page and the documentation's table of contents.
@@ -359,6 +367,7 @@ QWidget* MainWindow::MakePicturesPage() {
   picture_list_panel_ = MakePictureListPanel();
   picture_area_ = new QWidget(pictures_splitter_);
   picture_area_->setObjectName(QStringLiteral("PictureArea"));
+  MakePictureTabs();
   pictures_splitter_->addWidget(picture_list_panel_);
   pictures_splitter_->addWidget(picture_area_);
   pictures_splitter_->setStretchFactor(1, 1);
@@ -515,8 +524,26 @@ void MainWindow::PickCurrentPicture() {
   current_picture_ = grid_model_->PictureAt(only_row);
 }
 
-// The picture tabs fill the controls' way into the picture; until then nothing is stored.
-void MainWindow::StorePictureFields() {}
+void MainWindow::StorePictureFields() {
+  Picture* picture = current_picture_;
+  if (picture == nullptr || Updating()) return;
+  PictureForm form = picture_tabs_->ReadForm();
+  const PictureStoreResult result = StorePictureForm(form, *picture, PictureHeadDefaults());
+  if (result.form_changed) {
+    const bool was_updating = Updating();
+    SetUpdating(true);
+    picture_tabs_->MaxWidthEdit().SetAsInteger(form.max_width);
+    picture_tabs_->MaxHeightEdit().SetAsInteger(form.max_height);
+    picture_tabs_->Quality().SetQuality(form.jpeg_quality);
+    SetUpdating(was_updating);
+  }
+  UpdatePictureControls();
+  if (!result.changed) return;
+  SetModified(true);
+  // The row shows the caption, and without its mini-thumbnail it is made anew.
+  gallery_document_->gallery().NotifyChanged(gallery_document_->gallery().IndexOf(picture));
+  if (result.thumbnail_forgotten) ShowPictureSource();
+}
 
 void MainWindow::SyncPicture() {
   StorePictureFields();
@@ -536,6 +563,8 @@ void MainWindow::GridSelectionChanged() {
 
 MainWindow::Reorganising::Reorganising(MainWindow& window, bool on_worker)
     : window_(window), on_worker_(on_worker) {
+  // What was typed for the current picture goes in before the command forgets that picture.
+  window_.StorePictureFields();
   ++window_.reorganising_;
   window_.current_picture_ = nullptr;
   if (on_worker_) window_.grid_model_->Detach();
@@ -719,6 +748,7 @@ void MainWindow::ControlsToGallery() {
   head_tab_->ReadForm(form);
   templates_tab_->ReadForm(form);
   FormToGallery(form, gallery);
+  StorePictureFields();
 }
 
 PictureSelection MainWindow::Selection() const { return {grid_model_->rowCount(), SelectedRows()}; }
@@ -978,9 +1008,21 @@ void MainWindow::ShowError(const std::string& message) { ShowErrorBox(message); 
 
 // BuildHost
 
-// The picture tabs show the current picture's fields; until they exist only the current picture
-// is picked.
-void MainWindow::ShowPictureFields() { PickCurrentPicture(); }
+void MainWindow::ShowPictureFields() {
+  PickCurrentPicture();
+  const bool was_updating = Updating();
+  SetUpdating(true);
+  try {
+    picture_tabs_->ShowForm(PictureToForm(current_picture_, PictureHeadDefaults()));
+    ShowPictureSource();
+  } catch (...) {
+    SetUpdating(was_updating);
+    throw;
+  }
+  SetUpdating(was_updating);
+  UpdatePictureControls();
+  grid_->viewport()->update();
+}
 
 void MainWindow::FocusField(BuildField field) {
   QWidget* control = TabOfField(field) == MainTab::Head ? head_tab_->FieldControl(field)
@@ -1005,5 +1047,171 @@ BuildOutcome MainWindow::BuildWithProgress(Gallery& gallery, BuildMode mode) {
 }
 
 void MainWindow::OpenIndexInBrowser() { lumivo::OpenIndexInBrowser(gallery_document_->gallery()); }
+
+// The picture tabs
+
+void MainWindow::MakePictureTabs() {
+  picture_tabs_ = new PictureTabs(picture_area_);
+  auto* layout = new QVBoxLayout(picture_area_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(picture_tabs_);
+  PictureTabs& tabs = *picture_tabs_;
+  tabs.FileSelectButton().setDefaultAction(Action(MainAction::ImgFileSelect));
+  tabs.EditorButton().setDefaultAction(Action(MainAction::ImgEditor));
+  tabs.ViewerButton().setDefaultAction(Action(MainAction::ImgViewer));
+  // The picture list's tool bar may have given the editor and viewer their icons already.
+  const std::pair<MainAction, QStyle::StandardPixmap> icons[] = {
+      {MainAction::ImgFileSelect, QStyle::SP_DirOpenIcon},
+      {MainAction::ImgEditor, QStyle::SP_FileDialogDetailedView},
+      {MainAction::ImgViewer, QStyle::SP_FileDialogInfoView}};
+  for (const auto& [id, icon] : icons) {
+    if (Action(id)->icon().isNull()) Action(id)->setIcon(tabs.style()->standardIcon(icon));
+  }
+  connect(&tabs.NameConventionButton(), &QPushButton::clicked, Action(MainAction::NameConventions),
+          &QAction::trigger);
+  connect(&tabs.PathSettingsButton(), &QPushButton::clicked, Action(MainAction::PathSettings),
+          &QAction::trigger);
+  for (MainAction id :
+       {MainAction::ImdCopyAll, MainAction::ImdCopyLine, MainAction::ImdCopyPlaceholder}) {
+    tabs.MetadataTable().addAction(Action(id));
+    connect(Action(id), &QAction::triggered, this,
+            [this, id] { RunCommand([this, id] { CopyMetadata(id); }); });
+  }
+  connect(&tabs, &PictureTabs::storeRequested, this,
+          [this] { RunCommand([this] { StorePictureFields(); }); });
+  connect(&tabs, &PictureTabs::rotationClicked, this,
+          [this] { RunCommand([this] { RotateCurrentPicture(); }); });
+  connect(&tabs, &PictureTabs::guidRequested, this,
+          [this] { RunCommand([this] { CreatePictureGuid(); }); });
+  connect(&tabs, &PictureTabs::maxSizeEdited, this, [this] {
+    if (!Updating()) ControlEdited();
+  });
+  connect(&tabs, &PictureTabs::pictureFailed, this,
+          [this](const QString& message) { ShowError(message.toStdString()); });
+  connect(grid_, &PictureGrid::characterTyped, this, &MainWindow::TypeIntoCaption);
+  connect(Action(MainAction::ImgFileSelect), &QAction::triggered, this,
+          [this] { RunCommand([this] { ChoosePictureFile(); }); });
+  for (MainAction id : {MainAction::ImgEditor, MainAction::ImgViewer}) {
+    connect(Action(id), &QAction::triggered, this,
+            [this, id] { RunCommand([this, id] { OpenPictureWith(id); }); });
+  }
+  connect(Action(MainAction::NameConventions), &QAction::triggered, this,
+          [this] { RunCommand([this] { EditNameConventions(); }); });
+  connect(Action(MainAction::DestFilenames), &QAction::triggered, this,
+          [this] { RunCommand([this] { GiveDestNames(); }); });
+}
+
+void MainWindow::StorePendingEdits() { StorePictureFields(); }
+
+PictureHeadValues MainWindow::PictureHeadDefaults() const {
+  return {head_tab_->MaxWidthEdit().AsInteger(), head_tab_->MaxHeightEdit().AsInteger(),
+          head_tab_->ImageQuality().Quality()};
+}
+
+void MainWindow::ShowPictureSource() {
+  if (current_picture_ == nullptr) {
+    picture_tabs_->ShowSource(std::nullopt);
+    return;
+  }
+  picture_tabs_->ShowSource(PictureSource{current_picture_->filename, current_picture_->rotate});
+}
+
+void MainWindow::UpdatePictureControls() {
+  const bool has_picture = current_picture_ != nullptr;
+  picture_tabs_->ApplyStates(ComputePictureControlStates(has_picture, picture_tabs_->SizeChoice(),
+                                                         picture_tabs_->JpegChoice()));
+  for (MainAction id : {MainAction::ImgFileSelect, MainAction::ImgEditor, MainAction::ImgViewer}) {
+    Action(id)->setEnabled(has_picture);
+  }
+}
+
+void MainWindow::RotateCurrentPicture() {
+  Picture* picture = current_picture_;
+  if (picture == nullptr || Updating()) return;
+  if (!TurnPicture(*picture, picture_tabs_->Rotation())) return;
+  SetModified(true);
+  gallery_document_->gallery().NotifyChanged(gallery_document_->gallery().IndexOf(picture));
+  ShowPictureSource();
+}
+
+void MainWindow::CreatePictureGuid() {
+  if (current_picture_ == nullptr) return;
+  bool created = false;
+  const std::string& guid = current_picture_->GetGuid(created);
+  picture_tabs_->GuidEdit().setText(Q(guid));
+  if (created) SetModified(true);
+}
+
+void MainWindow::ChoosePictureFile() {
+  if (current_picture_ == nullptr) return;
+  Gallery& gallery = gallery_document_->gallery();
+  const std::optional<std::string> path = ChoosePictureFileIn(
+      gallery.PictureFolder(), picture_tabs_->ImageFileEdit().text().toStdString());
+  if (!path) return;
+  picture_tabs_->ImageFileEdit().setText(Q(*path));
+  if (gallery.SetPictureFolder(QFileInfo(Q(*path)).absolutePath().toStdString())) {
+    SetModified(true);
+  }
+  StorePictureFields();
+}
+
+std::optional<std::string> MainWindow::ChoosePictureFileIn(const std::string& folder,
+                                                           const std::string& file) {
+  return ExecuteOnePictureDialog(this, folder, file);
+}
+
+void MainWindow::OpenPictureWith(MainAction action) {
+  const std::string_view address =
+      action == MainAction::ImgEditor ? "Editors\rImages\r(Default)" : "Viewers\rImages\r(Default)";
+  StartProgram(ProgramLaunch(Profile().GetText(address),
+                             picture_tabs_->ImageFileEdit().text().toStdString()));
+}
+
+void MainWindow::StartProgram(const Launch& launch) { StartDetached(launch); }
+
+void MainWindow::AssignDestNames(bool all) {
+  ControlsToGallery();
+  if (gallery_document_->gallery().MakeDestNames(all)) SetModified(true);
+  ShowPictureFields();
+}
+
+void MainWindow::EditNameConventions() {
+  ControlsToGallery();
+  Gallery& gallery = gallery_document_->gallery();
+  const NameConventionResult result = ExecuteNameConventions(this, gallery);
+  if (!result.confirmed || !result.changed) return;
+  SetModified(true);
+  if (!gallery.HasDestNames()) return;
+  const std::optional<bool> all = ExecuteMakeDestNames(this, kConventionsChangedText);
+  if (all) AssignDestNames(*all);
+}
+
+void MainWindow::GiveDestNames() {
+  const std::optional<bool> all = ExecuteMakeDestNames(this, kNewDestNamesText);
+  if (!all) return;
+  if (*all && AppMessageBox(kReassignAllWarning, {MessageButtons::OkCancel, MessageIcon::Warning,
+                                                  1}) != ButtonCode::Ok) {
+    return;
+  }
+  AssignDestNames(*all);
+}
+
+void MainWindow::CopyMetadata(MainAction action) {
+  const std::string text = action == MainAction::ImdCopyAll ? picture_tabs_->CopyAllText()
+                           : action == MainAction::ImdCopyLine
+                               ? picture_tabs_->CopyLineText()
+                               : picture_tabs_->CopyPlaceholderText();
+  QGuiApplication::clipboard()->setText(Q(text));
+  if (Profile().GetBool("General\rBeep After Copy\r1")) QApplication::beep();
+}
+
+void MainWindow::TypeIntoCaption(const QString& text) {
+  if (current_picture_ == nullptr) return;
+  picture_tabs_->setCurrentWidget(&picture_tabs_->BasePage());
+  QLineEdit& caption = picture_tabs_->CaptionEdit();
+  caption.setFocus(Qt::OtherFocusReason);
+  caption.setText(text);
+  caption.setCursorPosition(static_cast<int>(text.size()));
+}
 
 }  // namespace lumivo

@@ -25,6 +25,9 @@ class Picture;
 class PictureGrid;
 class PictureListFooter;
 class PictureListModel;
+class PictureTabs;
+struct Launch;
+struct PictureHeadValues;
 
 // The main window's commands beyond those of the document window, in the order of their table.
 enum class MainAction {
@@ -71,8 +74,8 @@ enum class MainAction {
 // checks, external programs) to the controls; it decides nothing itself.
 //
 // The "&Bilder" tab holds the picture-list panel (left, its width kept in "Sizes",
-// "PnlImageList") and the picture area (right); both are empty containers that the picture list
-// and the picture tabs fill. Their commands exist and stay disabled until then.
+// "PnlImageList") and the picture area (right) with the picture tabs bound to CurrentPicture.
+// Commands of parts not built yet exist and stay disabled until then.
 class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   Q_OBJECT
 
@@ -127,6 +130,29 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   void ChangeHandleGridThumbs(bool checked);
   // Ctrl+Up / Ctrl+Down outside the grid: the single selection one row up (-1) or down (1).
   void StepSelection(int step);
+
+  // The picture tabs in the picture area, bound to CurrentPicture.
+  PictureTabs& PictureTabsView() const { return *picture_tabs_; }
+  // Which picture controls are usable, with the picture file commands.
+  void UpdatePictureControls();
+  // A rotation button was clicked: the current picture turned, its mini-thumbnail remade by the
+  // list.
+  void RotateCurrentPicture();
+  // "Erzeugen": the current picture's GUID, made when it has none.
+  void CreatePictureGuid();
+  // "Bild-Datei wählen...": another file for the current picture.
+  void ChoosePictureFile();
+  // F6 / F7: the file of the picture file field in the image editor or viewer of the settings.
+  void OpenPictureWith(MainAction action);
+  // Destination names for every picture or for the missing ones, after storing pending edits.
+  void AssignDestNames(bool all);
+  // "Dateinamens-Konventionen..." and "Ziel-Dateinamen vergeben ...".
+  void EditNameConventions();
+  void GiveDestNames();
+  // "&Alle kopieren", "&Zeile kopieren", "&Platzhalter kopieren" of the metadata table.
+  void CopyMetadata(MainAction action);
+  // A character typed into the grid replaces the caption field's text.
+  void TypeIntoCaption(const QString& text);
 
   // While it lives, a command reorganises the picture list: CurrentPicture is none and
   // selection changes do not run SyncPicture (the command ends with it). With `on_worker` set,
@@ -200,6 +226,8 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   void HandleDroppedFiles(const std::vector<std::string>& paths) override;
   QStringList FileFilters() const override;
   QString DefaultSuffix() const override;
+  // The current picture's fields.
+  void StorePendingEdits() override;
   // The dialogs of the window's commands; nullopt when cancelled.
   virtual std::optional<std::string> ChooseTemplateFile(const std::string& folder,
                                                         const std::string& file);
@@ -207,6 +235,11 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   virtual std::optional<std::string> ChooseFolder(const std::string& folder);
   // Opens a folder in the file manager or a page in the browser (the desktop's "open").
   virtual void OpenWithDesktop(const std::string& path);
+  // The picture dialog for one file; nullopt when cancelled.
+  virtual std::optional<std::string> ChoosePictureFileIn(const std::string& folder,
+                                                         const std::string& file);
+  // Starts an external program without waiting; a failure is not reported.
+  virtual void StartProgram(const Launch& launch);
 
   // The picture-list panel's width from "Sizes", "PnlImageList" (default 360) at the first
   // showing; written back when the window is hidden.
@@ -231,6 +264,11 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   void GridSelectionChanged();
   // The window sees keys first: Ctrl+Up/Down from the picture tabs (StepSelection).
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void MakePictureTabs();
+  // What the picture tabs take from the head-data tab.
+  PictureHeadValues PictureHeadDefaults() const;
+  // The current picture's file to the metadata and picture tabs.
+  void ShowPictureSource();
 
   GalleryDocument* gallery_document_;
   BuildRunner* build_runner_;
@@ -246,6 +284,7 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   PictureGrid* grid_;
   QToolButton* sort_button_ = nullptr;
   PictureListFooter* footer_;
+  PictureTabs* picture_tabs_;
   Picture* current_picture_ = nullptr;
   int reorganising_ = 0;
   bool sizes_restored_ = false;

@@ -21,18 +21,38 @@ QStringList PictureNameFilters() {
   return filters;
 }
 
-std::optional<std::vector<std::string>> ExecutePictureFileDialog(QWidget* parent,
-                                                                 const std::string& folder) {
-  QFileDialog dialog(parent, QCoreApplication::translate("PictureFileDialog", "Bilder hinzufügen"),
-                     QString::fromStdString(folder));
+namespace {
+
+// "Bilder hinzufügen" in `folder`, with the picture filters and the default extension "jpg".
+void SetUpPictureDialog(QFileDialog& dialog, const std::string& folder) {
+  dialog.setWindowTitle(QCoreApplication::translate("PictureFileDialog", "Bilder hinzufügen"));
+  dialog.setDirectory(QString::fromStdString(folder));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFiles);
   dialog.setNameFilters(PictureNameFilters());
   dialog.setDefaultSuffix(QStringLiteral("jpg"));
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> ExecutePictureFileDialog(QWidget* parent,
+                                                                 const std::string& folder) {
+  QFileDialog dialog(parent);
+  SetUpPictureDialog(dialog, folder);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   std::vector<std::string> paths;
   for (const QString& path : dialog.selectedFiles()) paths.push_back(path.toStdString());
   return paths;
+}
+
+std::optional<std::string> ExecuteOnePictureDialog(QWidget* parent, const std::string& folder,
+                                                   const std::string& file) {
+  QFileDialog dialog(parent);
+  SetUpPictureDialog(dialog, folder);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.selectFile(QString::fromStdString(file));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
 }
 
 }  // namespace lumivo

@@ -19,4 +19,9 @@ QStringList PictureNameFilters();
 std::optional<std::vector<std::string>> ExecutePictureFileDialog(QWidget* parent,
                                                                  const std::string& folder);
 
+// The same dialog for one existing file, showing `file` (the picture's file name) as chosen. The
+// chosen path; nullopt when cancelled.
+std::optional<std::string> ExecuteOnePictureDialog(QWidget* parent, const std::string& folder,
+                                                   const std::string& file);
+
 }  // namespace lumivo

@@ -126,6 +126,22 @@ TEST_F(PictureTest, ReloadAndRotationForgetWhatNoLongerHolds) {
   EXPECT_EQ(p->last_image_width + p->last_thumb_height, 0);
 }
 
+TEST_F(PictureTest, TurnForgetsThePixelsWithoutReadingTheFile) {
+  Gallery& g = NewGallery();
+  Picture* p = Add(g, Jpeg("p.jpg", 120, 60));
+  p->MakeMiniThumbnail({});
+  ASSERT_TRUE(p->MiniThumbnail);
+  p->last_thumb_filename = "t.jpg";
+  p->last_image_width = p->last_thumb_height = 9;
+  std::filesystem::remove(p->filename);
+
+  p->Turn(270);
+  EXPECT_EQ(p->rotate, 270);
+  EXPECT_FALSE(p->MiniThumbnail) << "the list remakes it";
+  EXPECT_EQ(p->original_width + p->last_image_width + p->last_thumb_height, 0);
+  EXPECT_EQ(p->last_thumb_filename, "t.jpg");
+}
+
 TEST_F(PictureTest, ExifOrientationSetsRotation) {
   const std::string samples =
       std::string(LUMIVO_SOURCE_DIR) + "/../shared/testdata/exif-samples/jpg/orientation/";

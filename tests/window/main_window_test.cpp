@@ -83,13 +83,13 @@ TEST_F(MainWindowTest, ActionsCarryTheirCaptionCategoryHintAndShortcut) {
       {MainAction::ImgReload, "Images", "Aktualisieren", "Selektiertes Bild aktualisieren",
        "Ctrl+F5", false},
       {MainAction::DestFilenames, "ImgList", "Ziel-Dateinamen vergeben ...",
-       "Neue Ziel-Dateinamen vergeben", "Ctrl+F7", false},
+       "Neue Ziel-Dateinamen vergeben", "Ctrl+F7", true},
       {MainAction::GalleryWizard, "File", "Neu mit Assistent...",
        "Neue Galerie mit Hilfe des Assistenten anlegen", "", true},
       {MainAction::PathSettings, "Gallery", "&Pfade ...", "Pfade für die Galerie festlegen", "",
        true},
       {MainAction::ImdCopyPlaceholder, "ImgMetadata", "&Platzhalter kopieren",
-       "Kopiert den Platzhalter in die Zwischenablage", "", false},
+       "Kopiert den Platzhalter in die Zwischenablage", "", true},
       {MainAction::About, "Hilfe", "Info...", "", "", true},
   };
   for (const Case& c : cases) {
