@@ -1,6 +1,8 @@
 #include "gallery/picture_list.h"
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 
 #include "gallery/picture.h"
 #include "gallery/picture_list_observer.h"
@@ -43,6 +45,19 @@ Picture* PictureList::InsertAfter(const Picture* after, std::unique_ptr<Picture>
   return Insert(row + 1, std::move(picture));
 }
 
+int PictureList::InsertAll(int row, std::vector<std::unique_ptr<Picture>> pictures) {
+  std::erase(pictures, nullptr);
+  if (pictures.empty()) return 0;
+  const int count = static_cast<int>(pictures.size());
+  row = std::clamp(row, 0, Count());
+  if (observer_ != nullptr) observer_->RowsAboutToBeInserted(row, row + count - 1);
+  pictures_.insert(pictures_.begin() + row, std::make_move_iterator(pictures.begin()),
+                   std::make_move_iterator(pictures.end()));
+  Renumber(row, Count());
+  if (observer_ != nullptr) observer_->RowsInserted(row, row + count - 1);
+  return count;
+}
+
 std::unique_ptr<Picture> PictureList::Extract(Picture* picture) {
   const int row = IndexOf(picture);
   if (row < 0) return nullptr;
@@ -57,6 +72,45 @@ std::unique_ptr<Picture> PictureList::Extract(Picture* picture) {
 }
 
 void PictureList::Delete(Picture* picture) { Extract(picture).reset(); }
+
+int PictureList::DeleteAll(const std::vector<Picture*>& pictures) {
+  const std::vector<int> rows = SelectedRows(pictures);
+  if (rows.empty()) return 0;
+  // Freed only after the observer has been told of the last change.
+  std::vector<std::unique_ptr<Picture>> gone;
+  gone.reserve(rows.size());
+  const auto take = [&](int row) {
+    std::unique_ptr<Picture>& slot = pictures_[static_cast<std::size_t>(row)];
+    slot->list_ = nullptr;
+    slot->row_ = -1;
+    gone.push_back(std::move(slot));
+  };
+  const auto runs = std::inner_product(rows.begin() + 1, rows.end(), rows.begin(), 1,
+                                       std::plus<>(), [](int row, int previous) {
+                                         return row == previous + 1 ? 0 : 1;
+                                       });
+  if (runs > kMaxRemovalRuns) {
+    if (observer_ != nullptr) observer_->AboutToBeReset();
+    for (const int row : rows) take(row);
+    std::erase(pictures_, nullptr);
+    Renumber(rows.front(), Count());
+    if (observer_ != nullptr) observer_->Reset();
+    return static_cast<int>(rows.size());
+  }
+  for (std::size_t end = rows.size(); end > 0;) {
+    std::size_t begin = end - 1;
+    while (begin > 0 && rows[begin - 1] == rows[begin] - 1) --begin;
+    const int first = rows[begin];
+    const int last = rows[end - 1];
+    if (observer_ != nullptr) observer_->RowsAboutToBeRemoved(first, last);
+    for (int row = first; row <= last; ++row) take(row);
+    pictures_.erase(pictures_.begin() + first, pictures_.begin() + last + 1);
+    Renumber(first, Count());
+    if (observer_ != nullptr) observer_->RowsRemoved(first, last);
+    end = begin;
+  }
+  return static_cast<int>(rows.size());
+}
 
 void PictureList::Clear() {
   if (pictures_.empty()) return;
@@ -80,6 +134,36 @@ bool PictureList::MoveDown(Picture* picture) {
   if (row < 0 || row + 1 >= Count()) return false;
   MoveBlock(row, row, row + 2);
   return true;
+}
+
+bool PictureList::MoveUp(const std::vector<Picture*>& selected) {
+  const std::vector<int> rows = SelectedRows(selected);
+  bool changed = false;
+  for (std::size_t i = 0; i < rows.size();) {
+    std::size_t j = i + 1;
+    while (j < rows.size() && rows[j] == rows[j - 1] + 1) ++j;
+    if (rows[i] > 0) {
+      MoveBlock(rows[i], rows[j - 1], rows[i] - 1);
+      changed = true;
+    }
+    i = j;
+  }
+  return changed;
+}
+
+bool PictureList::MoveDown(const std::vector<Picture*>& selected) {
+  const std::vector<int> rows = SelectedRows(selected);
+  bool changed = false;
+  for (std::size_t j = rows.size(); j > 0;) {
+    std::size_t i = j - 1;
+    while (i > 0 && rows[i - 1] == rows[i] - 1) --i;
+    if (rows[j - 1] + 1 < Count()) {
+      MoveBlock(rows[i], rows[j - 1], rows[j - 1] + 2);
+      changed = true;
+    }
+    j = i;
+  }
+  return changed;
 }
 
 bool PictureList::MoveToTop(const std::vector<Picture*>& selected) {

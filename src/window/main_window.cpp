@@ -19,6 +19,7 @@
 #include "app/browser.h"
 #include "app/new_gallery.h"
 #include "app/path_settings.h"
+#include "app/picture_list_commands.h"
 #include "app/text_editor.h"
 #include "foundation/file_helpers.h"
 #include "foundation/settings_store.h"
@@ -500,22 +501,31 @@ void MainWindow::HandleDroppedFiles(const std::vector<std::string>& paths) {
 }
 
 void MainWindow::AddPictures(const std::vector<std::string>& paths) {
+  InsertPictureFiles(paths,
+                     InsertionRow(gallery_document_->gallery(), Selection().selected_rows));
+}
+
+void MainWindow::InsertPictureFiles(std::vector<std::string> paths, int row) {
   if (paths.empty()) return;
   const AddPicturesOptions options = ReadAddPicturesOptions(Profile());
   HourglassCursor hourglass;
   Gallery& gallery = gallery_document_->gallery();
+  std::vector<std::unique_ptr<Picture>> prepared;
   {
     WindowDisabled disabled(*this);
     SimpleProgressDialog progress(this);
     progress.show();
+    // The pictures are made apart from the gallery and go into it on this thread at once, so
+    // the views see one insertion and nothing reads a half-made picture.
     RunOnWorker([&] {
-      AddPictureFiles(gallery, paths, options, [&](const std::string& path) {
+      prepared = PreparePictures(gallery, paths, options, [&](const std::string& path) {
         progress.Report(Q(path));
         return !progress.Cancelled();
       });
     });
   }
-  gallery_document_->NotifyContentChanged();
+  gallery.InsertAll(row, std::move(prepared));
+  UpdateControlStates();
   SetModified(true);
 }
 

@@ -108,6 +108,10 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   // "&Pfade ...": the path settings over the gallery with the controls' values; a confirmed
   // change is shown and marks the document modified.
   void EditPathSettings();
+  // Adds one picture per path (in the given order) at `row` of the picture list (clamped to it),
+  // made on worker threads under the small progress window with the main window disabled;
+  // a cancel keeps the pictures made before it. The new rows are selected.
+  void InsertPictureFiles(std::vector<std::string> paths, int row);
 
   // StartupHost
   void OpenDocumentFile(const std::string& path) override;
