@@ -4,13 +4,13 @@
 #include <QString>
 #include <QUuid>
 #include <exception>
+#include <optional>
 
 #include "foundation/text_helpers.h"
 #include "gallery/gallery.h"
 #include "imaging/mini_thumbnail.h"
 #include "imaging/picture_decoder.h"
 #include "imaging/render.h"
-#include "imaging/sharpen.h"
 #include "imaging/source_picture.h"
 #include "metadata/exif_orientation.h"
 
@@ -122,21 +122,16 @@ void Picture::RenderScaled(const Bitmap* source, Bitmap& target, bool sharpen, S
 void Picture::MakeMiniThumbnail(const ImagingOptions& options) {
   if (MiniThumbnail || gallery == nullptr || !gallery->handle_gridthumbs) return;
   if (!FileExists(filename)) return;
+  Size original{original_width, original_height};
   try {
     SourcePicture source;
-    if (!source.Open(filename, rotate, options.colour_management)) return;
-    const Size original = source.original();
-    original_width = original.width;
-    original_height = original.height;
-    const Size size =
-        ScaledSize(original.width, original.height, kMiniThumbnailSize, kMiniThumbnailSize);
-    const Size targets[] = {size};
-    source.Decode(targets, options.shrink_on_load);
-    Bitmap mini = source.Scaled(size);
-    MiniThumbnail = std::make_unique<Bitmap>(size == original ? std::move(mini) : Sharpen(mini));
+    std::optional<Bitmap> mini = LoadMiniThumbnail(source, filename, rotate, options, original);
+    if (mini) MiniThumbnail = std::make_unique<Bitmap>(std::move(*mini));
   } catch (const std::exception&) {
     // A picture that cannot be read simply shows no mini-thumbnail in the list.
   }
+  original_width = original.width;
+  original_height = original.height;
 }
 
 void Picture::ApplyExifOrientation() { rotate = ::lumivo::ApplyExifOrientation(filename, rotate); }

@@ -1,11 +1,25 @@
 #include "imaging/mini_thumbnail.h"
 
 #include "imaging/render.h"
+#include "imaging/sharpen.h"
+#include "imaging/source_picture.h"
 
 namespace lumivo {
 
 Bitmap RenderMiniThumbnail(const Bitmap& picture) {
   return RenderScaled(picture, true, {kMiniThumbnailSize, kMiniThumbnailSize});
+}
+
+std::optional<Bitmap> LoadMiniThumbnail(SourcePicture& source, const std::string& path, int rotate,
+                                        const ImagingOptions& options, Size& original) {
+  if (!source.Open(path, rotate, options.colour_management)) return std::nullopt;
+  original = source.original();
+  const Size size =
+      ScaledSize(original.width, original.height, kMiniThumbnailSize, kMiniThumbnailSize);
+  const Size targets[] = {size};
+  source.Decode(targets, options.shrink_on_load);
+  Bitmap mini = source.Scaled(size);
+  return size == original ? std::move(mini) : Sharpen(mini);
 }
 
 DrawPosition MiniThumbnailPosition(int left, int top, int right, int bottom, int bitmap_width,

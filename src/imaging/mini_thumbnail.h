@@ -1,8 +1,15 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "foundation/geometry.h"
 #include "imaging/bitmap.h"
+#include "imaging/imaging_options.h"
 
 namespace lumivo {
+
+class SourcePicture;
 
 // Largest side of the mini-thumbnails in the picture list.
 inline constexpr int kMiniThumbnailSize = 62;
@@ -10,6 +17,15 @@ inline constexpr int kMiniThumbnailSize = 62;
 // The mini-thumbnail of a picture already loaded and turned: RenderScaled into a 62 x 62 box,
 // sharpened when reduced.
 Bitmap RenderMiniThumbnail(const Bitmap& picture);
+
+// The mini-thumbnail of the picture file `path` turned by `rotate` degrees, read through
+// `source` (whose buffers and colour transforms are reused from one call to the next) at the
+// reduced scale the build uses: fitted into 62 x 62 and sharpened when reduced. `original`
+// becomes the turned picture's whole size as soon as the file is opened. Nullopt when the file
+// does not exist; throws ImagingError when it cannot be read. Safe on any thread with a
+// SourcePicture of that thread.
+std::optional<Bitmap> LoadMiniThumbnail(SourcePicture& source, const std::string& path, int rotate,
+                                        const ImagingOptions& options, Size& original);
 
 struct DrawPosition {
   int x = 0;

@@ -1,17 +1,25 @@
 #include "window/main_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,10 +30,12 @@
 #include "app/picture_list_commands.h"
 #include "app/text_editor.h"
 #include "foundation/file_helpers.h"
+#include "foundation/settings_snapshot.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_helpers.h"
 #include "foundation/ui_services.h"
 #include "gallery/gallery.h"
+#include "gallery/picture.h"
 #include "imaging/picture_formats.h"
 #include "window/about_dialog.h"
 #include "window/build_runner.h"
@@ -33,6 +43,8 @@
 #include "window/gallery_document.h"
 #include "window/head_data_tab.h"
 #include "window/path_settings_dialog.h"
+#include "window/picture_grid.h"
+#include "window/picture_list_model.h"
 #include "window/qt_ui_services.h"
 #include "window/simple_progress_dialog.h"
 #include "window/welcome_dialog.h"
@@ -161,6 +173,38 @@ constexpr HelpPage kHelpPages[] = {{MainAction::Homepage, "overview.html"},
                                    {MainAction::MakerHomepage, "command-line.html"}};
 
 constexpr std::string_view kPictureListWidthAddress = "Sizes\rPnlImageList\r360";
+constexpr std::string_view kGridColumnWidthsAddress = "Sizes\rGrid.ColWidths\r";
+
+bool IsActionOfLaterPart(MainAction id) {
+  return std::find(std::begin(kActionsOfLaterParts), std::end(kActionsOfLaterParts), id) !=
+         std::end(kActionsOfLaterParts);
+}
+
+// The picture list's tool buttons, left to right; None stands for a gap. The icon is the
+// desktop theme's, or the style's own where the theme has none.
+struct PictureTool {
+  MainAction action;
+  const char* theme_icon;
+  QStyle::StandardPixmap fallback_icon;
+};
+constexpr MainAction kGap = MainAction::Count;
+constexpr PictureTool kPictureTools[] = {
+    {MainAction::ImgNew, "list-add", QStyle::SP_FileDialogNewFolder},
+    {MainAction::ImgDelete, "list-remove", QStyle::SP_TrashIcon},
+    {kGap, "", QStyle::SP_CustomBase},
+    {MainAction::ImgMoveTop, "go-top", QStyle::SP_TitleBarShadeButton},
+    {MainAction::ImgMoveUp, "go-up", QStyle::SP_ArrowUp},
+    {MainAction::ImgMoveDown, "go-down", QStyle::SP_ArrowDown},
+    {MainAction::ImgMoveBottom, "go-bottom", QStyle::SP_TitleBarUnshadeButton},
+    {kGap, "", QStyle::SP_CustomBase},
+    {MainAction::ImgPreview, "zoom-original", QStyle::SP_FileDialogContentsView},
+    {MainAction::ImgReload, "view-refresh", QStyle::SP_BrowserReload},
+    {kGap, "", QStyle::SP_CustomBase},
+    {MainAction::SortImages, "view-sort-ascending", QStyle::SP_FileDialogListView},
+    {kGap, "", QStyle::SP_CustomBase},
+    {MainAction::ImgEditor, "document-edit", QStyle::SP_FileDialogDetailedView},
+    {MainAction::ImgViewer, "image-x-generic", QStyle::SP_DesktopIcon},
+};
 
 }  // namespace
 
@@ -203,6 +247,7 @@ MainWindow::MainWindow(GalleryDocument* document, QWidget* parent)
   connect(gallery_document_, &GalleryDocument::contentChanged, this,
           &MainWindow::GalleryToControls);
   connect(gallery_document_, &GalleryDocument::aboutToSave, this, &MainWindow::ControlsToGallery);
+  qApp->installEventFilter(this);
   ShowGallery();
 }
 
@@ -308,8 +353,7 @@ void MainWindow::MakeMenus() {
 QWidget* MainWindow::MakePicturesPage() {
   pictures_page_ = new QWidget(pages_);
   pictures_splitter_ = new QSplitter(Qt::Horizontal, pictures_page_);
-  picture_list_panel_ = new QWidget(pictures_splitter_);
-  picture_list_panel_->setObjectName(QStringLiteral("PictureListPanel"));
+  picture_list_panel_ = MakePictureListPanel();
   picture_area_ = new QWidget(pictures_splitter_);
   picture_area_->setObjectName(QStringLiteral("PictureArea"));
   pictures_splitter_->addWidget(picture_list_panel_);
@@ -321,6 +365,330 @@ QWidget* MainWindow::MakePicturesPage() {
   return pictures_page_;
 }
 
+QWidget* MainWindow::MakePictureListPanel() {
+  auto* panel = new QWidget(pictures_splitter_);
+  panel->setObjectName(QStringLiteral("PictureListPanel"));
+  panel->setMinimumWidth(200);
+
+  auto* tools = new QHBoxLayout;
+  tools->setSpacing(0);
+  if (Action(MainAction::ImgPreview)->toolTip().isEmpty()) {
+    Action(MainAction::ImgPreview)->setToolTip(tr("Bild-Vorschau"));
+  }
+  for (const PictureTool& tool : kPictureTools) {
+    if (tool.action == kGap) {
+      tools->addSpacing(8);
+      continue;
+    }
+    QAction* action = Action(tool.action);
+    if (action->icon().isNull()) {
+      action->setIcon(QIcon::fromTheme(QString::fromLatin1(tool.theme_icon),
+                                       style()->standardIcon(tool.fallback_icon)));
+    }
+    auto* button = new QToolButton(panel);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    if (tool.action == MainAction::SortImages) {
+      // Its own enabled state (two pictures at least); the menu entry stays enabled.
+      button->setObjectName(QStringLiteral("SortButton"));
+      sort_button_ = button;
+      button->setIcon(action->icon());
+      button->setToolTip(action->toolTip());
+      connect(button, &QToolButton::clicked, action, &QAction::trigger);
+    } else {
+      button->setDefaultAction(action);
+    }
+    tools->addWidget(button);
+  }
+  tools->addStretch(1);
+
+  grid_model_ = new PictureListModel(*gallery_document_, this);
+  grid_ = new PictureGrid(*grid_model_, panel);
+  grid_->SetActions({Action(MainAction::ImgMoveUp), Action(MainAction::ImgMoveDown),
+                     Action(MainAction::ImgNew), Action(MainAction::ImgDelete),
+                     Action(MainAction::ImgPreview)});
+  auto* grid_menu = new QMenu(grid_);
+  grid_menu->setObjectName(QStringLiteral("GridMenu"));
+  grid_menu->addAction(Action(MainAction::ImgNew));
+  grid_menu->addAction(Action(MainAction::ImgDelete));
+  grid_menu->addSeparator();
+  grid_menu->addAction(Action(MainAction::ImgMoveUp));
+  grid_menu->addAction(Action(MainAction::ImgMoveDown));
+  grid_menu->addSeparator();
+  grid_menu->addAction(Action(MainAction::ImgPreview));
+  grid_menu->addAction(tr("Bild aktualisieren"), Action(MainAction::ImgReload), &QAction::trigger)
+      ->setEnabled(false);
+  grid_menu->addAction(tr("Alle aktualisieren"), Action(MainAction::RefreshGrid),
+                       &QAction::trigger);
+  connect(grid_menu, &QMenu::aboutToShow, grid_menu, [this, grid_menu] {
+    const QList<QAction*> entries = grid_menu->actions();
+    entries[entries.size() - 2]->setEnabled(Action(MainAction::ImgReload)->isEnabled());
+    entries.back()->setEnabled(Action(MainAction::RefreshGrid)->isEnabled());
+  });
+  grid_->SetContextMenu(grid_menu);
+  connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &MainWindow::GridSelectionChanged);
+  connect(grid_model_, &QAbstractItemModel::rowsInserted, this, &MainWindow::UpdateControlStates);
+  connect(grid_model_, &QAbstractItemModel::rowsRemoved, this, &MainWindow::UpdateControlStates);
+  connect(grid_model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateControlStates);
+  connect(grid_model_, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+          [this](const QModelIndex&, int first, int last) {
+            const int row = gallery_document_->gallery().IndexOf(current_picture_);
+            if (row >= first && row <= last) current_picture_ = nullptr;
+          });
+  connect(grid_model_, &QAbstractItemModel::modelAboutToBeReset, this,
+          [this] { current_picture_ = nullptr; });
+  connect(grid_, &PictureGrid::selectedRowsDropped, this,
+          [this](int row) { RunCommand([this, row] { MoveSelectedPicturesTo(row); }); });
+  connect(grid_, &PictureGrid::filesDropped, this,
+          [this](const std::vector<std::string>& paths, int row) {
+            RunCommand([this, paths, row] { InsertPictureFiles(paths, row); });
+          });
+
+  auto* bottom = new QWidget(panel);
+  bottom->setObjectName(QStringLiteral("PictureListBottom"));
+  bottom->setFixedHeight(34);
+  auto* bottom_layout = new QHBoxLayout(bottom);
+  bottom_layout->setContentsMargins(4, 0, 4, 0);
+  const auto count_label = [bottom](const QString& name) {
+    auto* label = new QLabel(QStringLiteral("----"), bottom);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
+    return label;
+  };
+  picture_count_label_ = count_label(QStringLiteral("PictureCount"));
+  selected_count_label_ = count_label(QStringLiteral("SelectedCount"));
+  bottom_layout->addWidget(new QLabel(tr("Bilder:"), bottom));
+  bottom_layout->addWidget(picture_count_label_);
+  bottom_layout->addSpacing(8);
+  bottom_layout->addWidget(new QLabel(tr("Selektiert:"), bottom));
+  bottom_layout->addWidget(selected_count_label_);
+  bottom_layout->addSpacing(4);
+  bottom_layout->addStretch(1);
+  handle_gridthumbs_box_ = new QCheckBox(tr("Thumbs erstellen und anzeigen"), bottom);
+  handle_gridthumbs_box_->setObjectName(QStringLiteral("HandleGridThumbs"));
+  handle_gridthumbs_box_->setToolTip(
+      tr("Wirkt sich nicht auf die Erstellung der Index-Seiten aus"));
+  bottom_layout->addWidget(handle_gridthumbs_box_);
+  connect(handle_gridthumbs_box_, &QCheckBox::clicked, this, [this](bool checked) {
+    RunCommand([this, checked] { ChangeHandleGridThumbs(checked); });
+  });
+
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addLayout(tools);
+  layout->addWidget(grid_, 1);
+  layout->addWidget(bottom);
+  return panel;
+}
+
+std::vector<int> MainWindow::SelectedRows() const {
+  std::vector<int> rows;
+  const QItemSelection selection = grid_->selectionModel()->selection();
+  for (const QItemSelectionRange& range : selection) {
+    for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(row);
+  }
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  return rows;
+}
+
+void MainWindow::SelectRows(const std::vector<int>& rows, int current_row) {
+  const int count = grid_model_->rowCount();
+  const int last_column = PictureListModel::ColumnCount - 1;
+  QItemSelection selection;
+  for (std::size_t i = 0; i < rows.size();) {
+    std::size_t end = i + 1;
+    while (end < rows.size() && rows[end] == rows[end - 1] + 1) ++end;
+    const int first = std::max(rows[i], 0);
+    const int last = std::min(rows[end - 1], count - 1);
+    if (first <= last) {
+      selection.select(grid_model_->index(first, 0), grid_model_->index(last, last_column));
+    }
+    i = end;
+  }
+  QItemSelectionModel& model = *grid_->selectionModel();
+  if (current_row >= 0 && current_row < count) {
+    const QModelIndex current = grid_model_->index(current_row, 0);
+    model.setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    grid_->scrollTo(current);
+  } else {
+    model.setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
+  model.select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void MainWindow::PickCurrentPicture() {
+  current_picture_ = nullptr;
+  if (reorganising_ > 0) return;
+  const QModelIndexList rows = grid_->selectionModel()->selectedRows();
+  if (rows.size() == 1) current_picture_ = grid_model_->PictureAt(rows.front().row());
+}
+
+// The picture tabs fill the controls' way into the picture; until then nothing is stored.
+void MainWindow::StorePictureFields() {}
+
+void MainWindow::SyncPicture() {
+  StorePictureFields();
+  ShowPictureFields();
+}
+
+void MainWindow::GridSelectionChanged() {
+  if (reorganising_ == 0) SyncPicture();
+  UpdateControlStates();
+}
+
+MainWindow::Reorganising::Reorganising(MainWindow& window, bool on_worker)
+    : window_(window), on_worker_(on_worker) {
+  ++window_.reorganising_;
+  window_.current_picture_ = nullptr;
+  if (on_worker_) window_.grid_model_->Detach();
+}
+
+MainWindow::Reorganising::~Reorganising() {
+  if (on_worker_) window_.grid_model_->Attach();
+  --window_.reorganising_;
+}
+
+void MainWindow::InsertPictureFiles(std::vector<std::string> paths, int /*row*/) {
+  std::erase_if(paths, [](const std::string& path) { return !IsPictureFile(path); });
+  SortPicturePaths(paths);
+  AddPictures(paths);
+}
+
+void MainWindow::MoveSelectedPicturesTo(int row) {
+  const std::vector<int> selected = SelectedRows();
+  if (selected.empty()) return;
+  StorePictureFields();
+  Gallery& gallery = gallery_document_->gallery();
+  std::vector<Picture*> order;
+  std::vector<Picture*> moved;
+  order.reserve(static_cast<std::size_t>(gallery.Count()));
+  std::size_t next_selected = 0;
+  int moved_to = -1;
+  for (int i = 0; i <= gallery.Count(); ++i) {
+    if (i == row) {
+      moved_to = static_cast<int>(order.size());
+      for (int selected_row : selected) order.push_back(gallery.ImageAt(selected_row));
+    }
+    if (i == gallery.Count()) break;
+    if (next_selected < selected.size() && selected[next_selected] == i) {
+      ++next_selected;
+      continue;
+    }
+    order.push_back(gallery.ImageAt(i));
+  }
+  bool changed = false;
+  {
+    Reorganising reorganising(*this);
+    changed = gallery.Reorder(order);
+    std::vector<int> rows(selected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = moved_to + static_cast<int>(i);
+    SelectRows(rows, moved_to);
+  }
+  SyncPicture();
+  if (changed) SetModified(true);
+}
+
+void MainWindow::ChangeHandleGridThumbs(bool checked) {
+  if (Updating()) return;
+  Gallery& gallery = gallery_document_->gallery();
+  const auto set_box = [this](bool on) {
+    const bool was_updating = Updating();
+    SetUpdating(true);
+    handle_gridthumbs_box_->setChecked(on);
+    SetUpdating(was_updating);
+  };
+  constexpr MessageFlags kQuestion{MessageButtons::YesNoCancel, MessageIcon::Warning, 1};
+  if (!checked) {
+    const std::string question =
+        tr("Dies wird die Anzeige der Thumbnails in der Bilderliste abschalten und alle bisher "
+           "erzeugten Thumbnails verwerfen. (Es hat keine Auswirkungen auf die erstellten "
+           "Übersichts-Seiten.)")
+            .toStdString() +
+        "\r\n\r\n" + tr("Möchten Sie fortfahren?").toStdString();
+    if (AppMessageBox(question, kQuestion) != ButtonCode::Yes) {
+      set_box(true);
+      return;
+    }
+    gallery.SetHandleGridThumbs(false);
+    grid_model_->ForgetMiniThumbnails();
+    grid_->SetThumbColumnVisible(false);
+    SetModified(true);
+    return;
+  }
+  const std::string question =
+      tr("Dies wird die Anzeige der Thumbnails in der Bilderliste wieder aktivieren. ")
+          .toStdString() +
+      "\r\n\r\n" + tr("Möchten Sie fortfahren?").toStdString();
+  if (AppMessageBox(question, kQuestion) != ButtonCode::Yes) {
+    set_box(false);
+    return;
+  }
+  gallery.SetHandleGridThumbs(true);
+  grid_->SetThumbColumnVisible(true);
+  SetModified(true);
+  if (AppMessageBox(tr("Möchten Sie die Thumbnails für alle Bilder wieder neu erstellen lassen?")
+                        .toStdString(),
+                    kQuestion) != ButtonCode::Yes) {
+    return;
+  }
+  SettingsSnapshot settings(Profile());
+  const ImagingOptions options = ReadImagingOptions(settings);
+  HourglassCursor hourglass;
+  {
+    Reorganising reorganising(*this, true);
+    WindowDisabled disabled(*this);
+    SimpleProgressDialog progress(this);
+    progress.show();
+    RunOnWorker([&] {
+      for (Picture* picture : gallery.Images()) {
+        picture->MakeMiniThumbnail(options);
+        progress.Report(tr("Lese ") + Q(picture->filename));
+        if (progress.Cancelled()) break;
+      }
+    });
+  }
+  SyncPicture();
+}
+
+void MainWindow::StepSelection(int step) {
+  const std::vector<int> selected = SelectedRows();
+  if (selected.size() != 1) return;
+  const int row = selected.front() + step;
+  if (row < 0 || row >= grid_model_->rowCount()) return;
+  StorePictureFields();
+  {
+    Reorganising reorganising(*this);
+    SelectRows({row}, row);
+  }
+  SyncPicture();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
+    return DocumentWindow::eventFilter(watched, event);
+  }
+  auto* key = static_cast<QKeyEvent*>(event);
+  auto* widget = qobject_cast<QWidget*>(watched);
+  const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+  if (widget == nullptr || widget->window() != this || modifiers != Qt::ControlModifier ||
+      (key->key() != Qt::Key_Up && key->key() != Qt::Key_Down) ||
+      pages_->currentWidget() != pictures_page_ || grid_->hasFocus() ||
+      grid_->selectionModel()->selectedRows().size() != 1) {
+    return DocumentWindow::eventFilter(watched, event);
+  }
+  // Accepting the override keeps shortcuts from taking the key; the press itself steps.
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();
+    return true;
+  }
+  RunCommand([this, up = key->key() == Qt::Key_Up] { StepSelection(up ? -1 : 1); });
+  return true;
+}
+
 QAction* MainWindow::BuildAction(BuildMode mode) const {
   constexpr MainAction kActions[] = {MainAction::Build, MainAction::Start,
                                      MainAction::StartHtmlOnly};
@@ -330,8 +698,13 @@ QAction* MainWindow::BuildAction(BuildMode mode) const {
 void MainWindow::ControlEdited() { SetModified(true); }
 
 void MainWindow::ShowGallery() {
+  current_picture_ = nullptr;
+  SettingsSnapshot settings(Profile());
+  grid_model_->SetImagingOptions(ReadImagingOptions(settings));
   GalleryToControls();
+  SyncPicture();
   pages_->setCurrentWidget(head_tab_);
+  if (grid_model_->rowCount() > 0) SelectRows({0}, 0);
 }
 
 void MainWindow::GalleryToControls() {
@@ -341,6 +714,9 @@ void MainWindow::GalleryToControls() {
   try {
     head_tab_->ShowForm(form);
     templates_tab_->ShowForm(form);
+    handle_gridthumbs_box_->setChecked(gallery_document_->gallery().handle_gridthumbs);
+    grid_->SetThumbColumnVisible(gallery_document_->gallery().handle_gridthumbs);
+    grid_->viewport()->update();
   } catch (...) {
     SetUpdating(was_updating);
     throw;
@@ -357,12 +733,26 @@ void MainWindow::ControlsToGallery() {
   FormToGallery(form, gallery);
 }
 
-PictureSelection MainWindow::Selection() const { return {PictureCount(), {}}; }
+PictureSelection MainWindow::Selection() const { return {grid_model_->rowCount(), SelectedRows()}; }
 
 void MainWindow::UpdateControlStates() {
-  head_tab_->ApplyStates(ComputeControlStates(head_tab_->ReduceSize(),
-                                              head_tab_->DestDirText().toStdString(),
-                                              head_tab_->ThumbQualitySpecial(), Selection()));
+  const ControlStates states =
+      ComputeControlStates(head_tab_->ReduceSize(), head_tab_->DestDirText().toStdString(),
+                           head_tab_->ThumbQualitySpecial(), Selection());
+  head_tab_->ApplyStates(states);
+  const std::pair<MainAction, bool> commands[] = {{MainAction::ImgMoveUp, states.move_up},
+                                                  {MainAction::ImgMoveDown, states.move_down},
+                                                  {MainAction::ImgMoveTop, states.move_top},
+                                                  {MainAction::ImgMoveBottom, states.move_bottom},
+                                                  {MainAction::ImgDelete, states.delete_and_reload},
+                                                  {MainAction::ImgReload, states.delete_and_reload},
+                                                  {MainAction::ImgPreview, states.preview}};
+  for (const auto& [id, enabled] : commands) {
+    if (!IsActionOfLaterPart(id)) Action(id)->setEnabled(enabled);
+  }
+  sort_button_->setEnabled(states.sort_button && Action(MainAction::SortImages)->isEnabled());
+  picture_count_label_->setText(QString::number(states.picture_count));
+  selected_count_label_->setText(QString::number(states.selected_count));
 }
 
 QStringList MainWindow::FileFilters() const {
@@ -466,13 +856,17 @@ void MainWindow::showEvent(QShowEvent* event) {
   RunCommand([this] {
     const int list_width = Profile().GetInt(kPictureListWidthAddress);
     pictures_splitter_->setSizes({list_width, std::max(1, width() - list_width)});
+    grid_->SetColumnWidths(Profile().GetText(kGridColumnWidthsAddress));
   });
 }
 
 void MainWindow::hideEvent(QHideEvent* event) {
   DocumentWindow::hideEvent(event);
   if (event->spontaneous()) return;
-  RunCommand([this] { Profile().PutInt(kPictureListWidthAddress, PictureListPanel().width()); });
+  RunCommand([this] {
+    Profile().PutInt(kPictureListWidthAddress, PictureListPanel().width());
+    Profile().PutText(kGridColumnWidthsAddress, grid_->ColumnWidthsText());
+  });
 }
 
 void MainWindow::OpenWithDesktop(const std::string& path) {
@@ -512,6 +906,7 @@ void MainWindow::InsertPictureFiles(std::vector<std::string> paths, int row) {
   Gallery& gallery = gallery_document_->gallery();
   std::vector<std::unique_ptr<Picture>> prepared;
   {
+    Reorganising reorganising(*this, true);
     WindowDisabled disabled(*this);
     SimpleProgressDialog progress(this);
     progress.show();
@@ -594,8 +989,9 @@ void MainWindow::ShowError(const std::string& message) { ShowErrorBox(message); 
 
 // BuildHost
 
-// The picture tabs show the current picture's fields; until they exist nothing shows them.
-void MainWindow::ShowPictureFields() {}
+// The picture tabs show the current picture's fields; until they exist only the current picture
+// is picked.
+void MainWindow::ShowPictureFields() { PickCurrentPicture(); }
 
 void MainWindow::FocusField(BuildField field) {
   QWidget* control = TabOfField(field) == MainTab::Head ? head_tab_->FieldControl(field)

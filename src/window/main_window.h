@@ -12,14 +12,20 @@
 #include "window/document_window.h"
 #include "window/templates_tab.h"
 
+class QCheckBox;
+class QLabel;
 class QSplitter;
 class QTabWidget;
+class QToolButton;
 
 namespace lumivo {
 
 class BuildRunner;
 class GalleryDocument;
 class HeadDataTab;
+class Picture;
+class PictureGrid;
+class PictureListModel;
 
 // The main window's commands beyond those of the document window, in the order of their table.
 enum class MainAction {
@@ -88,6 +94,53 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   QSplitter& PicturesSplitter() const { return *pictures_splitter_; }
   QWidget& PictureListPanel() const { return *picture_list_panel_; }
   QWidget& PictureArea() const { return *picture_area_; }
+
+  // The picture list. Rows count from 0 here.
+  PictureGrid& Grid() const { return *grid_; }
+  PictureListModel& GridModel() const { return *grid_model_; }
+  // The selected rows, ascending.
+  std::vector<int> SelectedRows() const;
+  // Replaces the selection by `rows` with one change notification (which runs SyncPicture);
+  // `current_row` (-1: none) becomes the current row and is scrolled into view. Rows outside
+  // the list are ignored.
+  void SelectRows(const std::vector<int>& rows, int current_row);
+  // The picture the picture tabs edit: that of the only selected row when it was last picked,
+  // null while zero or several rows are selected and while a command reorganises the list.
+  Picture* CurrentPicture() const { return current_picture_; }
+  // CurrentPicture := the picture of the only selected row, or none (unless reorganising).
+  void PickCurrentPicture();
+  // The picture tabs' controls into CurrentPicture.
+  void StorePictureFields();
+  // StorePictureFields, then ShowPictureFields; runs on every selection change.
+  void SyncPicture();
+  // The picture list's part of the enabling rules.
+  PictureSelection Selection() const;
+  // Inserts pictures for the picture files among `paths` before `row` (the list's length:
+  // behind the last).
+  void InsertPictureFiles(std::vector<std::string> paths, int row);
+  // Moves the selected pictures before `row` (counted before the move), keeping their order;
+  // they stay selected. The result of dragging rows within the grid.
+  void MoveSelectedPicturesTo(int row);
+  // "Thumbs erstellen und anzeigen" clicked: the questions, then the mini-thumbnails switched.
+  void ChangeHandleGridThumbs(bool checked);
+  // Ctrl+Up / Ctrl+Down outside the grid: the single selection one row up (-1) or down (1).
+  void StepSelection(int step);
+
+  // While it lives, a command reorganises the picture list: CurrentPicture is none and
+  // selection changes do not run SyncPicture (the command ends with it). With `on_worker` set,
+  // the grid lets go of the list (shows no rows) so that a worker thread may change it, and
+  // shows it anew at the end.
+  class Reorganising {
+   public:
+    explicit Reorganising(MainWindow& window, bool on_worker = false);
+    ~Reorganising();
+    Reorganising(const Reorganising&) = delete;
+    Reorganising& operator=(const Reorganising&) = delete;
+
+   private:
+    MainWindow& window_;
+    bool on_worker_;
+  };
 
   // The controls take the gallery's values (with Updating set); then the enabling rules.
   void GalleryToControls();
@@ -173,8 +226,10 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   void AddPictures(const std::vector<std::string>& paths);
   // Every picture of the folder tree, sorted by path, then AddPictures; nothing on cancel.
   void ReadPictureFolder(const std::string& folder);
-  // The picture list's part of the enabling rules: no rows are selected while it is empty.
-  PictureSelection Selection() const;
+  QWidget* MakePictureListPanel();
+  void GridSelectionChanged();
+  // The window sees keys first: Ctrl+Up/Down from the picture tabs (StepSelection).
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   GalleryDocument* gallery_document_;
   BuildRunner* build_runner_;
@@ -186,6 +241,14 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   QWidget* picture_list_panel_;
   QWidget* picture_area_;
   TemplatesTab* templates_tab_;
+  PictureListModel* grid_model_;
+  PictureGrid* grid_;
+  QToolButton* sort_button_ = nullptr;
+  QLabel* picture_count_label_;
+  QLabel* selected_count_label_;
+  QCheckBox* handle_gridthumbs_box_;
+  Picture* current_picture_ = nullptr;
+  int reorganising_ = 0;
   bool sizes_restored_ = false;
 };
 
