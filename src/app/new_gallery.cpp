@@ -225,8 +225,7 @@ std::unique_ptr<Picture> PreparePicture(Gallery& gallery, const std::string& pat
     picture->caption = BareFileName(file);
     picture->technicals = file + "\r\n" + std::to_string(picture->original_width) + " x " +
                           std::to_string(picture->original_height) + " - " +
-                          FileSizeText(formats.decimal_separator, 1, FileSize64(file)) +
-                          "\r\n";
+                          FileSizeText(formats.decimal_separator, 1, FileSize64(file)) + "\r\n";
     picture->date = FormatDateTime(formats.date_time, FileDateTime(file));
   }
   return picture;

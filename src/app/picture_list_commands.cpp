@@ -52,9 +52,9 @@ ListSelection InsertedSelection(int row, int count) { return RowRange(row, count
 
 bool ConfirmRemovePictures(int count) {
   if (count <= 0) return false;
-  const std::string question = count == 1
-                                   ? std::string("Selektiertes Bild entfernen?")
-                                   : "Die " + std::to_string(count) + " selektierten Bilder entfernen?";
+  const std::string question =
+      count == 1 ? std::string("Selektiertes Bild entfernen?")
+                 : "Die " + std::to_string(count) + " selektierten Bilder entfernen?";
   return AppMessageBox(question, {MessageButtons::YesNoCancel, MessageIcon::Warning, 1}) ==
          ButtonCode::Yes;
 }

@@ -85,10 +85,9 @@ int PictureList::DeleteAll(const std::vector<Picture*>& pictures) {
     slot->row_ = -1;
     gone.push_back(std::move(slot));
   };
-  const auto runs = std::inner_product(rows.begin() + 1, rows.end(), rows.begin(), 1,
-                                       std::plus<>(), [](int row, int previous) {
-                                         return row == previous + 1 ? 0 : 1;
-                                       });
+  const auto runs =
+      std::inner_product(rows.begin() + 1, rows.end(), rows.begin(), 1, std::plus<>(),
+                         [](int row, int previous) { return row == previous + 1 ? 0 : 1; });
   if (runs > kMaxRemovalRuns) {
     if (observer_ != nullptr) observer_->AboutToBeReset();
     for (const int row : rows) take(row);

@@ -43,6 +43,7 @@
 #include "window/gallery_document.h"
 #include "window/head_data_tab.h"
 #include "window/path_settings_dialog.h"
+#include "window/picture_file_dialog.h"
 #include "window/picture_grid.h"
 #include "window/picture_list_model.h"
 #include "window/qt_ui_services.h"
@@ -153,13 +154,10 @@ static_assert(std::size(kActionTexts) == static_cast<std::size_t>(MainAction::Co
 // program carry out; until those exist, their actions stay disabled. "Lumivo Downloads" stays
 // disabled for good: nothing of the program is downloaded from a page of its own.
 constexpr MainAction kActionsOfLaterParts[] = {
-    MainAction::ImgNew,        MainAction::ImgDelete,          MainAction::ImgMoveUp,
-    MainAction::ImgMoveDown,   MainAction::ImgMoveTop,         MainAction::ImgMoveBottom,
-    MainAction::ImgFileSelect, MainAction::ImgReload,          MainAction::ImgPreview,
-    MainAction::ImgEditor,     MainAction::ImgViewer,          MainAction::SortImages,
-    MainAction::RefreshGrid,   MainAction::ImgSelectAll,       MainAction::ReadDir,
-    MainAction::DestFilenames, MainAction::NameConventions,    MainAction::ImdCopyAll,
-    MainAction::ImdCopyLine,   MainAction::ImdCopyPlaceholder, MainAction::HomepageDownload};
+    MainAction::ImgFileSelect,   MainAction::ImgPreview,    MainAction::ImgEditor,
+    MainAction::ImgViewer,       MainAction::DestFilenames, MainAction::NameConventions,
+    MainAction::ImdCopyAll,      MainAction::ImdCopyLine,   MainAction::ImdCopyPlaceholder,
+    MainAction::HomepageDownload};
 
 // The help menu's pages: the documentation shipped with the program stands in for the product's
 // web pages. The overview is both its home page and the documentation's table of contents.
@@ -272,6 +270,7 @@ void MainWindow::MakeActions() {
     connect(action, &QAction::triggered, this, [this, mode] { StartBuildCommand(mode); });
   }
   for (MainAction id : kActionsOfLaterParts) Action(id)->setEnabled(false);
+  ConnectPictureListCommands();
   connect(Action(MainAction::GalleryWizard), &QAction::triggered, this,
           [this] { RunCommand([this] { RunWizard(); }); });
   connect(Action(MainAction::PathSettings), &QAction::triggered, this,
@@ -441,7 +440,8 @@ QWidget* MainWindow::MakePictureListPanel() {
   connect(grid_, &PictureGrid::selectedRowsDropped, this,
           [this](int row) { RunCommand([this, row] { MoveSelectedPicturesTo(row); }); });
   connect(grid_, &PictureGrid::filesDropped, this,
-          [this](const std::vector<std::string>& paths, int row) {
+          [this](std::vector<std::string> paths, int row) {
+            SortPicturePaths(paths);
             RunCommand([this, paths, row] { InsertPictureFiles(paths, row); });
           });
 
@@ -550,12 +550,6 @@ MainWindow::Reorganising::Reorganising(MainWindow& window, bool on_worker)
 MainWindow::Reorganising::~Reorganising() {
   if (on_worker_) window_.grid_model_->Attach();
   --window_.reorganising_;
-}
-
-void MainWindow::InsertPictureFiles(std::vector<std::string> paths, int /*row*/) {
-  std::erase_if(paths, [](const std::string& path) { return !IsPictureFile(path); });
-  SortPicturePaths(paths);
-  AddPictures(paths);
 }
 
 void MainWindow::MoveSelectedPicturesTo(int row) {
@@ -895,32 +889,37 @@ void MainWindow::HandleDroppedFiles(const std::vector<std::string>& paths) {
 }
 
 void MainWindow::AddPictures(const std::vector<std::string>& paths) {
-  InsertPictureFiles(paths,
-                     InsertionRow(gallery_document_->gallery(), Selection().selected_rows));
+  InsertPictureFiles(paths, InsertionRow(gallery_document_->gallery(), Selection().selected_rows));
 }
 
 void MainWindow::InsertPictureFiles(std::vector<std::string> paths, int row) {
+  std::erase_if(paths, [](const std::string& path) { return !IsPictureFile(path); });
   if (paths.empty()) return;
   const AddPicturesOptions options = ReadAddPicturesOptions(Profile());
   HourglassCursor hourglass;
+  StorePictureFields();
   Gallery& gallery = gallery_document_->gallery();
-  std::vector<std::unique_ptr<Picture>> prepared;
   {
-    Reorganising reorganising(*this, true);
-    WindowDisabled disabled(*this);
-    SimpleProgressDialog progress(this);
-    progress.show();
-    // The pictures are made apart from the gallery and go into it on this thread at once, so
-    // the views see one insertion and nothing reads a half-made picture.
-    RunOnWorker([&] {
-      prepared = PreparePictures(gallery, paths, options, [&](const std::string& path) {
-        progress.Report(Q(path));
-        return !progress.Cancelled();
+    Reorganising reorganising(*this);
+    std::vector<std::unique_ptr<Picture>> prepared;
+    {
+      WindowDisabled disabled(*this);
+      SimpleProgressDialog progress(this);
+      progress.show();
+      // The pictures are made apart from the gallery, which the workers only read, and go into
+      // it here at once: the grid sees one insertion and never a half-made picture.
+      RunOnWorker([&] {
+        prepared = PreparePictures(gallery, paths, options, [&](const std::string& path) {
+          progress.Report(Q(path));
+          return !progress.Cancelled();
+        });
       });
-    });
+    }
+    row = std::clamp(row, 0, gallery.Count());
+    const ListSelection added = InsertedSelection(row, gallery.InsertAll(row, std::move(prepared)));
+    SelectRows(added.rows, added.current);
   }
-  gallery.InsertAll(row, std::move(prepared));
-  UpdateControlStates();
+  SyncPicture();
   SetModified(true);
 }
 
@@ -942,6 +941,126 @@ void MainWindow::ReadPictureFolder(const std::string& folder) {
   if (cancelled) return;
   SortPicturePaths(paths);
   AddPictures(paths);
+}
+
+void MainWindow::ConnectPictureListCommands() {
+  const std::pair<MainAction, void (MainWindow::*)()> commands[] = {
+      {MainAction::ImgNew, &MainWindow::AddPicturesFromDialog},
+      {MainAction::ReadDir, &MainWindow::ReadFolderFromDialog},
+      {MainAction::ImgDelete, &MainWindow::RemoveSelectedPictures},
+      {MainAction::ImgReload, &MainWindow::ReloadSelectedPictures},
+      {MainAction::RefreshGrid, &MainWindow::RefreshGrid},
+      {MainAction::SortImages, &MainWindow::SortPicturesFromDialog}};
+  for (const auto& [id, command] : commands) {
+    connect(Action(id), &QAction::triggered, this,
+            [this, command] { RunCommand([this, command] { (this->*command)(); }); });
+  }
+  const std::pair<MainAction, MoveCommand> moves[] = {
+      {MainAction::ImgMoveUp, MoveCommand::Up},
+      {MainAction::ImgMoveDown, MoveCommand::Down},
+      {MainAction::ImgMoveTop, MoveCommand::Top},
+      {MainAction::ImgMoveBottom, MoveCommand::Bottom}};
+  for (const auto& [id, move] : moves) {
+    connect(Action(id), &QAction::triggered, this,
+            [this, move] { RunCommand([this, move] { MoveSelectedPictures(move); }); });
+  }
+  connect(Action(MainAction::ImgSelectAll), &QAction::triggered, this,
+          [this] { RunCommand([this] { grid_->selectAll(); }); });
+}
+
+void MainWindow::AddPicturesFromDialog() {
+  Gallery& gallery = gallery_document_->gallery();
+  std::optional<std::vector<std::string>> paths = ChoosePictureFiles(gallery.PictureFolder());
+  if (!paths || paths->empty()) return;
+  const std::string folder =
+      WithTrailingSlash(QFileInfo(Q(paths->front())).absolutePath().toStdString());
+  AddPictures(*paths);
+  if (gallery.SetPictureFolder(folder)) SetModified(true);
+}
+
+std::optional<std::vector<std::string>> MainWindow::ChoosePictureFiles(const std::string& folder) {
+  return ExecutePictureFileDialog(this, folder);
+}
+
+void MainWindow::ReadFolderFromDialog() {
+  Gallery& gallery = gallery_document_->gallery();
+  const std::optional<std::string> chosen = ChoosePictureFolder(gallery.PictureFolder());
+  if (!chosen) return;
+  const std::string folder = ChosenPictureFolder(*chosen);
+  if (gallery.SetPictureFolder(folder)) SetModified(true);
+  ReadPictureFolder(folder);
+}
+
+std::optional<std::string> MainWindow::ChoosePictureFolder(const std::string& folder) {
+  std::string chosen = folder;
+  if (!ExecuteFolderDialog(
+          this, chosen, false,
+          tr("Einzulesendes Verzeichnis: (mit Unterverzeichnissen)").toStdString())) {
+    return std::nullopt;
+  }
+  return chosen;
+}
+
+void MainWindow::RemoveSelectedPictures() {
+  const std::vector<int> selected = SelectedRows();
+  if (!ConfirmRemovePictures(static_cast<int>(selected.size()))) return;
+  {
+    // The pending edits of a removed picture are dropped with it.
+    Reorganising reorganising(*this);
+    const ListSelection after = RemovePictures(gallery_document_->gallery(), selected);
+    SelectRows(after.rows, after.current);
+  }
+  SetModified(true);
+  SyncPicture();
+}
+
+void MainWindow::MoveSelectedPictures(MoveCommand command) {
+  const std::vector<int> selected = SelectedRows();
+  if (selected.empty()) return;
+  StorePictureFields();
+  std::optional<ListSelection> after;
+  {
+    Reorganising reorganising(*this);
+    after = MovePictures(gallery_document_->gallery(), command, selected);
+    if (after) SelectRows(after->rows, after->current);
+  }
+  SyncPicture();
+  if (after) SetModified(true);
+}
+
+void MainWindow::ReloadSelectedPictures() {
+  StorePictureFields();
+  HourglassCursor hourglass;
+  if (ReloadPictures(gallery_document_->gallery(), SelectedRows())) SetModified(true);
+  ShowPictureFields();
+}
+
+void MainWindow::RefreshGrid() {
+  grid_model_->ForgetMiniThumbnails();
+  grid_->viewport()->update();
+  UpdateControlStates();
+}
+
+void MainWindow::SortPicturesFromDialog() {
+  if (const std::optional<SortChoice> choice = ChooseSortOrder()) {
+    SortPictures(choice->mode, choice->ascending);
+  }
+}
+
+std::optional<SortChoice> MainWindow::ChooseSortOrder() { return ExecuteSortImages(this); }
+
+void MainWindow::SortPictures(SortMode mode, bool ascending) {
+  StorePictureFields();
+  if (!ConfirmSortPictures()) return;
+  bool changed = false;
+  {
+    HourglassCursor hourglass;
+    Reorganising reorganising(*this);
+    changed = gallery_document_->gallery().SortImages(mode, ascending);
+  }
+  if (changed) SetModified(true);
+  RefreshGrid();
+  ShowPictureFields();
 }
 
 // StartupHost

@@ -8,8 +8,10 @@
 
 #include "app/build_checks.h"
 #include "app/gallery_form.h"
+#include "app/picture_list_commands.h"
 #include "app/startup.h"
 #include "window/document_window.h"
+#include "window/sort_images_dialog.h"
 #include "window/templates_tab.h"
 
 class QCheckBox;
@@ -115,8 +117,10 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   void SyncPicture();
   // The picture list's part of the enabling rules.
   PictureSelection Selection() const;
-  // Inserts pictures for the picture files among `paths` before `row` (the list's length:
-  // behind the last).
+  // Inserts pictures for the picture files among `paths`, in their order, before `row` (the
+  // list's length: behind the last). They are made on worker threads under the small progress
+  // window with the main window disabled; a cancel keeps the pictures made before it. The new
+  // rows are selected.
   void InsertPictureFiles(std::vector<std::string> paths, int row);
   // Moves the selected pictures before `row` (counted before the move), keeping their order;
   // they stay selected. The result of dragging rows within the grid.
@@ -161,10 +165,25 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   // "&Pfade ...": the path settings over the gallery with the controls' values; a confirmed
   // change is shown and marks the document modified.
   void EditPathSettings();
-  // Adds one picture per path (in the given order) at `row` of the picture list (clamped to it),
-  // made on worker threads under the small progress window with the main window disabled;
-  // a cancel keeps the pictures made before it. The new rows are selected.
-  void InsertPictureFiles(std::vector<std::string> paths, int row);
+  // The picture list's commands (rows from the grid's selection). Each one that reorganises the
+  // list stores the pending edits first (a removal drops them), clears CurrentPicture while it
+  // changes the list, selects the rows its rule names and ends with SyncPicture.
+  // "&Neu": the picture dialog in PictureFolder, the chosen files behind the selection.
+  void AddPicturesFromDialog();
+  // "&Verzeichnis einlesen...": the folder dialog, then every picture of the folder tree.
+  void ReadFolderFromDialog();
+  // "&Entfernen" after its question.
+  void RemoveSelectedPictures();
+  // The four moves.
+  void MoveSelectedPictures(MoveCommand command);
+  // "Aktualisieren" of the selected pictures; their mini-thumbnails are remade by the grid.
+  void ReloadSelectedPictures();
+  // F5: the grid shown afresh; mini-thumbnails that failed are tried again.
+  void RefreshGrid();
+  // "Sortieren...": the sort dialog, then SortPictures.
+  void SortPicturesFromDialog();
+  // Asks "Bilder umsortieren?"; on Yes sorts the list (the selection follows its pictures).
+  void SortPictures(SortMode mode, bool ascending);
 
   // StartupHost
   void OpenDocumentFile(const std::string& path) override;
@@ -204,6 +223,11 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
                                                         const std::string& file);
   virtual std::optional<std::string> ChooseGalleryToCopyFrom(const std::string& folder);
   virtual std::optional<std::string> ChooseFolder(const std::string& folder);
+  // "Bilder hinzufügen" in `folder`; "Einzulesendes Verzeichnis: (mit Unterverzeichnissen)"
+  // from `folder` (the chosen folder without a trailing "/"); "Bilderliste sortieren".
+  virtual std::optional<std::vector<std::string>> ChoosePictureFiles(const std::string& folder);
+  virtual std::optional<std::string> ChoosePictureFolder(const std::string& folder);
+  virtual std::optional<SortChoice> ChooseSortOrder();
   // Opens a folder in the file manager or a page in the browser (the desktop's "open").
   virtual void OpenWithDesktop(const std::string& path);
 
@@ -227,6 +251,7 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   // Every picture of the folder tree, sorted by path, then AddPictures; nothing on cancel.
   void ReadPictureFolder(const std::string& folder);
   QWidget* MakePictureListPanel();
+  void ConnectPictureListCommands();
   void GridSelectionChanged();
   // The window sees keys first: Ctrl+Up/Down from the picture tabs (StepSelection).
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -157,8 +157,7 @@ TEST(NewGalleryTest, AFolderTreeGivesItsPicturesSortedWithoutRegardToCase) {
 
   Gallery gallery;
   int seen = 0;
-  EXPECT_EQ(AddPictureFiles(gallery, 0, found, {},
-                            [&](const std::string&) { return ++seen <= 4; }),
+  EXPECT_EQ(AddPictureFiles(gallery, 0, found, {}, [&](const std::string&) { return ++seen <= 4; }),
             4);
   ASSERT_EQ(gallery.Count(), 4);
   EXPECT_EQ(gallery.ImageAt(0)->filename, found[0]);

@@ -101,8 +101,9 @@ TEST_F(PictureListCommandsTest, ParallelAddingGivesTheSameGalleryAsOneThread) {
             int(paths.size()));
   EXPECT_EQ(reported, paths) << "progress in the order of the paths";
   EXPECT_EQ(four.SaveToText(), one.SaveToText());
-  const int with_mini = int(std::count_if(four.Images().begin(), four.Images().end(),
-                                          [](const Picture* p) { return p->MiniThumbnail != nullptr; }));
+  const int with_mini =
+      int(std::count_if(four.Images().begin(), four.Images().end(),
+                        [](const Picture* p) { return p->MiniThumbnail != nullptr; }));
   EXPECT_GT(with_mini, 20) << "the samples are real pictures";
   const int turned = int(std::count_if(four.Images().begin(), four.Images().end(),
                                        [](const Picture* p) { return p->rotate != 0; }));
@@ -119,8 +120,8 @@ TEST_F(PictureListCommandsTest, CancellingKeepsThePicturesPreparedBeforeInTheirO
   AddPicturesOptions options;
   options.workers = 3;
   int asked = 0;
-  const int added = AddPictureFiles(gallery, 1, paths, options,
-                                    [&](const std::string&) { return ++asked <= 3; });
+  const int added =
+      AddPictureFiles(gallery, 1, paths, options, [&](const std::string&) { return ++asked <= 3; });
   EXPECT_EQ(added, 3);
   ASSERT_EQ(gallery.Count(), 5);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(gallery.ImageAt(1 + i)->filename, paths[std::size_t(i)]);
@@ -196,10 +197,16 @@ TEST(PictureListCommands, MovesKeepTheOrderAndTheSelection) {
       {"up at the top", MoveCommand::Up, {0, 1}, std::nullopt, "1 2 3 4 5 6"},
       {"down scattered", MoveCommand::Down, {1, 3}, ListSelection{{2, 4}, 4}, "1 3 2 5 4 6"},
       {"down held at the end", MoveCommand::Down, {1, 5}, ListSelection{{2, 5}, 2}, "1 3 2 4 5 6"},
-      {"rows 2 and 5 to the top", MoveCommand::Top, {1, 4}, ListSelection{{0, 1}, 0},
+      {"rows 2 and 5 to the top",
+       MoveCommand::Top,
+       {1, 4},
+       ListSelection{{0, 1}, 0},
        "2 5 1 3 4 6"},
       {"top in place", MoveCommand::Top, {0, 1}, std::nullopt, "1 2 3 4 5 6"},
-      {"rows 2 and 5 to the bottom", MoveCommand::Bottom, {1, 4}, ListSelection{{4, 5}, 5},
+      {"rows 2 and 5 to the bottom",
+       MoveCommand::Bottom,
+       {1, 4},
+       ListSelection{{4, 5}, 5},
        "1 3 4 6 2 5"},
       {"nothing selected", MoveCommand::Bottom, {}, std::nullopt, "1 2 3 4 5 6"},
   };
@@ -254,11 +261,10 @@ TEST(PictureListCommands, TheQuestionsAndTheirAnswers) {
   EXPECT_FALSE(ConfirmRemovePictures(0));
   EXPECT_TRUE(ConfirmSortPictures());
   EXPECT_FALSE(ConfirmSortPictures());
-  EXPECT_EQ(ui.messages,
-            (std::vector<std::string>{"Selektiertes Bild entfernen?",
-                                      "Die 3 selektierten Bilder entfernen?",
-                                      "Die 2 selektierten Bilder entfernen?",
-                                      "Bilder umsortieren?", "Bilder umsortieren?"}));
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{"Selektiertes Bild entfernen?",
+                                                   "Die 3 selektierten Bilder entfernen?",
+                                                   "Die 2 selektierten Bilder entfernen?",
+                                                   "Bilder umsortieren?", "Bilder umsortieren?"}));
   EXPECT_EQ(std::count(ui.icons.begin(), ui.icons.end(), MessageIcon::Warning), 5);
 }
 
