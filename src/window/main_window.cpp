@@ -921,6 +921,7 @@ void MainWindow::InsertPictureFiles(std::vector<std::string> paths, int row) {
   }
   SyncPicture();
   SetModified(true);
+  UpdateControlStates();
 }
 
 void MainWindow::ReadPictureFolder(const std::string& folder) {
@@ -972,6 +973,7 @@ void MainWindow::AddPicturesFromDialog() {
   Gallery& gallery = gallery_document_->gallery();
   std::optional<std::vector<std::string>> paths = ChoosePictureFiles(gallery.PictureFolder());
   if (!paths || paths->empty()) return;
+  SortPicturePaths(*paths);
   const std::string folder =
       WithTrailingSlash(QFileInfo(Q(paths->front())).absolutePath().toStdString());
   AddPictures(*paths);
@@ -1012,6 +1014,7 @@ void MainWindow::RemoveSelectedPictures() {
   }
   SetModified(true);
   SyncPicture();
+  UpdateControlStates();
 }
 
 void MainWindow::MoveSelectedPictures(MoveCommand command) {
@@ -1026,6 +1029,8 @@ void MainWindow::MoveSelectedPictures(MoveCommand command) {
   }
   SyncPicture();
   if (after) SetModified(true);
+  // The selection may have moved with its pictures without a change notification.
+  UpdateControlStates();
 }
 
 void MainWindow::ReloadSelectedPictures() {
