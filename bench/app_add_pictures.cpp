@@ -22,6 +22,13 @@ std::string Folder() {
   return std::string(LUMIVO_SOURCE_DIR) + "/build/bench-corpus";
 }
 
+// Skips the benchmark, with the reason, when the folder is missing.
+bool HaveFolder(benchmark::State& state) {
+  if (QFileInfo(QString::fromStdString(Folder())).isDir()) return true;
+  state.SkipWithError(("no picture folder " + Folder()).c_str());
+  return false;
+}
+
 std::vector<std::string> ScanFolder() {
   std::vector<std::string> paths = lumivo::ScanPictureFolder(Folder(), {}, nullptr);
   lumivo::SortPicturePaths(paths);
@@ -30,10 +37,7 @@ std::vector<std::string> ScanFolder() {
 
 void BM_AddFolder(benchmark::State& state) {
   const lumivo::TemporaryProfile profile;
-  if (!QFileInfo(QString::fromStdString(Folder())).isDir()) {
-    state.SkipWithError(("no picture folder " + Folder()).c_str());
-    return;
-  }
+  if (!HaveFolder(state)) return;
   lumivo::AddPicturesOptions options;
   options.workers = int(state.range(0));
   int pictures = 0;
@@ -54,10 +58,7 @@ BENCHMARK(BM_AddFolder)
 
 void BM_ReloadAll(benchmark::State& state) {
   const lumivo::TemporaryProfile profile;
-  if (!QFileInfo(QString::fromStdString(Folder())).isDir()) {
-    state.SkipWithError(("no picture folder " + Folder()).c_str());
-    return;
-  }
+  if (!HaveFolder(state)) return;
   lumivo::Gallery gallery;
   gallery.SetHandleGridThumbs(false);
   const int pictures = lumivo::AddPictureFiles(gallery, 0, ScanFolder(), {}, nullptr);

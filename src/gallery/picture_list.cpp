@@ -1,13 +1,34 @@
 #include "gallery/picture_list.h"
 
 #include <algorithm>
-#include <functional>
-#include <numeric>
 
 #include "gallery/picture.h"
 #include "gallery/picture_list_observer.h"
 
 namespace lumivo {
+
+namespace {
+
+// Adjacent rows first..last.
+struct Run {
+  int first;
+  int last;
+};
+
+// The runs of the ascending rows, from the first to the last.
+std::vector<Run> RunsOf(const std::vector<int>& rows) {
+  std::vector<Run> runs;
+  for (const int row : rows) {
+    if (!runs.empty() && runs.back().last + 1 == row) {
+      runs.back().last = row;
+    } else {
+      runs.push_back({row, row});
+    }
+  }
+  return runs;
+}
+
+}  // namespace
 
 PictureList::PictureList() = default;
 
@@ -85,10 +106,8 @@ int PictureList::DeleteAll(const std::vector<Picture*>& pictures) {
     slot->row_ = -1;
     gone.push_back(std::move(slot));
   };
-  const auto runs =
-      std::inner_product(rows.begin() + 1, rows.end(), rows.begin(), 1, std::plus<>(),
-                         [](int row, int previous) { return row == previous + 1 ? 0 : 1; });
-  if (runs > kMaxRemovalRuns) {
+  const std::vector<Run> runs = RunsOf(rows);
+  if (static_cast<int>(runs.size()) > kMaxRemovalRuns) {
     if (observer_ != nullptr) observer_->AboutToBeReset();
     for (const int row : rows) take(row);
     std::erase(pictures_, nullptr);
@@ -96,17 +115,12 @@ int PictureList::DeleteAll(const std::vector<Picture*>& pictures) {
     if (observer_ != nullptr) observer_->Reset();
     return static_cast<int>(rows.size());
   }
-  for (std::size_t end = rows.size(); end > 0;) {
-    std::size_t begin = end - 1;
-    while (begin > 0 && rows[begin - 1] == rows[begin] - 1) --begin;
-    const int first = rows[begin];
-    const int last = rows[end - 1];
-    if (observer_ != nullptr) observer_->RowsAboutToBeRemoved(first, last);
-    for (int row = first; row <= last; ++row) take(row);
-    pictures_.erase(pictures_.begin() + first, pictures_.begin() + last + 1);
-    Renumber(first, Count());
-    if (observer_ != nullptr) observer_->RowsRemoved(first, last);
-    end = begin;
+  for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+    if (observer_ != nullptr) observer_->RowsAboutToBeRemoved(run->first, run->last);
+    for (int row = run->first; row <= run->last; ++row) take(row);
+    pictures_.erase(pictures_.begin() + run->first, pictures_.begin() + run->last + 1);
+    Renumber(run->first, Count());
+    if (observer_ != nullptr) observer_->RowsRemoved(run->first, run->last);
   }
   return static_cast<int>(rows.size());
 }
@@ -136,72 +150,52 @@ bool PictureList::MoveDown(Picture* picture) {
 }
 
 bool PictureList::MoveUp(const std::vector<Picture*>& selected) {
-  const std::vector<int> rows = SelectedRows(selected);
   bool changed = false;
-  for (std::size_t i = 0; i < rows.size();) {
-    std::size_t j = i + 1;
-    while (j < rows.size() && rows[j] == rows[j - 1] + 1) ++j;
-    if (rows[i] > 0) {
-      MoveBlock(rows[i], rows[j - 1], rows[i] - 1);
-      changed = true;
-    }
-    i = j;
+  for (const Run& run : RunsOf(SelectedRows(selected))) {
+    if (run.first == 0) continue;
+    MoveBlock(run.first, run.last, run.first - 1);
+    changed = true;
   }
   return changed;
 }
 
 bool PictureList::MoveDown(const std::vector<Picture*>& selected) {
-  const std::vector<int> rows = SelectedRows(selected);
+  const std::vector<Run> runs = RunsOf(SelectedRows(selected));
   bool changed = false;
-  for (std::size_t j = rows.size(); j > 0;) {
-    std::size_t i = j - 1;
-    while (i > 0 && rows[i - 1] == rows[i] - 1) --i;
-    if (rows[j - 1] + 1 < Count()) {
-      MoveBlock(rows[i], rows[j - 1], rows[j - 1] + 2);
-      changed = true;
-    }
-    j = i;
+  for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+    if (run->last + 1 == Count()) continue;
+    MoveBlock(run->first, run->last, run->last + 2);
+    changed = true;
   }
   return changed;
 }
 
 bool PictureList::MoveToTop(const std::vector<Picture*>& selected) {
-  const std::vector<int> rows = SelectedRows(selected);
   // Moving a run to the front shifts only the rows before it, so the rows of the later runs
   // still hold when their turn comes.
   bool changed = false;
   int placed = 0;
-  for (std::size_t i = 0; i < rows.size();) {
-    std::size_t j = i + 1;
-    while (j < rows.size() && rows[j] == rows[j - 1] + 1) ++j;
-    const int first = rows[i];
-    const int last = rows[j - 1];
-    if (first != placed) {
-      MoveBlock(first, last, placed);
+  for (const Run& run : RunsOf(SelectedRows(selected))) {
+    if (run.first != placed) {
+      MoveBlock(run.first, run.last, placed);
       changed = true;
     }
-    placed += last - first + 1;
-    i = j;
+    placed += run.last - run.first + 1;
   }
   return changed;
 }
 
 bool PictureList::MoveToBottom(const std::vector<Picture*>& selected) {
-  const std::vector<int> rows = SelectedRows(selected);
   // The mirror of MoveToTop: runs from the back, each shifting only the rows behind it.
+  const std::vector<Run> runs = RunsOf(SelectedRows(selected));
   bool changed = false;
   int free_end = Count();
-  for (std::size_t j = rows.size(); j > 0;) {
-    std::size_t i = j - 1;
-    while (i > 0 && rows[i - 1] == rows[i] - 1) --i;
-    const int first = rows[i];
-    const int last = rows[j - 1];
-    if (last + 1 != free_end) {
-      MoveBlock(first, last, free_end);
+  for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+    if (run->last + 1 != free_end) {
+      MoveBlock(run->first, run->last, free_end);
       changed = true;
     }
-    free_end -= last - first + 1;
-    j = i;
+    free_end -= run->last - run->first + 1;
   }
   return changed;
 }

@@ -19,18 +19,11 @@
 namespace lumivo {
 namespace {
 
+using test::Captions;
+
 // A gallery of `count` pictures captioned "1", "2", ... in list order.
 void Fill(Gallery& gallery, int count) {
   for (int i = 1; i <= count; ++i) gallery.AddImage()->caption = std::to_string(i);
-}
-
-std::string Captions(const Gallery& gallery) {
-  std::string out;
-  for (const Picture* picture : gallery.Images()) {
-    if (!out.empty()) out += ' ';
-    out += picture->caption.empty() ? std::string("-") : picture->caption;
-  }
-  return out;
 }
 
 class PictureListCommandsTest : public ::testing::Test {

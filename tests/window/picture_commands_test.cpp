@@ -28,6 +28,8 @@
 namespace lumivo {
 namespace {
 
+using test::Captions;
+
 // The main window with the picture list's dialogs answered from queues (nullopt: cancelled).
 class PictureCommandsWindow : public test::ScriptedMainWindow {
  public:
@@ -77,15 +79,6 @@ class CancelProgress : public QObject {
     return false;
   }
 };
-
-std::string Captions(const Gallery& gallery) {
-  std::string out;
-  for (const Picture* picture : gallery.Images()) {
-    if (!out.empty()) out += ' ';
-    out += picture->caption.empty() ? std::string("-") : picture->caption;
-  }
-  return out;
-}
 
 class PictureCommandsTest : public ::testing::Test {
  protected:
