@@ -439,11 +439,10 @@ QWidget* MainWindow::MakePictureListPanel() {
           [this] { current_picture_ = nullptr; });
   connect(grid_, &PictureGrid::selectedRowsDropped, this,
           [this](int row) { RunCommand([this, row] { MoveSelectedPicturesTo(row); }); });
-  connect(grid_, &PictureGrid::filesDropped, this,
-          [this](std::vector<std::string> paths, int row) {
-            SortPicturePaths(paths);
-            RunCommand([this, paths, row] { InsertPictureFiles(paths, row); });
-          });
+  connect(grid_, &PictureGrid::filesDropped, this, [this](std::vector<std::string> paths, int row) {
+    SortPicturePaths(paths);
+    RunCommand([this, paths, row] { InsertPictureFiles(paths, row); });
+  });
 
   auto* bottom = new QWidget(panel);
   bottom->setObjectName(QStringLiteral("PictureListBottom"));
@@ -1036,7 +1035,11 @@ void MainWindow::MoveSelectedPictures(MoveCommand command) {
 void MainWindow::ReloadSelectedPictures() {
   StorePictureFields();
   HourglassCursor hourglass;
-  if (ReloadPictures(gallery_document_->gallery(), SelectedRows())) SetModified(true);
+  if (ReloadPictures(gallery_document_->gallery(), SelectedRows())) {
+    // A file that could not be read before is tried again.
+    grid_model_->ForgetMiniThumbnails();
+    SetModified(true);
+  }
   ShowPictureFields();
 }
 

@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLineEdit>
 #include <QEvent>
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <deque>
 #include <filesystem>
@@ -20,7 +22,9 @@
 #include "gallery/gallery.h"
 #include "imaging/jpeg_codec.h"
 #include "window/gallery_document.h"
+#include "window/head_data_tab.h"
 #include "window/picture_grid.h"
+#include "window/picture_list_model.h"
 #include "window/simple_progress_dialog.h"
 #include "window/sort_images_dialog.h"
 #include "window_fixture.h"
@@ -174,6 +178,16 @@ TEST_F(PictureCommandsTest, PicturesFromTheDialogGoBehindTheLastSelectedRowSorte
   EXPECT_TRUE(window_.document().IsModified());
 }
 
+// Adding pictures leaves the head fields as the user typed them, stored or not.
+TEST_F(PictureCommandsTest, AddingKeepsUnstoredHeadFields) {
+  WriteFolderTree(root_ + "Fotos");
+  Show(1);
+  window_.HeadTab().NameEdit().setText(QStringLiteral("Noch nicht gespeichert"));
+  window_.InsertPictureFiles({root_ + "Fotos/x.JPG"}, 1);
+  EXPECT_EQ(List().Count(), 2);
+  EXPECT_EQ(window_.HeadTab().NameEdit().text(), "Noch nicht gespeichert");
+}
+
 TEST_F(PictureCommandsTest, RemovingAsksAndOnlyYesRemoves) {
   Show(10);
   window_.SelectRows({8, 9}, 9);
@@ -256,6 +270,34 @@ TEST_F(PictureCommandsTest, SortingAsksAfterTheDialogAndKeepsTheSelectedPicture)
   Trigger(MainAction::SortImages);
   EXPECT_EQ(ui_.messages.size(), 3u);
   EXPECT_FALSE(window_.document().IsModified()) << "an already sorted list is not changed";
+}
+
+// Reloading decodes nothing on the user-interface thread: the grid's workers remake the
+// mini-thumbnail, also of a file that could not be read before.
+TEST_F(PictureCommandsTest, AReloadedPictureGetsItsMiniThumbnailFromTheGrid) {
+  const std::string path = root_ + "spaeter.jpg";
+  test::WriteText(path, "noch kein JPEG");
+  auto gallery = std::make_unique<Gallery>();
+  gallery->SetHandleGridThumbs(true);
+  gallery->AddImage()->filename = path;
+  window_.galleryDocument().ReplaceContent(std::move(gallery));
+  PictureListModel& model = window_.GridModel();
+  EXPECT_TRUE(model.MiniThumbnail(0).isNull());
+  model.WaitForMiniThumbnails();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(model.MiniThumbnail(0).isNull()) << "the broken file failed";
+  EXPECT_FALSE(model.MiniThumbnailPending(0));
+
+  WriteJpegFile(Bitmap(80, 40, {200, 20, 20}), path, 90);
+  window_.SelectRows({0}, 0);
+  Trigger(MainAction::ImgReload);
+  EXPECT_FALSE(List().ImageAt(0)->MiniThumbnail);
+  QSignalSpy arrived(&model, &PictureListModel::miniThumbnailArrived);
+  EXPECT_TRUE(model.MiniThumbnail(0).isNull());
+  ASSERT_TRUE(arrived.wait());
+  ASSERT_TRUE(List().ImageAt(0)->MiniThumbnail);
+  EXPECT_EQ(List().ImageAt(0)->original_width, 80);
+  EXPECT_FALSE(model.MiniThumbnail(0).isNull());
 }
 
 TEST_F(PictureCommandsTest, ReloadingForgetsTheBuildRecordsOfTheSelectedPictures) {
