@@ -98,4 +98,19 @@ void BM_DeleteAllEveryOtherOne(benchmark::State& state) {
 }
 BENCHMARK(BM_DeleteAllEveryOtherOne)->Arg(kPictures)->Unit(benchmark::kMillisecond);
 
+// The sort is the exchange sort the sort dialog has always used: quadratic in the pictures.
+void BM_SortByCaption(benchmark::State& state) {
+  const lumivo::TemporaryProfile profile;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<lumivo::Gallery> gallery = MakeGallery(int(state.range(0)));
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(gallery->SortImages(lumivo::SortMode::Caption, false));
+    state.PauseTiming();
+    gallery.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SortByCaption)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
