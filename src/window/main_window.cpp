@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,6 +44,7 @@
 #include "window/path_settings_dialog.h"
 #include "window/picture_file_dialog.h"
 #include "window/picture_grid.h"
+#include "window/picture_list_footer.h"
 #include "window/picture_list_model.h"
 #include "window/qt_ui_services.h"
 #include "window/simple_progress_dialog.h"
@@ -430,6 +430,9 @@ QWidget* MainWindow::MakePictureListPanel() {
   connect(grid_model_, &QAbstractItemModel::rowsInserted, this, &MainWindow::UpdateControlStates);
   connect(grid_model_, &QAbstractItemModel::rowsRemoved, this, &MainWindow::UpdateControlStates);
   connect(grid_model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateControlStates);
+  // Moved rows keep their selection without a selection change; the rules depend on the rows.
+  connect(grid_model_, &QAbstractItemModel::rowsMoved, this, &MainWindow::UpdateControlStates);
+  connect(grid_model_, &QAbstractItemModel::layoutChanged, this, &MainWindow::UpdateControlStates);
   connect(grid_model_, &QAbstractItemModel::rowsAboutToBeRemoved, this,
           [this](const QModelIndex&, int first, int last) {
             const int row = gallery_document_->gallery().IndexOf(current_picture_);
@@ -444,33 +447,8 @@ QWidget* MainWindow::MakePictureListPanel() {
     RunCommand([this, paths, row] { InsertPictureFiles(paths, row); });
   });
 
-  auto* bottom = new QWidget(panel);
-  bottom->setObjectName(QStringLiteral("PictureListBottom"));
-  bottom->setFixedHeight(34);
-  auto* bottom_layout = new QHBoxLayout(bottom);
-  bottom_layout->setContentsMargins(4, 0, 4, 0);
-  const auto count_label = [bottom](const QString& name) {
-    auto* label = new QLabel(QStringLiteral("----"), bottom);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
-    return label;
-  };
-  picture_count_label_ = count_label(QStringLiteral("PictureCount"));
-  selected_count_label_ = count_label(QStringLiteral("SelectedCount"));
-  bottom_layout->addWidget(new QLabel(tr("Bilder:"), bottom));
-  bottom_layout->addWidget(picture_count_label_);
-  bottom_layout->addSpacing(8);
-  bottom_layout->addWidget(new QLabel(tr("Selektiert:"), bottom));
-  bottom_layout->addWidget(selected_count_label_);
-  bottom_layout->addSpacing(4);
-  bottom_layout->addStretch(1);
-  handle_gridthumbs_box_ = new QCheckBox(tr("Thumbs erstellen und anzeigen"), bottom);
-  handle_gridthumbs_box_->setObjectName(QStringLiteral("HandleGridThumbs"));
-  handle_gridthumbs_box_->setToolTip(
-      tr("Wirkt sich nicht auf die Erstellung der Index-Seiten aus"));
-  bottom_layout->addWidget(handle_gridthumbs_box_);
-  connect(handle_gridthumbs_box_, &QCheckBox::clicked, this, [this](bool checked) {
+  footer_ = new PictureListFooter(panel);
+  connect(&footer_->ThumbsBox(), &QCheckBox::clicked, this, [this](bool checked) {
     RunCommand([this, checked] { ChangeHandleGridThumbs(checked); });
   });
 
@@ -479,7 +457,7 @@ QWidget* MainWindow::MakePictureListPanel() {
   layout->setSpacing(0);
   layout->addLayout(tools);
   layout->addWidget(grid_, 1);
-  layout->addWidget(bottom);
+  layout->addWidget(footer_);
   return panel;
 }
 
@@ -494,7 +472,9 @@ std::vector<int> MainWindow::SelectedRows() const {
   return rows;
 }
 
-void MainWindow::SelectRows(const std::vector<int>& rows, int current_row) {
+void MainWindow::SelectRows(const std::vector<int>& wanted, int current_row) {
+  std::vector<int> rows = wanted;
+  std::sort(rows.begin(), rows.end());
   const int count = grid_model_->rowCount();
   const int last_column = PictureListModel::ColumnCount - 1;
   QItemSelection selection;
@@ -522,8 +502,13 @@ void MainWindow::SelectRows(const std::vector<int>& rows, int current_row) {
 void MainWindow::PickCurrentPicture() {
   current_picture_ = nullptr;
   if (reorganising_ > 0) return;
-  const QModelIndexList rows = grid_->selectionModel()->selectedRows();
-  if (rows.size() == 1) current_picture_ = grid_model_->PictureAt(rows.front().row());
+  // Looks at the selection's ranges only, so that a selection of every row costs no walk.
+  int only_row = -1;
+  for (const QItemSelectionRange& range : grid_->selectionModel()->selection()) {
+    if (range.top() != range.bottom() || (only_row >= 0 && only_row != range.top())) return;
+    only_row = range.top();
+  }
+  current_picture_ = grid_model_->PictureAt(only_row);
 }
 
 // The picture tabs fill the controls' way into the picture; until then nothing is stored.
@@ -532,6 +517,12 @@ void MainWindow::StorePictureFields() {}
 void MainWindow::SyncPicture() {
   StorePictureFields();
   ShowPictureFields();
+}
+
+void MainWindow::ReloadGridRows() {
+  grid_model_->ForgetMiniThumbnails();
+  grid_->viewport()->update();
+  UpdateControlStates();
 }
 
 void MainWindow::GridSelectionChanged() {
@@ -591,18 +582,19 @@ void MainWindow::ChangeHandleGridThumbs(bool checked) {
   const auto set_box = [this](bool on) {
     const bool was_updating = Updating();
     SetUpdating(true);
-    handle_gridthumbs_box_->setChecked(on);
+    footer_->ThumbsBox().setChecked(on);
     SetUpdating(was_updating);
   };
-  constexpr MessageFlags kQuestion{MessageButtons::YesNoCancel, MessageIcon::Warning, 1};
+  const auto ask = [](const QString& question) {
+    return AppMessageBox(question.toStdString(),
+                         {MessageButtons::YesNoCancel, MessageIcon::Warning, 1}) == ButtonCode::Yes;
+  };
+  const QString go_on = QStringLiteral("\r\n\r\n") + tr("Möchten Sie fortfahren?");
   if (!checked) {
-    const std::string question =
-        tr("Dies wird die Anzeige der Thumbnails in der Bilderliste abschalten und alle bisher "
-           "erzeugten Thumbnails verwerfen. (Es hat keine Auswirkungen auf die erstellten "
-           "Übersichts-Seiten.)")
-            .toStdString() +
-        "\r\n\r\n" + tr("Möchten Sie fortfahren?").toStdString();
-    if (AppMessageBox(question, kQuestion) != ButtonCode::Yes) {
+    if (!ask(tr("Dies wird die Anzeige der Thumbnails in der Bilderliste abschalten und alle "
+                "bisher erzeugten Thumbnails verwerfen. (Es hat keine Auswirkungen auf die "
+                "erstellten Übersichts-Seiten.)") +
+             go_on)) {
       set_box(true);
       return;
     }
@@ -612,22 +604,15 @@ void MainWindow::ChangeHandleGridThumbs(bool checked) {
     SetModified(true);
     return;
   }
-  const std::string question =
-      tr("Dies wird die Anzeige der Thumbnails in der Bilderliste wieder aktivieren. ")
-          .toStdString() +
-      "\r\n\r\n" + tr("Möchten Sie fortfahren?").toStdString();
-  if (AppMessageBox(question, kQuestion) != ButtonCode::Yes) {
+  if (!ask(tr("Dies wird die Anzeige der Thumbnails in der Bilderliste wieder aktivieren. ") +
+           go_on)) {
     set_box(false);
     return;
   }
   gallery.SetHandleGridThumbs(true);
   grid_->SetThumbColumnVisible(true);
   SetModified(true);
-  if (AppMessageBox(tr("Möchten Sie die Thumbnails für alle Bilder wieder neu erstellen lassen?")
-                        .toStdString(),
-                    kQuestion) != ButtonCode::Yes) {
-    return;
-  }
+  if (!ask(tr("Möchten Sie die Thumbnails für alle Bilder wieder neu erstellen lassen?"))) return;
   SettingsSnapshot settings(Profile());
   const ImagingOptions options = ReadImagingOptions(settings);
   HourglassCursor hourglass;
@@ -669,7 +654,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
   if (widget == nullptr || widget->window() != this || modifiers != Qt::ControlModifier ||
       (key->key() != Qt::Key_Up && key->key() != Qt::Key_Down) ||
-      pages_->currentWidget() != pictures_page_ || grid_->hasFocus() ||
+      pages_->currentWidget() != pictures_page_ || widget == grid_ || grid_->isAncestorOf(widget) ||
       grid_->selectionModel()->selectedRows().size() != 1) {
     return DocumentWindow::eventFilter(watched, event);
   }
@@ -707,7 +692,7 @@ void MainWindow::GalleryToControls() {
   try {
     head_tab_->ShowForm(form);
     templates_tab_->ShowForm(form);
-    handle_gridthumbs_box_->setChecked(gallery_document_->gallery().handle_gridthumbs);
+    footer_->ThumbsBox().setChecked(gallery_document_->gallery().handle_gridthumbs);
     grid_->SetThumbColumnVisible(gallery_document_->gallery().handle_gridthumbs);
     grid_->viewport()->update();
   } catch (...) {
@@ -744,8 +729,7 @@ void MainWindow::UpdateControlStates() {
     if (!IsActionOfLaterPart(id)) Action(id)->setEnabled(enabled);
   }
   sort_button_->setEnabled(states.sort_button && Action(MainAction::SortImages)->isEnabled());
-  picture_count_label_->setText(QString::number(states.picture_count));
-  selected_count_label_->setText(QString::number(states.selected_count));
+  footer_->SetCounts(states.picture_count, states.selected_count);
 }
 
 QStringList MainWindow::FileFilters() const {
@@ -949,7 +933,7 @@ void MainWindow::ConnectPictureListCommands() {
       {MainAction::ReadDir, &MainWindow::ReadFolderFromDialog},
       {MainAction::ImgDelete, &MainWindow::RemoveSelectedPictures},
       {MainAction::ImgReload, &MainWindow::ReloadSelectedPictures},
-      {MainAction::RefreshGrid, &MainWindow::RefreshGrid},
+      {MainAction::RefreshGrid, &MainWindow::ReloadGridRows},
       {MainAction::SortImages, &MainWindow::SortPicturesFromDialog}};
   for (const auto& [id, command] : commands) {
     connect(Action(id), &QAction::triggered, this,
@@ -1043,12 +1027,6 @@ void MainWindow::ReloadSelectedPictures() {
   ShowPictureFields();
 }
 
-void MainWindow::RefreshGrid() {
-  grid_model_->ForgetMiniThumbnails();
-  grid_->viewport()->update();
-  UpdateControlStates();
-}
-
 void MainWindow::SortPicturesFromDialog() {
   if (const std::optional<SortChoice> choice = ChooseSortOrder()) {
     SortPictures(choice->mode, choice->ascending);
@@ -1067,7 +1045,7 @@ void MainWindow::SortPictures(SortMode mode, bool ascending) {
     changed = gallery_document_->gallery().SortImages(mode, ascending);
   }
   if (changed) SetModified(true);
-  RefreshGrid();
+  ReloadGridRows();
   ShowPictureFields();
 }
 
@@ -1131,6 +1109,14 @@ void MainWindow::FocusField(BuildField field) {
 void MainWindow::SetMainWindowEnabled(bool enabled) { setEnabled(enabled); }
 
 BuildOutcome MainWindow::BuildWithProgress(Gallery& gallery, BuildMode mode) {
+  grid_model_->PauseMiniThumbnails();
+  struct Resume {
+    MainWindow& window;
+    ~Resume() {
+      window.grid_model_->ResumeMiniThumbnails();
+      window.grid_->viewport()->update();
+    }
+  } resume{*this};
   return build_runner_->Run(this, gallery, mode, ReadBuildOptions(Profile()));
 }
 

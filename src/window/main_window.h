@@ -14,8 +14,6 @@
 #include "window/sort_images_dialog.h"
 #include "window/templates_tab.h"
 
-class QCheckBox;
-class QLabel;
 class QSplitter;
 class QTabWidget;
 class QToolButton;
@@ -27,6 +25,7 @@ class GalleryDocument;
 class HeadDataTab;
 class Picture;
 class PictureGrid;
+class PictureListFooter;
 class PictureListModel;
 
 // The main window's commands beyond those of the document window, in the order of their table.
@@ -117,6 +116,9 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   void SyncPicture();
   // The picture list's part of the enabling rules.
   PictureSelection Selection() const;
+  // The grid shown anew: every row repainted, mini-thumbnails that failed to load asked for
+  // again. (The rows always follow the list by themselves.)
+  void ReloadGridRows();
   // Inserts pictures for the picture files among `paths`, in their order, before `row` (the
   // list's length: behind the last). They are made on worker threads under the small progress
   // window with the main window disabled; a cancel keeps the pictures made before it. The new
@@ -178,8 +180,6 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   void MoveSelectedPictures(MoveCommand command);
   // "Aktualisieren" of the selected pictures; their mini-thumbnails are remade by the grid.
   void ReloadSelectedPictures();
-  // F5: the grid shown afresh; mini-thumbnails that failed are tried again.
-  void RefreshGrid();
   // "Sortieren...": the sort dialog, then SortPictures.
   void SortPicturesFromDialog();
   // Asks "Bilder umsortieren?"; on Yes sorts the list (the selection follows its pictures).
@@ -269,9 +269,7 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   PictureListModel* grid_model_;
   PictureGrid* grid_;
   QToolButton* sort_button_ = nullptr;
-  QLabel* picture_count_label_;
-  QLabel* selected_count_label_;
-  QCheckBox* handle_gridthumbs_box_;
+  PictureListFooter* footer_;
   Picture* current_picture_ = nullptr;
   int reorganising_ = 0;
   bool sizes_restored_ = false;

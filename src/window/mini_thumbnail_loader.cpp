@@ -24,18 +24,22 @@ MiniThumbnailLoader::~MiniThumbnailLoader() {
 
 void MiniThumbnailLoader::Request(const void* key, const std::string& path, int rotate) {
   std::lock_guard lock(queue_mutex_);
-  if (pending_.contains(key)) {
+  const auto pending = pending_.find(key);
+  if (pending != pending_.end()) {
     const auto queued = std::find_if(queue_.begin(), queue_.end(),
                                      [key](const Job& job) { return job.key == key; });
-    if (queued != queue_.end()) {
-      Job job = std::move(*queued);
-      queue_.erase(queued);
-      queue_.push_back(std::move(job));
+    if (pending->second.path == path && pending->second.rotate == rotate) {
+      if (queued != queue_.end()) {
+        Job job = std::move(*queued);
+        queue_.erase(queued);
+        queue_.push_back(std::move(job));
+      }
+      return;
     }
-    return;
+    if (queued != queue_.end()) queue_.erase(queued);
   }
   const std::uint64_t ticket = next_ticket_++;
-  pending_[key] = ticket;
+  pending_[key] = {ticket, path, rotate};
   queue_.push_back({key, ticket, path, rotate, options_});
   if (queue_.size() > kMaxQueued) {
     pending_.erase(queue_.front().key);
@@ -93,7 +97,7 @@ void MiniThumbnailLoader::RunOneJob() {
 void MiniThumbnailLoader::Deliver(const void* key, std::uint64_t ticket,
                                   LoadedMiniThumbnail&& loaded) {
   const auto pending = pending_.find(key);
-  if (pending == pending_.end() || pending->second != ticket) return;
+  if (pending == pending_.end() || pending->second.ticket != ticket) return;
   pending_.erase(pending);
   delivery_(key, std::move(loaded));
 }

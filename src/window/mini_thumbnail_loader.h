@@ -47,8 +47,10 @@ class MiniThumbnailLoader : public QObject {
   // Read on the GUI thread; used by requests made from now on.
   void SetOptions(const ImagingOptions& options) { options_ = options; }
 
-  // Asks for the mini-thumbnail of the file `path` turned by `rotate` degrees. A key that is
-  // already waiting moves to the front of the queue; one being decoded is not asked twice.
+  // Asks for the mini-thumbnail of the file `path` turned by `rotate` degrees. A key already
+  // asked for with the same file and rotation moves to the front of the queue when it waits,
+  // and is not asked twice when it is being decoded; with another file or rotation, the new
+  // request replaces the old one.
   void Request(const void* key, const std::string& path, int rotate);
   bool IsPending(const void* key) const { return pending_.contains(key); }
   void Forget(const void* key);
@@ -72,8 +74,13 @@ class MiniThumbnailLoader : public QObject {
   Delivery delivery_;
   ImagingOptions options_;
   std::uint64_t next_ticket_ = 1;
-  // Keys asked for and not yet delivered or forgotten, with the ticket of their request.
-  std::unordered_map<const void*, std::uint64_t> pending_;
+  struct Pending {
+    std::uint64_t ticket;
+    std::string path;
+    int rotate;
+  };
+  // Keys asked for and not yet delivered or forgotten.
+  std::unordered_map<const void*, Pending> pending_;
   std::mutex queue_mutex_;
   std::deque<Job> queue_;  // the newest at the back
   QThreadPool pool_;

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTextOption>
 #include <QUrl>
 
 #include "imaging/mini_thumbnail.h"
@@ -63,11 +64,16 @@ class PictureCellDelegate : public QStyledItemDelegate {
         }
         break;
       }
-      default:
+      default: {
+        // Wrapped at blanks, and inside a word only where it is wider than the cell (a long
+        // file name), so that no part of a name is cut off at the right.
+        QTextOption text_option(Qt::AlignLeft | Qt::AlignTop);
+        text_option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         painter->setClipRect(cell);
-        painter->drawText(cell.adjusted(2, 2, -2, -2),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, index.data().toString());
+        painter->drawText(QRectF(cell.adjusted(2, 2, -2, -2)), index.data().toString(),
+                          text_option);
         break;
+      }
     }
     painter->restore();
   }
@@ -191,33 +197,28 @@ int PictureGrid::DropRow(const QPoint& pos) const {
   return pos.y() > rect.center().y() ? row + 1 : row;
 }
 
-bool PictureGrid::AcceptsDrag(const QDropEvent& event) const {
-  return event.source() == this || (event.source() == nullptr && event.mimeData()->hasUrls());
+bool PictureGrid::RefuseDrag(QDropEvent& event) const {
+  if (event.source() == this || (event.source() == nullptr && event.mimeData()->hasUrls())) {
+    return false;
+  }
+  event.ignore();
+  return true;
 }
 
 void PictureGrid::dragEnterEvent(QDragEnterEvent* event) {
-  if (!AcceptsDrag(*event)) {
-    event->ignore();
-    return;
-  }
+  if (RefuseDrag(*event)) return;
   QTableView::dragEnterEvent(event);
   event->acceptProposedAction();
 }
 
 void PictureGrid::dragMoveEvent(QDragMoveEvent* event) {
-  if (!AcceptsDrag(*event)) {
-    event->ignore();
-    return;
-  }
+  if (RefuseDrag(*event)) return;
   QTableView::dragMoveEvent(event);
   event->acceptProposedAction();
 }
 
 void PictureGrid::dropEvent(QDropEvent* event) {
-  if (!AcceptsDrag(*event)) {
-    event->ignore();
-    return;
-  }
+  if (RefuseDrag(*event)) return;
   const int row = DropRow(event->position().toPoint());
   // The rows are moved by the list itself; the copy action keeps the view from removing the
   // dragged rows afterwards, as it does after a move between models.

@@ -70,7 +70,8 @@ class PictureGrid : public QTableView {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  bool AcceptsDrag(const QDropEvent& event) const;
+  // Ignores a drag that is neither rows of this grid nor files; answers whether it did.
+  bool RefuseDrag(QDropEvent& event) const;
 
   PictureListModel& model_;
   PictureGridActions actions_;

@@ -92,6 +92,7 @@ QPixmap PictureListModel::MiniThumbnail(int row) {
     pixmaps_.insert(picture, new CachedPixmap{bitmap, pixmap});
     return pixmap;
   }
+  if (paused_ > 0) return {};
   const auto failed = failed_.find(picture);
   if (failed != failed_.end() && failed->second.first == picture->filename &&
       failed->second.second == picture->rotate) {
@@ -119,7 +120,7 @@ void PictureListModel::ForgetMiniThumbnails() {
 }
 
 void PictureListModel::ApplyLoaded(const void* key, LoadedMiniThumbnail&& loaded) {
-  if (Detached() || !document_) return;
+  if (Detached() || paused_ > 0 || !document_) return;
   Gallery& gallery = List();
   // The key was not forgotten, so the picture is still in the list.
   Picture* picture = gallery.ImageAt(gallery.IndexOf(static_cast<const Picture*>(key)));
@@ -148,6 +149,14 @@ void PictureListModel::ForgetRows(int first, int last) {
     pixmaps_.remove(picture);
     failed_.erase(picture);
   }
+}
+
+void PictureListModel::PauseMiniThumbnails() {
+  if (paused_++ == 0) loader_->ForgetAll();
+}
+
+void PictureListModel::ResumeMiniThumbnails() {
+  if (paused_ > 0) --paused_;
 }
 
 void PictureListModel::Detach() {

@@ -67,6 +67,12 @@ class PictureListModel : public QAbstractTableModel, private PictureListObserver
   // as a whole).
   void ForgetMiniThumbnails();
 
+  // While paused (a build runs on a worker thread and writes the pictures' size records), no
+  // mini-thumbnail is asked for and results that arrive are dropped; they are asked for again
+  // when the rows are painted after Resume. Nested calls count.
+  void PauseMiniThumbnails();
+  void ResumeMiniThumbnails();
+
   // While detached, the model shows no rows and does not hear the list, so that a worker
   // thread may change it; Attach shows the list anew (a reset). Nested calls count.
   void Detach();
@@ -103,6 +109,7 @@ class PictureListModel : public QAbstractTableModel, private PictureListObserver
 
   QPointer<GalleryDocument> document_;
   int detached_ = 0;
+  int paused_ = 0;
   MiniThumbnailLoader* loader_;
   QCache<const Picture*, CachedPixmap> pixmaps_{kPixmapCacheSize};
   // Pictures whose file could not be read, with the file name and rotation that failed.

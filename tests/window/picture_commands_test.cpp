@@ -2,15 +2,14 @@
 
 #include <QAction>
 #include <QDir>
-#include <QLineEdit>
 #include <QEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -33,37 +32,6 @@ namespace lumivo {
 namespace {
 
 using test::Captions;
-
-// The main window with the picture list's dialogs answered from queues (nullopt: cancelled).
-class PictureCommandsWindow : public test::ScriptedMainWindow {
- public:
-  std::deque<std::optional<std::vector<std::string>>> picture_answers;
-  std::deque<std::optional<std::string>> picture_folder_answers;
-  std::deque<std::optional<SortChoice>> sort_answers;
-
- protected:
-  std::optional<std::vector<std::string>> ChoosePictureFiles(const std::string& folder) override {
-    dialog_log.push_back("pictures " + folder);
-    return Next(picture_answers);
-  }
-  std::optional<std::string> ChoosePictureFolder(const std::string& folder) override {
-    dialog_log.push_back("picture folder " + folder);
-    return Next(picture_folder_answers);
-  }
-  std::optional<SortChoice> ChooseSortOrder() override {
-    dialog_log.push_back("sort");
-    return Next(sort_answers);
-  }
-
- private:
-  template <typename T>
-  static std::optional<T> Next(std::deque<std::optional<T>>& answers) {
-    if (answers.empty()) return std::nullopt;
-    std::optional<T> answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-};
 
 // Presses "Abbrechen" of the small progress window as soon as it is shown, before the work
 // behind it starts, so that the cancel is seen at the work's first report.
@@ -123,7 +91,7 @@ class PictureCommandsTest : public ::testing::Test {
   test::ScriptedUi ui_;
   QTemporaryDir dir_;
   std::string root_;
-  PictureCommandsWindow window_;
+  test::ScriptedMainWindow window_;
 };
 
 TEST_F(PictureCommandsTest, AFolderTreeIsReadBehindTheSelectionAsTheFileSystemSpellsIt) {

@@ -3,8 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QAction>
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +26,11 @@
 #include "foundation/settings_store.h"
 #include "gallery/gallery.h"
 #include "gallery/picture.h"
+#include "imaging/jpeg_codec.h"
+#include "imaging/mini_thumbnail.h"
+#include "support/sample_gallery.h"
 #include "window/gallery_document.h"
+#include "window/picture_list_footer.h"
 #include "window/picture_list_model.h"
 #include "window_fixture.h"
 
@@ -54,12 +71,53 @@ class PictureGridTest : public ::testing::Test {
   void SetUp() override { Profile().PutBool("General\rShow Welcome Window\r1", false); }
 
   // The window over a gallery of `count` pictures.
-  void Show(int count) { window_.galleryDocument().ReplaceContent(GalleryOf(count)); }
+  void Show(int count) {
+    window_.galleryDocument().ReplaceContent(GalleryOf(count));
+    window_.Pages().setCurrentWidget(&window_.PicturesPage());
+  }
   Gallery& List() { return window_.galleryDocument().gallery(); }
   PictureListModel& Model() { return window_.GridModel(); }
 
+  // A gallery of `count` real JPEG files of different sizes in the temporary folder, without
+  // mini-thumbnails.
+  void ShowRealPictures(int count) {
+    auto gallery = std::make_unique<Gallery>();
+    for (int i = 0; i < count; ++i) {
+      const std::string path = dir_.path().toStdString() + "/f" + std::to_string(i) + ".jpg";
+      WriteJpegFile(test::SamplePicture(120 + 10 * i, 90, i), path, 90);
+      Picture* picture = gallery->AddImage();
+      picture->filename = path;
+      picture->caption = "f" + std::to_string(i);
+    }
+    window_.galleryDocument().ReplaceContent(std::move(gallery));
+    window_.Pages().setCurrentWidget(&window_.PicturesPage());
+    window_.SetModified(false);
+  }
+
+  // The window shown with the picture list in front, its start-up done (which begins a new
+  // gallery).
+  void ShowPicturesTab() {
+    window_.SetStartupArguments({});
+    QSignalSpy handled(&window_, &DocumentWindow::startupHandled);
+    window_.show();
+    ASSERT_TRUE(handled.wait());
+    window_.Pages().setCurrentWidget(&window_.PicturesPage());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  }
+
+  QCheckBox& ThumbsBox() {
+    return *window_.PictureListPanel().findChild<QCheckBox*>(QStringLiteral("HandleGridThumbs"));
+  }
+
+  int MiniThumbnailCount() {
+    int count = 0;
+    for (const Picture* picture : List().Images()) count += picture->MiniThumbnail ? 1 : 0;
+    return count;
+  }
+
   TemporaryProfile profile_;
   test::ScriptedUi ui_;
+  QTemporaryDir dir_;
   ScriptedMainWindow window_;
 };
 
@@ -128,9 +186,332 @@ TEST_F(PictureGridTest, SelectingRowsPicksTheCurrentPictureOnlyForOneRow) {
   List().Delete(List().ImageAt(3));
   EXPECT_EQ(window_.CurrentPicture(), nullptr);
 
+  // The selection follows moved rows, and the enabling rules with it.
+  window_.SelectRows({1}, 1);
+  ASSERT_TRUE(List().MoveUp(List().ImageAt(1)));
+  EXPECT_EQ(window_.SelectedRows(), std::vector<int>{0});
+  EXPECT_EQ(window_.Selection().selected_rows, std::vector<int>{0});
+
   window_.SelectRows({}, -1);
   EXPECT_TRUE(window_.SelectedRows().empty());
   EXPECT_EQ(window_.CurrentPicture(), nullptr);
+}
+
+TEST_F(PictureGridTest, MiniThumbnailsOfVisibleRowsArriveFromWorkerThreads) {
+  ShowPicturesTab();
+  ShowRealPictures(4);
+  QSignalSpy arrived(&Model(), &PictureListModel::miniThumbnailArrived);
+  // Painting only asks: the rows show their empty cells while the workers decode.
+  window_.Grid().viewport()->repaint();
+  EXPECT_EQ(MiniThumbnailCount(), 0);
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_TRUE(Model().MiniThumbnailPending(row)) << row;
+    EXPECT_TRUE(Model().MiniThumbnail(row).isNull()) << row;
+  }
+  while (arrived.count() < 4) ASSERT_TRUE(arrived.wait());
+  ASSERT_EQ(MiniThumbnailCount(), 4);
+
+  // The same result as making the mini-thumbnail in the picture itself.
+  Picture reference(&List());
+  reference.filename = List().ImageAt(2)->filename;
+  reference.MakeMiniThumbnail({});
+  const Picture& made = *List().ImageAt(2);
+  EXPECT_EQ(made.original_width, reference.original_width);
+  EXPECT_EQ(made.original_height, reference.original_height);
+  ASSERT_EQ(made.MiniThumbnail->size_bytes(), reference.MiniThumbnail->size_bytes());
+  EXPECT_EQ(std::memcmp(made.MiniThumbnail->data(), reference.MiniThumbnail->data(),
+                        made.MiniThumbnail->size_bytes()),
+            0);
+  const QPixmap pixmap = Model().MiniThumbnail(2);
+  EXPECT_EQ(pixmap.width(), made.MiniThumbnail->width());
+  EXPECT_EQ(pixmap.height(), made.MiniThumbnail->height());
+}
+
+TEST_F(PictureGridTest, LateResultsOfRemovedOrChangedPicturesAreDropped) {
+  ShowPicturesTab();
+  ShowRealPictures(4);
+  window_.Grid().viewport()->repaint();
+  // While the workers decode: two pictures go, one gets another file.
+  List().Delete(List().ImageAt(0));
+  List().Delete(List().ImageAt(0));
+  List().ImageAt(1)->filename = dir_.path().toStdString() + "/missing.jpg";
+  Model().WaitForMiniThumbnails();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(List().Count(), 2);
+  EXPECT_NE(List().ImageAt(0)->MiniThumbnail, nullptr);
+  EXPECT_EQ(List().ImageAt(1)->MiniThumbnail, nullptr);
+
+  // A picture that cannot be read is not asked for again on every repaint.
+  test::WriteAll(dir_.path().toStdString() + "/broken.jpg", "no picture");
+  List().ImageAt(1)->filename = dir_.path().toStdString() + "/broken.jpg";
+  List().NotifyChanged(1);
+  EXPECT_TRUE(Model().MiniThumbnail(1).isNull());
+  Model().WaitForMiniThumbnails();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Model().MiniThumbnail(1).isNull());
+  EXPECT_FALSE(Model().MiniThumbnailPending(1));
+  EXPECT_EQ(List().ImageAt(1)->MiniThumbnail, nullptr);
+}
+
+TEST_F(PictureGridTest, NoMiniThumbnailIsMadeWhilePaused) {
+  ShowPicturesTab();
+  ShowRealPictures(2);
+  Model().PauseMiniThumbnails();
+  window_.Grid().viewport()->repaint();
+  EXPECT_FALSE(Model().MiniThumbnailPending(0));
+  Model().ResumeMiniThumbnails();
+  window_.Grid().viewport()->repaint();
+  EXPECT_TRUE(Model().MiniThumbnailPending(0) || List().ImageAt(0)->MiniThumbnail);
+}
+
+TEST_F(PictureGridTest, KeysInTheGridRunTheirCommandsAndTypedCharactersGoOn) {
+  ShowPicturesTab();
+  Show(3);
+  PictureGrid& grid = window_.Grid();
+  struct Case {
+    MainAction action;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Case cases[] = {{MainAction::ImgMoveUp, Qt::Key_Up, Qt::ControlModifier},
+                        {MainAction::ImgMoveDown, Qt::Key_Down, Qt::ControlModifier},
+                        {MainAction::ImgNew, Qt::Key_Insert, Qt::NoModifier},
+                        {MainAction::ImgDelete, Qt::Key_Delete, Qt::NoModifier}};
+  for (const Case& test_case : cases) {
+    QAction* action = window_.Action(test_case.action);
+    action->setEnabled(true);
+    QSignalSpy triggered(action, &QAction::triggered);
+    QTest::keyClick(&grid, test_case.key, test_case.modifiers);
+    EXPECT_EQ(triggered.count(), 1) << action->objectName().toStdString();
+  }
+
+  QSignalSpy typed(&grid, &PictureGrid::characterTyped);
+  QTest::keyClick(&grid, 'B');
+  QTest::keyClick(&grid, Qt::Key_Space);
+  QKeyEvent umlaut(QEvent::KeyPress, Qt::Key_Adiaeresis, Qt::NoModifier, QStringLiteral("ä"));
+  QCoreApplication::sendEvent(&grid, &umlaut);
+  ASSERT_EQ(typed.count(), 2);
+  EXPECT_EQ(typed[0][0].toString(), "B");
+  EXPECT_EQ(typed[1][0].toString(), QStringLiteral("ä"));
+
+  QAction* preview = window_.Action(MainAction::ImgPreview);
+  preview->setEnabled(true);
+  QSignalSpy previewed(preview, &QAction::triggered);
+  const QRect cell = grid.visualRect(Model().index(1, PictureListModel::Caption));
+  QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(previewed.count(), 1);
+}
+
+TEST_F(PictureGridTest, CtrlUpAndDownOutsideTheGridStepTheSingleSelection) {
+  auto* edit = new QLineEdit(&window_.PictureArea());
+  ShowPicturesTab();
+  Show(3);
+  window_.SelectRows({1}, 1);
+  QTest::keyClick(edit, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(window_.SelectedRows(), std::vector<int>{2});
+  EXPECT_EQ(window_.CurrentPicture(), List().ImageAt(2));
+  // At the last row nothing moves, and the key does nothing else.
+  QTest::keyClick(edit, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(window_.SelectedRows(), std::vector<int>{2});
+  QTest::keyClick(edit, Qt::Key_Up, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(window_.SelectedRows(), std::vector<int>{0});
+  EXPECT_EQ(window_.Grid().currentIndex().row(), 0);
+  // With several rows selected the keys do not step.
+  window_.SelectRows({0, 1}, 1);
+  QTest::keyClick(edit, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(window_.SelectedRows(), (std::vector<int>{0, 1}));
+}
+
+TEST_F(PictureGridTest, DraggedRowsMoveAsTheMoveCommandsMoveThem) {
+  struct Case {
+    std::vector<int> selected;
+    int drop_row;
+    std::vector<std::string> order;
+    std::vector<int> selected_after;
+  };
+  const Case cases[] = {
+      {{1, 4}, 0, {"p1", "p4", "p0", "p2", "p3", "p5"}, {0, 1}},
+      {{0, 1}, 4, {"p2", "p3", "p0", "p1", "p4", "p5"}, {2, 3}},
+      {{2}, 6, {"p0", "p1", "p3", "p4", "p5", "p2"}, {5}},
+      {{2, 3}, 3, {"p0", "p1", "p2", "p3", "p4", "p5"}, {2, 3}},
+  };
+  for (const Case& test_case : cases) {
+    Show(6);
+    window_.SetModified(false);
+    window_.SelectRows(test_case.selected, test_case.selected.front());
+    window_.MoveSelectedPicturesTo(test_case.drop_row);
+    EXPECT_EQ(ListCaptions(List()), test_case.order) << test_case.drop_row;
+    EXPECT_EQ(window_.SelectedRows(), test_case.selected_after) << test_case.drop_row;
+    EXPECT_EQ(window_.galleryDocument().IsModified(),
+              test_case.order != ListCaptions(*GalleryOf(6)));
+  }
+}
+
+TEST_F(PictureGridTest, FilesDroppedOntoTheGridAreAdded) {
+  ShowPicturesTab();
+  ShowRealPictures(2);
+  const std::string added = dir_.path().toStdString() + "/added.jpg";
+  WriteJpegFile(test::SamplePicture(40, 30, 9), added, 90);
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(added)),
+                QUrl::fromLocalFile(dir_.path() + "/notes.txt")});
+  PictureGrid& grid = window_.Grid();
+  const QPoint below_rows(10, grid.viewport()->height() - 2);
+  EXPECT_EQ(grid.DropRow(below_rows), 2);
+  QDragEnterEvent enter(below_rows, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(grid.viewport(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(below_rows, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QSignalSpy dropped(&grid, &PictureGrid::filesDropped);
+  QCoreApplication::sendEvent(grid.viewport(), &drop);
+  EXPECT_EQ(dropped.count(), 1);
+  ASSERT_EQ(List().Count(), 3);
+  EXPECT_EQ(List().ImageAt(2)->filename, added);
+  EXPECT_EQ(Model().rowCount(), 3);
+}
+
+TEST_F(PictureGridTest, SwitchingTheMiniThumbnailsOffAsksFirst) {
+  ShowPicturesTab();
+  ShowRealPictures(3);
+  for (Picture* picture : List().Images()) picture->MakeMiniThumbnail({});
+  ASSERT_TRUE(ThumbsBox().isChecked());
+
+  ui_.answers = {ButtonCode::No};
+  ThumbsBox().click();
+  EXPECT_TRUE(ThumbsBox().isChecked());
+  EXPECT_EQ(MiniThumbnailCount(), 3);
+  EXPECT_TRUE(List().handle_gridthumbs);
+  EXPECT_FALSE(window_.galleryDocument().IsModified());
+  EXPECT_FALSE(window_.Grid().isColumnHidden(PictureListModel::Thumb));
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0],
+            "Dies wird die Anzeige der Thumbnails in der Bilderliste abschalten und alle bisher "
+            "erzeugten Thumbnails verwerfen. (Es hat keine Auswirkungen auf die erstellten "
+            "Übersichts-Seiten.)\r\n\r\nMöchten Sie fortfahren?");
+
+  ui_.answers = {ButtonCode::Yes};
+  ThumbsBox().click();
+  EXPECT_FALSE(ThumbsBox().isChecked());
+  EXPECT_EQ(MiniThumbnailCount(), 0);
+  EXPECT_FALSE(List().handle_gridthumbs);
+  EXPECT_TRUE(window_.galleryDocument().IsModified());
+  EXPECT_TRUE(window_.Grid().isColumnHidden(PictureListModel::Thumb));
+  // Painting asks for nothing while the thumbnails are off.
+  window_.Grid().viewport()->repaint();
+  EXPECT_FALSE(Model().MiniThumbnailPending(0));
+}
+
+TEST_F(PictureGridTest, SwitchingTheMiniThumbnailsOnAsksTwice) {
+  ShowPicturesTab();
+  ShowRealPictures(3);
+  List().SetHandleGridThumbs(false);
+  window_.GalleryToControls();
+  ASSERT_FALSE(ThumbsBox().isChecked());
+  ASSERT_TRUE(window_.Grid().isColumnHidden(PictureListModel::Thumb));
+
+  ui_.answers = {ButtonCode::Cancel};
+  ThumbsBox().click();
+  EXPECT_FALSE(ThumbsBox().isChecked());
+  EXPECT_FALSE(List().handle_gridthumbs);
+  EXPECT_FALSE(window_.galleryDocument().IsModified());
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0],
+            "Dies wird die Anzeige der Thumbnails in der Bilderliste wieder aktivieren. "
+            "\r\n\r\nMöchten Sie fortfahren?");
+
+  // Yes, then No: the rows make theirs as they are painted.
+  ui_.answers = {ButtonCode::Yes, ButtonCode::No};
+  ThumbsBox().click();
+  EXPECT_TRUE(ThumbsBox().isChecked());
+  EXPECT_TRUE(List().handle_gridthumbs);
+  EXPECT_TRUE(window_.galleryDocument().IsModified());
+  EXPECT_FALSE(window_.Grid().isColumnHidden(PictureListModel::Thumb));
+  ASSERT_EQ(ui_.messages.size(), 3u);
+  EXPECT_EQ(ui_.messages[2],
+            "Möchten Sie die Thumbnails für alle Bilder wieder neu erstellen lassen?");
+  EXPECT_EQ(MiniThumbnailCount(), 0);
+  window_.Grid().viewport()->repaint();
+  EXPECT_TRUE(Model().MiniThumbnailPending(0));
+
+  // Off again, then on with Yes twice: all are made at once.
+  ui_.answers = {ButtonCode::Yes, ButtonCode::Yes, ButtonCode::Yes};
+  ThumbsBox().click();
+  ThumbsBox().click();
+  EXPECT_TRUE(List().handle_gridthumbs);
+  EXPECT_EQ(MiniThumbnailCount(), 3);
+}
+
+TEST_F(PictureGridTest, TheCountsAndColumnWidthsOfTheList) {
+  auto* count_label = window_.PictureListPanel().findChild<QLabel*>(QStringLiteral("PictureCount"));
+  auto* selected_label =
+      window_.PictureListPanel().findChild<QLabel*>(QStringLiteral("SelectedCount"));
+  Show(5);
+  window_.SelectRows({1, 3}, 3);
+  EXPECT_EQ(count_label->text(), "5");
+  EXPECT_EQ(selected_label->text(), "2");
+  EXPECT_EQ(count_label->alignment() & Qt::AlignRight, Qt::AlignRight);
+
+  PictureGrid& grid = window_.Grid();
+  EXPECT_EQ(grid.ColumnWidthsText(), "33,68,130,104");
+  EXPECT_EQ(grid.verticalHeader()->defaultSectionSize(), 64);
+  grid.SetColumnWidths("40,70,x");
+  EXPECT_EQ(grid.ColumnWidthsText(), "40,70,0,0");
+  grid.SetThumbColumnVisible(false);
+  EXPECT_EQ(grid.ColumnWidthsText(), "40,70,0,0");
+  grid.SetThumbColumnVisible(true);
+  EXPECT_EQ(grid.columnWidth(PictureListModel::Thumb), 70);
+}
+
+TEST_F(PictureGridTest, TheContextMenuHoldsTheListCommands) {
+  auto* menu = window_.Grid().findChild<QMenu*>(QStringLiteral("GridMenu"));
+  ASSERT_NE(menu, nullptr);
+  std::vector<std::string> entries;
+  for (const QAction* action : menu->actions()) {
+    entries.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+  }
+  EXPECT_EQ(entries, (std::vector<std::string>{"&Neu", "&Entfernen", "-", "Nach &oben schieben",
+                                               "Nach &unten schieben", "-", "&Vorschau",
+                                               "Bild aktualisieren", "Alle aktualisieren"}));
+  QAction* refresh = window_.Action(MainAction::RefreshGrid);
+  refresh->setEnabled(true);
+  QSignalSpy refreshed(refresh, &QAction::triggered);
+  menu->actions().back()->trigger();
+  EXPECT_EQ(refreshed.count(), 1);
+}
+
+TEST(PictureListFooterTest, TheCheckBoxIsNeverCutOff) {
+  PictureListFooter footer;
+  EXPECT_EQ(footer.PictureCountText(), "----");
+  EXPECT_EQ(footer.SelectedCountText(), "----");
+  footer.show();
+  const int wide = footer.sizeHint().width() + 50;
+  for (const int width : {wide, footer.ThumbsBox().sizeHint().width() + 8}) {
+    footer.resize(width, PictureListFooter::kHeight);
+    EXPECT_EQ(footer.height(), footer.HeightFor(width)) << width;
+    const QRect box = footer.ThumbsBox().geometry();
+    const QRect count = footer.findChild<QLabel*>(QStringLiteral("SelectedCount"))->geometry();
+    EXPECT_LE(box.right(), width) << width;
+    EXPECT_GE(box.width(), footer.ThumbsBox().sizeHint().width()) << width;
+    EXPECT_TRUE(box.left() > count.right() || box.top() >= count.bottom() - 6) << width;
+  }
+  EXPECT_EQ(footer.HeightFor(wide), PictureListFooter::kHeight);
+  EXPECT_GT(footer.HeightFor(wide - 100), PictureListFooter::kHeight);
+}
+
+TEST_F(PictureGridTest, TheColumnWidthsAreKeptInTheSettings) {
+  Profile().PutText("Sizes\rGrid.ColWidths", "30,60,150,90");
+  {
+    ScriptedMainWindow window;
+    window.SetStartupArguments({});
+    QSignalSpy handled(&window, &DocumentWindow::startupHandled);
+    window.show();
+    ASSERT_TRUE(handled.wait());
+    EXPECT_EQ(window.Grid().ColumnWidthsText(), "30,60,150,90");
+    window.Grid().setColumnWidth(PictureListModel::Caption, 170);
+    window.close();
+  }
+  EXPECT_EQ(Profile().GetText("Sizes\rGrid.ColWidths\r"), "30,60,170,90");
 }
 
 }  // namespace
