@@ -1,6 +1,6 @@
 // What a picture grid costs the picture list at 20,000 pictures: a view asking for every row and
 // the row of every picture, moving a scattered selection of 1,000 to the top, and removing every
-// other picture one at a time (from the front and from the back).
+// other picture one at a time (from the front and from the back) or in one pass (DeleteAll).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -81,5 +81,36 @@ BENCHMARK(BM_RemoveEveryOtherOne)
     ->Args({kPictures, 0})
     ->Args({kPictures, 1})
     ->Unit(benchmark::kMillisecond);
+
+void BM_DeleteAllEveryOtherOne(benchmark::State& state) {
+  const lumivo::TemporaryProfile profile;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<lumivo::Gallery> gallery = MakeGallery(int(state.range(0)));
+    std::vector<lumivo::Picture*> selected;
+    for (int row = 0; row < gallery->Count(); row += 2) selected.push_back(gallery->ImageAt(row));
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(gallery->DeleteAll(selected));
+    state.PauseTiming();
+    gallery.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_DeleteAllEveryOtherOne)->Arg(kPictures)->Unit(benchmark::kMillisecond);
+
+// The sort is the exchange sort the sort dialog has always used: quadratic in the pictures.
+void BM_SortByCaption(benchmark::State& state) {
+  const lumivo::TemporaryProfile profile;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<lumivo::Gallery> gallery = MakeGallery(int(state.range(0)));
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(gallery->SortImages(lumivo::SortMode::Caption, false));
+    state.PauseTiming();
+    gallery.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SortByCaption)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

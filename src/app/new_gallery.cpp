@@ -9,10 +9,12 @@
 #include "foundation/file_helpers.h"
 #include "foundation/foundation_init.h"
 #include "foundation/number_text.h"
+#include "foundation/ordered_work.h"
 #include "foundation/settings_snapshot.h"
 #include "foundation/settings_store.h"
 #include "foundation/ui_services.h"
 #include "gallery/gallery.h"
+#include "generator/build_options.h"
 #include "imaging/picture_formats.h"
 #include "metadata/datetime_pattern.h"
 
@@ -197,31 +199,74 @@ AddPicturesOptions ReadAddPicturesOptions(SettingsStore& store) {
   AddPicturesOptions options;
   options.preset_image_fields = settings.GetBool("Defaults\rPreset Image Fields\r0");
   options.imaging = ReadImagingOptions(settings);
+  options.workers = ReadPictureWorkers(settings);
   settings.Commit();
   return options;
 }
 
-int AddPictureFiles(Gallery& gallery, const std::vector<std::string>& paths,
+namespace {
+
+// The process-wide texts the preset fields are formatted with, read once on the calling thread:
+// their first reads initialise them, which must not happen on several threads at once.
+struct PresetFormats {
+  std::string date_time;
+  std::string decimal_separator;
+};
+
+std::unique_ptr<Picture> PreparePicture(Gallery& gallery, const std::string& path,
+                                        const AddPicturesOptions& options,
+                                        const PresetFormats& formats) {
+  auto picture = std::make_unique<Picture>(&gallery);
+  picture->SetFileName(TrueCasePath(path));
+  picture->ApplyExifOrientation();
+  picture->MakeMiniThumbnail(options.imaging);
+  if (options.preset_image_fields) {
+    const std::string& file = picture->filename;
+    picture->caption = BareFileName(file);
+    picture->technicals = file + "\r\n" + std::to_string(picture->original_width) + " x " +
+                          std::to_string(picture->original_height) + " - " +
+                          FileSizeText(formats.decimal_separator, 1, FileSize64(file)) + "\r\n";
+    picture->date = FormatDateTime(formats.date_time, FileDateTime(file));
+  }
+  return picture;
+}
+
+// Each worker makes its pictures with fresh objects; there is no scratch memory to keep.
+struct NoScratch {};
+
+}  // namespace
+
+std::vector<std::unique_ptr<Picture>> PreparePictures(
+    Gallery& gallery, const std::vector<std::string>& paths, const AddPicturesOptions& options,
+    const std::function<bool(const std::string& path)>& progress) {
+  std::vector<std::unique_ptr<Picture>> prepared;
+  prepared.reserve(paths.size());
+  const PresetFormats formats{DateTimeFormat(), DecimalSeparator()};
+  RunOrdered<std::unique_ptr<Picture>, NoScratch>(
+      static_cast<int>(paths.size()), options.workers,
+      [&](int index, NoScratch&) -> std::unique_ptr<Picture> {
+        const std::string& path = paths[static_cast<std::size_t>(index)];
+        try {
+          return PreparePicture(gallery, path, options, formats);
+        } catch (...) {
+          // Nothing may escape a worker thread; the picture keeps only its file.
+          auto bare = std::make_unique<Picture>(&gallery);
+          bare->filename = path;
+          return bare;
+        }
+      },
+      [&](int index, std::unique_ptr<Picture>&& picture) {
+        if (progress && !progress(paths[static_cast<std::size_t>(index)])) return false;
+        prepared.push_back(std::move(picture));
+        return true;
+      });
+  return prepared;
+}
+
+int AddPictureFiles(Gallery& gallery, int row, const std::vector<std::string>& paths,
                     const AddPicturesOptions& options,
                     const std::function<bool(const std::string& path)>& progress) {
-  int added = 0;
-  for (const std::string& path : paths) {
-    if (progress && !progress(path)) break;
-    Picture* picture = gallery.AddImage();
-    picture->SetFileName(TrueCasePath(path));
-    picture->ApplyExifOrientation();
-    picture->MakeMiniThumbnail(options.imaging);
-    if (options.preset_image_fields) {
-      const std::string& file = picture->filename;
-      picture->caption = BareFileName(file);
-      picture->technicals = file + "\r\n" + std::to_string(picture->original_width) + " x " +
-                            std::to_string(picture->original_height) + " - " +
-                            FileSizeText(1, FileSize64(file)) + "\r\n";
-      picture->date = FormatDateTime(DateTimeFormat(), FileDateTime(file));
-    }
-    ++added;
-  }
-  return added;
+  return gallery.InsertAll(row, PreparePictures(gallery, paths, options, progress));
 }
 
 }  // namespace lumivo

@@ -12,6 +12,7 @@
 namespace lumivo {
 
 class Gallery;
+class Picture;
 class SettingsStore;
 
 // The answers of the new-gallery wizard (or of the command that makes a gallery from a folder).
@@ -111,17 +112,30 @@ struct AddPicturesOptions {
   // "Defaults", "Preset Image Fields": caption, technical notes and date from the file.
   bool preset_image_fields = false;
   ImagingOptions imaging;
+  // Threads preparing pictures at the same time ("Build", "Picture Workers"); the pictures come
+  // out the same for any number.
+  int workers = 1;
 };
 // Read on the front end's thread, so that adding can run on any thread; one read of the
 // settings file, missing defaults written back with one write (may throw IniWriteError).
 AddPicturesOptions ReadAddPicturesOptions(SettingsStore& store);
 
-// Appends one picture per path in the given order, as the picture list adds files: the path as
-// the file system spells it, the rotation from its EXIF orientation, a mini-thumbnail (when the
-// gallery handles them) and, with preset_image_fields, caption, technical notes and date from
-// the file. `progress` gets each path and answers false to stop; answers how many were added.
-// Reads no settings.
-int AddPictureFiles(Gallery& gallery, const std::vector<std::string>& paths,
+// One new picture of `gallery` per path, in the order of the paths, not yet in its list, as the
+// picture list adds files: the path as the file system spells it, the rotation from its EXIF
+// orientation, a mini-thumbnail (when the gallery handles them) and, with preset_image_fields,
+// caption, technical notes and date from the file (the size from the mini-thumbnail, 0 x 0
+// without one). The pictures are made on options.workers threads, which only read the gallery;
+// nothing may change it meanwhile. `progress` (may be null) gets each path in order, on the
+// calling thread, before its picture is kept, and answers false to stop: then the pictures
+// before that path are answered. Reads no settings; a file that cannot be read gives a picture
+// without a mini-thumbnail.
+std::vector<std::unique_ptr<Picture>> PreparePictures(
+    Gallery& gallery, const std::vector<std::string>& paths, const AddPicturesOptions& options,
+    const std::function<bool(const std::string& path)>& progress);
+
+// PreparePictures, then inserts the pictures at `row` (clamped to the list; Count() appends)
+// with one notification of the list's observer. Answers how many were added.
+int AddPictureFiles(Gallery& gallery, int row, const std::vector<std::string>& paths,
                     const AddPicturesOptions& options,
                     const std::function<bool(const std::string& path)>& progress);
 

@@ -78,7 +78,7 @@ ExitStatus RunNewCommand(const NewGalleryRequest& request) {
 
     progress.Start(static_cast<int>(paths.size()));
     int index = 0;
-    AddPictureFiles(gallery, paths, ReadAddPicturesOptions(Profile()),
+    AddPictureFiles(gallery, gallery.Count(), paths, ReadAddPicturesOptions(Profile()),
                     [&](const std::string& path) {
                       progress.Step("Lese", path, index++);
                       return !Interrupted();

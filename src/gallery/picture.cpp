@@ -136,14 +136,13 @@ void Picture::MakeMiniThumbnail(const ImagingOptions& options) {
 
 void Picture::ApplyExifOrientation() { rotate = ::lumivo::ApplyExifOrientation(filename, rotate); }
 
-void Picture::Reload(const ImagingOptions& options) {
+void Picture::Reload() {
   ForgetPixelRecords();
   last_image_filename.clear();
   last_thumb_filename.clear();
   last_page_filename.clear();
   last_image_filesize = 0;
   ApplyExifOrientation();
-  MakeMiniThumbnail(options);
 }
 
 void Picture::SetRotation(int degrees, const ImagingOptions& options) {

@@ -74,9 +74,9 @@ class Picture {
   void FreeMiniThumbnail();
 
   // The picture list's "reload": forgets the mini-thumbnail, the original size and every record
-  // of the last build, takes the rotation from the EXIF orientation and renders a new
-  // mini-thumbnail.
-  void Reload(const ImagingOptions& options);
+  // of the last build and takes the rotation from the EXIF orientation. The mini-thumbnail is
+  // remade by whoever shows it next (MakeMiniThumbnail), off a window's user-interface thread.
+  void Reload();
   // A rotation chosen by the user: the mini-thumbnail is remade, the original size and the
   // last build's pixel sizes are forgotten; the last build's file names and file size stay.
   void SetRotation(int degrees, const ImagingOptions& options);

@@ -7,6 +7,29 @@
 
 namespace lumivo {
 
+namespace {
+
+// Adjacent rows first..last.
+struct Run {
+  int first;
+  int last;
+};
+
+// The runs of the ascending rows, from the first to the last.
+std::vector<Run> RunsOf(const std::vector<int>& rows) {
+  std::vector<Run> runs;
+  for (const int row : rows) {
+    if (!runs.empty() && runs.back().last + 1 == row) {
+      runs.back().last = row;
+    } else {
+      runs.push_back({row, row});
+    }
+  }
+  return runs;
+}
+
+}  // namespace
+
 PictureList::PictureList() = default;
 
 PictureList::~PictureList() = default;
@@ -43,6 +66,19 @@ Picture* PictureList::InsertAfter(const Picture* after, std::unique_ptr<Picture>
   return Insert(row + 1, std::move(picture));
 }
 
+int PictureList::InsertAll(int row, std::vector<std::unique_ptr<Picture>> pictures) {
+  std::erase(pictures, nullptr);
+  if (pictures.empty()) return 0;
+  const int count = static_cast<int>(pictures.size());
+  row = std::clamp(row, 0, Count());
+  if (observer_ != nullptr) observer_->RowsAboutToBeInserted(row, row + count - 1);
+  pictures_.insert(pictures_.begin() + row, std::make_move_iterator(pictures.begin()),
+                   std::make_move_iterator(pictures.end()));
+  Renumber(row, Count());
+  if (observer_ != nullptr) observer_->RowsInserted(row, row + count - 1);
+  return count;
+}
+
 std::unique_ptr<Picture> PictureList::Extract(Picture* picture) {
   const int row = IndexOf(picture);
   if (row < 0) return nullptr;
@@ -57,6 +93,37 @@ std::unique_ptr<Picture> PictureList::Extract(Picture* picture) {
 }
 
 void PictureList::Delete(Picture* picture) { Extract(picture).reset(); }
+
+int PictureList::DeleteAll(const std::vector<Picture*>& pictures) {
+  const std::vector<int> rows = SelectedRows(pictures);
+  if (rows.empty()) return 0;
+  // Freed only after the observer has been told of the last change.
+  std::vector<std::unique_ptr<Picture>> gone;
+  gone.reserve(rows.size());
+  const auto take = [&](int row) {
+    std::unique_ptr<Picture>& slot = pictures_[static_cast<std::size_t>(row)];
+    slot->list_ = nullptr;
+    slot->row_ = -1;
+    gone.push_back(std::move(slot));
+  };
+  const std::vector<Run> runs = RunsOf(rows);
+  if (static_cast<int>(runs.size()) > kMaxRemovalRuns) {
+    if (observer_ != nullptr) observer_->AboutToBeReset();
+    for (const int row : rows) take(row);
+    std::erase(pictures_, nullptr);
+    Renumber(rows.front(), Count());
+    if (observer_ != nullptr) observer_->Reset();
+    return static_cast<int>(rows.size());
+  }
+  for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+    if (observer_ != nullptr) observer_->RowsAboutToBeRemoved(run->first, run->last);
+    for (int row = run->first; row <= run->last; ++row) take(row);
+    pictures_.erase(pictures_.begin() + run->first, pictures_.begin() + run->last + 1);
+    Renumber(run->first, Count());
+    if (observer_ != nullptr) observer_->RowsRemoved(run->first, run->last);
+  }
+  return static_cast<int>(rows.size());
+}
 
 void PictureList::Clear() {
   if (pictures_.empty()) return;
@@ -82,43 +149,53 @@ bool PictureList::MoveDown(Picture* picture) {
   return true;
 }
 
+bool PictureList::MoveUp(const std::vector<Picture*>& selected) {
+  bool changed = false;
+  for (const Run& run : RunsOf(SelectedRows(selected))) {
+    if (run.first == 0) continue;
+    MoveBlock(run.first, run.last, run.first - 1);
+    changed = true;
+  }
+  return changed;
+}
+
+bool PictureList::MoveDown(const std::vector<Picture*>& selected) {
+  const std::vector<Run> runs = RunsOf(SelectedRows(selected));
+  bool changed = false;
+  for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+    if (run->last + 1 == Count()) continue;
+    MoveBlock(run->first, run->last, run->last + 2);
+    changed = true;
+  }
+  return changed;
+}
+
 bool PictureList::MoveToTop(const std::vector<Picture*>& selected) {
-  const std::vector<int> rows = SelectedRows(selected);
   // Moving a run to the front shifts only the rows before it, so the rows of the later runs
   // still hold when their turn comes.
   bool changed = false;
   int placed = 0;
-  for (std::size_t i = 0; i < rows.size();) {
-    std::size_t j = i + 1;
-    while (j < rows.size() && rows[j] == rows[j - 1] + 1) ++j;
-    const int first = rows[i];
-    const int last = rows[j - 1];
-    if (first != placed) {
-      MoveBlock(first, last, placed);
+  for (const Run& run : RunsOf(SelectedRows(selected))) {
+    if (run.first != placed) {
+      MoveBlock(run.first, run.last, placed);
       changed = true;
     }
-    placed += last - first + 1;
-    i = j;
+    placed += run.last - run.first + 1;
   }
   return changed;
 }
 
 bool PictureList::MoveToBottom(const std::vector<Picture*>& selected) {
-  const std::vector<int> rows = SelectedRows(selected);
   // The mirror of MoveToTop: runs from the back, each shifting only the rows behind it.
+  const std::vector<Run> runs = RunsOf(SelectedRows(selected));
   bool changed = false;
   int free_end = Count();
-  for (std::size_t j = rows.size(); j > 0;) {
-    std::size_t i = j - 1;
-    while (i > 0 && rows[i - 1] == rows[i] - 1) --i;
-    const int first = rows[i];
-    const int last = rows[j - 1];
-    if (last + 1 != free_end) {
-      MoveBlock(first, last, free_end);
+  for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+    if (run->last + 1 != free_end) {
+      MoveBlock(run->first, run->last, free_end);
       changed = true;
     }
-    free_end -= last - first + 1;
-    j = i;
+    free_end -= run->last - run->first + 1;
   }
   return changed;
 }

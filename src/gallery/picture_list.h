@@ -76,10 +76,21 @@ class PictureList {
   Picture* Append(std::unique_ptr<Picture> picture);
   Picture* Insert(int row, std::unique_ptr<Picture> picture);
   Picture* InsertAfter(const Picture* after, std::unique_ptr<Picture> picture);
+  // Takes ownership of the pictures (null ones are skipped; the others must not be in any list)
+  // and puts them, in their order, at `row`, clamped to 0..Count. The observer sees one
+  // insertion of all of them. Answers how many were inserted.
+  int InsertAll(int row, std::vector<std::unique_ptr<Picture>> pictures);
   // Takes the picture out of the list and hands ownership back to the caller.
   std::unique_ptr<Picture> Extract(Picture* picture);
   // Takes the picture out and frees it once the observer has been told.
   void Delete(Picture* picture);
+  // Takes the given pictures (those of this list, each once) out in one pass and frees them
+  // once the observer has been told: one removal per run of adjacent rows, from the last run to
+  // the first, or a reset when there are more than kMaxRemovalRuns runs (every run's removal
+  // renumbers the rows behind it, in the list and in a view, so many runs would take quadratic
+  // time). Answers how many pictures were removed.
+  int DeleteAll(const std::vector<Picture*>& pictures);
+  static constexpr int kMaxRemovalRuns = 32;
   // Frees every picture; the observer sees a reset unless the list was empty.
   void Clear();
 
@@ -89,6 +100,10 @@ class PictureList {
   // that were next to each other and not yet in place.
   bool MoveUp(Picture* picture);
   bool MoveDown(Picture* picture);
+  // MoveUp and MoveDown of several pictures: each run of adjacent selected pictures changes
+  // place with the picture before (after) it, as one block move; a run at the front (end) stays.
+  bool MoveUp(const std::vector<Picture*>& selected);
+  bool MoveDown(const std::vector<Picture*>& selected);
   bool MoveToTop(const std::vector<Picture*>& selected);
   bool MoveToBottom(const std::vector<Picture*>& selected);
   // Puts the pictures into the given order, which must hold each picture of the list exactly

@@ -8,12 +8,16 @@
 
 namespace lumivo {
 
+int ReadPictureWorkers(SettingsSnapshot& settings) {
+  int workers = settings.GetInt("Build\rPicture Workers\r0");
+  if (workers <= 0) workers = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(workers, 1, kMaxPictureWorkers);
+}
+
 BuildOptions ReadBuildOptions(SettingsStore& store) {
   SettingsSnapshot settings(store);
   BuildOptions options;
-  int workers = settings.GetInt("Build\rPicture Workers\r0");
-  if (workers <= 0) workers = static_cast<int>(std::thread::hardware_concurrency());
-  options.picture_workers = std::clamp(workers, 1, kMaxPictureWorkers);
+  options.picture_workers = ReadPictureWorkers(settings);
   options.imaging = ReadImagingOptions(settings);
   settings.Commit();
   return options;

@@ -6,6 +6,7 @@
 
 namespace lumivo {
 
+class SettingsSnapshot;
 class SettingsStore;
 
 // What a build takes from the settings besides the gallery. Read once on the front end's
@@ -19,7 +20,10 @@ struct BuildOptions {
   std::string gallery_file;
 };
 
-// "Build", "Picture Workers" (default 0: one per processor core) and the imaging options, with
+// "Build", "Picture Workers" (default 0: one per processor core), as a count of threads 1..64.
+int ReadPictureWorkers(SettingsSnapshot& settings);
+
+// "Build", "Picture Workers" and the imaging options, with
 // one read of the settings file; missing defaults are written back with one write, which may
 // throw IniWriteError.
 BuildOptions ReadBuildOptions(SettingsStore& store);

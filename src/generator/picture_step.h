@@ -2,12 +2,13 @@
 
 #include <functional>
 
+#include "foundation/ordered_work.h"
 #include "generator/picture_writer.h"
 
 namespace lumivo {
 
 // The most threads RunPictureStep starts.
-inline constexpr int kMaxPictureWorkers = 64;
+inline constexpr int kMaxPictureWorkers = kMaxOrderedWorkers;
 
 // Makes the pictures of `count` jobs on `workers` threads and hands each result to `commit` on
 // the calling thread, strictly in the order 0, 1, 2, ...: whatever commit does (write files,

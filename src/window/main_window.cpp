@@ -31,6 +31,7 @@
 #include "app/new_gallery.h"
 #include "app/path_settings.h"
 #include "app/picture_form.h"
+#include "app/picture_list_commands.h"
 #include "app/text_editor.h"
 #include "foundation/file_helpers.h"
 #include "foundation/settings_snapshot.h"
@@ -161,15 +162,6 @@ constexpr ActionText kActionTexts[] = {
 };
 static_assert(std::size(kActionTexts) == static_cast<std::size_t>(MainAction::Count));
 
-// The commands that the picture list, the picture tabs and the dialogs of other parts of the
-// program carry out; until those exist, their actions stay disabled. "Lumivo Downloads" stays
-// disabled for good: nothing of the program is downloaded from a page of its own.
-constexpr MainAction kActionsOfLaterParts[] = {
-    MainAction::ImgNew,       MainAction::ImgDelete,  MainAction::ImgMoveUp,
-    MainAction::ImgMoveDown,  MainAction::ImgMoveTop, MainAction::ImgMoveBottom,
-    MainAction::ImgReload,    MainAction::SortImages, MainAction::RefreshGrid,
-    MainAction::ImgSelectAll, MainAction::ReadDir,    MainAction::HomepageDownload};
-
 // The help menu's pages: the documentation shipped with the program stands in for the product's
 // web pages. The overview is both its home page and the documentation's table of contents.
 struct HelpPage {
@@ -183,11 +175,6 @@ constexpr HelpPage kHelpPages[] = {{MainAction::Homepage, "overview.html"},
 
 constexpr std::string_view kPictureListWidthAddress = "Sizes\rPnlImageList\r360";
 constexpr std::string_view kGridColumnWidthsAddress = "Sizes\rGrid.ColWidths\r";
-
-bool IsActionOfLaterPart(MainAction id) {
-  return std::find(std::begin(kActionsOfLaterParts), std::end(kActionsOfLaterParts), id) !=
-         std::end(kActionsOfLaterParts);
-}
 
 // The picture list's tool buttons, left to right; None stands for a gap. The icon is the
 // desktop theme's, or the style's own where the theme has none.
@@ -280,7 +267,10 @@ void MainWindow::MakeActions() {
     action->setStatusTip(Q(BuildModeHint(mode)));
     connect(action, &QAction::triggered, this, [this, mode] { StartBuildCommand(mode); });
   }
-  for (MainAction id : kActionsOfLaterParts) Action(id)->setEnabled(false);
+  // "Lumivo Downloads" stays disabled for good: nothing of the program is downloaded from a page
+  // of its own.
+  Action(MainAction::HomepageDownload)->setEnabled(false);
+  ConnectPictureListCommands();
   connect(Action(MainAction::GalleryWizard), &QAction::triggered, this,
           [this] { RunCommand([this] { RunWizard(); }); });
   connect(Action(MainAction::PathSettings), &QAction::triggered, this,
@@ -455,10 +445,10 @@ QWidget* MainWindow::MakePictureListPanel() {
           [this] { current_picture_ = nullptr; });
   connect(grid_, &PictureGrid::selectedRowsDropped, this,
           [this](int row) { RunCommand([this, row] { MoveSelectedPicturesTo(row); }); });
-  connect(grid_, &PictureGrid::filesDropped, this,
-          [this](const std::vector<std::string>& paths, int row) {
-            RunCommand([this, paths, row] { InsertPictureFiles(paths, row); });
-          });
+  connect(grid_, &PictureGrid::filesDropped, this, [this](std::vector<std::string> paths, int row) {
+    SortPicturePaths(paths);
+    RunCommand([this, paths, row] { InsertPictureFiles(paths, row); });
+  });
 
   footer_ = new PictureListFooter(panel);
   connect(&footer_->ThumbsBox(), &QCheckBox::clicked, this, [this](bool checked) {
@@ -573,12 +563,6 @@ MainWindow::Reorganising::Reorganising(MainWindow& window, bool on_worker)
 MainWindow::Reorganising::~Reorganising() {
   if (on_worker_) window_.grid_model_->Attach();
   --window_.reorganising_;
-}
-
-void MainWindow::InsertPictureFiles(std::vector<std::string> paths, int /*row*/) {
-  std::erase_if(paths, [](const std::string& path) { return !IsPictureFile(path); });
-  SortPicturePaths(paths);
-  AddPictures(paths);
 }
 
 void MainWindow::MoveSelectedPicturesTo(int row) {
@@ -765,9 +749,7 @@ void MainWindow::UpdateControlStates() {
                                                   {MainAction::ImgDelete, states.delete_and_reload},
                                                   {MainAction::ImgReload, states.delete_and_reload},
                                                   {MainAction::ImgPreview, states.preview}};
-  for (const auto& [id, enabled] : commands) {
-    if (!IsActionOfLaterPart(id)) Action(id)->setEnabled(enabled);
-  }
+  for (const auto& [id, enabled] : commands) Action(id)->setEnabled(enabled);
   sort_button_->setEnabled(states.sort_button && Action(MainAction::SortImages)->isEnabled());
   footer_->SetCounts(states.picture_count, states.selected_count);
 }
@@ -923,24 +905,39 @@ void MainWindow::HandleDroppedFiles(const std::vector<std::string>& paths) {
 }
 
 void MainWindow::AddPictures(const std::vector<std::string>& paths) {
+  InsertPictureFiles(paths, InsertionRow(gallery_document_->gallery(), Selection().selected_rows));
+}
+
+void MainWindow::InsertPictureFiles(std::vector<std::string> paths, int row) {
+  std::erase_if(paths, [](const std::string& path) { return !IsPictureFile(path); });
   if (paths.empty()) return;
   const AddPicturesOptions options = ReadAddPicturesOptions(Profile());
   HourglassCursor hourglass;
+  StorePictureFields();
   Gallery& gallery = gallery_document_->gallery();
   {
-    Reorganising reorganising(*this, true);
-    WindowDisabled disabled(*this);
-    SimpleProgressDialog progress(this);
-    progress.show();
-    RunOnWorker([&] {
-      AddPictureFiles(gallery, paths, options, [&](const std::string& path) {
-        progress.Report(Q(path));
-        return !progress.Cancelled();
+    Reorganising reorganising(*this);
+    std::vector<std::unique_ptr<Picture>> prepared;
+    {
+      WindowDisabled disabled(*this);
+      SimpleProgressDialog progress(this);
+      progress.show();
+      // The pictures are made apart from the gallery, which the workers only read, and go into
+      // it here at once: the grid sees one insertion and never a half-made picture.
+      RunOnWorker([&] {
+        prepared = PreparePictures(gallery, paths, options, [&](const std::string& path) {
+          progress.Report(Q(path));
+          return !progress.Cancelled();
+        });
       });
-    });
+    }
+    row = std::clamp(row, 0, gallery.Count());
+    const ListSelection added = InsertedSelection(row, gallery.InsertAll(row, std::move(prepared)));
+    SelectRows(added.rows, added.current);
   }
-  gallery_document_->NotifyContentChanged();
+  SyncPicture();
   SetModified(true);
+  UpdateControlStates();
 }
 
 void MainWindow::ReadPictureFolder(const std::string& folder) {
@@ -961,6 +958,128 @@ void MainWindow::ReadPictureFolder(const std::string& folder) {
   if (cancelled) return;
   SortPicturePaths(paths);
   AddPictures(paths);
+}
+
+void MainWindow::ConnectPictureListCommands() {
+  const std::pair<MainAction, void (MainWindow::*)()> commands[] = {
+      {MainAction::ImgNew, &MainWindow::AddPicturesFromDialog},
+      {MainAction::ReadDir, &MainWindow::ReadFolderFromDialog},
+      {MainAction::ImgDelete, &MainWindow::RemoveSelectedPictures},
+      {MainAction::ImgReload, &MainWindow::ReloadSelectedPictures},
+      {MainAction::RefreshGrid, &MainWindow::ReloadGridRows},
+      {MainAction::SortImages, &MainWindow::SortPicturesFromDialog}};
+  for (const auto& [id, command] : commands) {
+    connect(Action(id), &QAction::triggered, this,
+            [this, command] { RunCommand([this, command] { (this->*command)(); }); });
+  }
+  const std::pair<MainAction, MoveCommand> moves[] = {
+      {MainAction::ImgMoveUp, MoveCommand::Up},
+      {MainAction::ImgMoveDown, MoveCommand::Down},
+      {MainAction::ImgMoveTop, MoveCommand::Top},
+      {MainAction::ImgMoveBottom, MoveCommand::Bottom}};
+  for (const auto& [id, move] : moves) {
+    connect(Action(id), &QAction::triggered, this,
+            [this, move] { RunCommand([this, move] { MoveSelectedPictures(move); }); });
+  }
+  connect(Action(MainAction::ImgSelectAll), &QAction::triggered, this,
+          [this] { RunCommand([this] { grid_->selectAll(); }); });
+}
+
+void MainWindow::AddPicturesFromDialog() {
+  Gallery& gallery = gallery_document_->gallery();
+  std::optional<std::vector<std::string>> paths = ChoosePictureFiles(gallery.PictureFolder());
+  if (!paths || paths->empty()) return;
+  SortPicturePaths(*paths);
+  const std::string folder =
+      WithTrailingSlash(QFileInfo(Q(paths->front())).absolutePath().toStdString());
+  AddPictures(*paths);
+  if (gallery.SetPictureFolder(folder)) SetModified(true);
+}
+
+std::optional<std::vector<std::string>> MainWindow::ChoosePictureFiles(const std::string& folder) {
+  return ExecutePictureFileDialog(this, folder);
+}
+
+void MainWindow::ReadFolderFromDialog() {
+  Gallery& gallery = gallery_document_->gallery();
+  const std::optional<std::string> chosen = ChoosePictureFolder(gallery.PictureFolder());
+  if (!chosen) return;
+  const std::string folder = ChosenPictureFolder(*chosen);
+  if (gallery.SetPictureFolder(folder)) SetModified(true);
+  ReadPictureFolder(folder);
+}
+
+std::optional<std::string> MainWindow::ChoosePictureFolder(const std::string& folder) {
+  std::string chosen = folder;
+  if (!ExecuteFolderDialog(
+          this, chosen, false,
+          tr("Einzulesendes Verzeichnis: (mit Unterverzeichnissen)").toStdString())) {
+    return std::nullopt;
+  }
+  return chosen;
+}
+
+void MainWindow::RemoveSelectedPictures() {
+  const std::vector<int> selected = SelectedRows();
+  if (!ConfirmRemovePictures(static_cast<int>(selected.size()))) return;
+  {
+    // The pending edits of a removed picture are dropped with it.
+    Reorganising reorganising(*this);
+    const ListSelection after = RemovePictures(gallery_document_->gallery(), selected);
+    SelectRows(after.rows, after.current);
+  }
+  SetModified(true);
+  SyncPicture();
+  UpdateControlStates();
+}
+
+void MainWindow::MoveSelectedPictures(MoveCommand command) {
+  const std::vector<int> selected = SelectedRows();
+  if (selected.empty()) return;
+  StorePictureFields();
+  std::optional<ListSelection> after;
+  {
+    Reorganising reorganising(*this);
+    after = MovePictures(gallery_document_->gallery(), command, selected);
+    if (after) SelectRows(after->rows, after->current);
+  }
+  SyncPicture();
+  if (after) SetModified(true);
+  // The selection may have moved with its pictures without a change notification.
+  UpdateControlStates();
+}
+
+void MainWindow::ReloadSelectedPictures() {
+  StorePictureFields();
+  HourglassCursor hourglass;
+  if (ReloadPictures(gallery_document_->gallery(), SelectedRows())) {
+    // A file that could not be read before is tried again.
+    grid_model_->ForgetMiniThumbnails();
+    SetModified(true);
+  }
+  ShowPictureFields();
+}
+
+void MainWindow::SortPicturesFromDialog() {
+  if (const std::optional<SortChoice> choice = ChooseSortOrder()) {
+    SortPictures(choice->mode, choice->ascending);
+  }
+}
+
+std::optional<SortChoice> MainWindow::ChooseSortOrder() { return ExecuteSortImages(this); }
+
+void MainWindow::SortPictures(SortMode mode, bool ascending) {
+  StorePictureFields();
+  if (!ConfirmSortPictures()) return;
+  bool changed = false;
+  {
+    HourglassCursor hourglass;
+    Reorganising reorganising(*this);
+    changed = gallery_document_->gallery().SortImages(mode, ascending);
+  }
+  if (changed) SetModified(true);
+  ReloadGridRows();
+  ShowPictureFields();
 }
 
 // StartupHost

@@ -8,8 +8,10 @@
 
 #include "app/build_checks.h"
 #include "app/gallery_form.h"
+#include "app/picture_list_commands.h"
 #include "app/startup.h"
 #include "window/document_window.h"
+#include "window/sort_images_dialog.h"
 #include "window/templates_tab.h"
 
 class QSplitter;
@@ -75,7 +77,6 @@ enum class MainAction {
 //
 // The "&Bilder" tab holds the picture-list panel (left, its width kept in "Sizes",
 // "PnlImageList") and the picture area (right) with the picture tabs bound to CurrentPicture.
-// Commands of parts not built yet exist and stay disabled until then.
 class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   Q_OBJECT
 
@@ -120,8 +121,10 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   // The grid shown anew: every row repainted, mini-thumbnails that failed to load asked for
   // again. (The rows always follow the list by themselves.)
   void ReloadGridRows();
-  // Inserts pictures for the picture files among `paths` before `row` (the list's length:
-  // behind the last).
+  // Inserts pictures for the picture files among `paths`, in their order, before `row` (the
+  // list's length: behind the last). They are made on worker threads under the small progress
+  // window with the main window disabled; a cancel keeps the pictures made before it. The new
+  // rows are selected.
   void InsertPictureFiles(std::vector<std::string> paths, int row);
   // Moves the selected pictures before `row` (counted before the move), keeping their order;
   // they stay selected. The result of dragging rows within the grid.
@@ -192,6 +195,23 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   // "&Vorschau": with exactly one selected row, the controls into the gallery, then the picture
   // preview of that row's picture.
   void PreviewPicture();
+  // The picture list's commands (rows from the grid's selection). Each one that reorganises the
+  // list stores the pending edits first (a removal drops them), clears CurrentPicture while it
+  // changes the list, selects the rows its rule names and ends with SyncPicture.
+  // "&Neu": the picture dialog in PictureFolder, the chosen files behind the selection.
+  void AddPicturesFromDialog();
+  // "&Verzeichnis einlesen...": the folder dialog, then every picture of the folder tree.
+  void ReadFolderFromDialog();
+  // "&Entfernen" after its question.
+  void RemoveSelectedPictures();
+  // The four moves.
+  void MoveSelectedPictures(MoveCommand command);
+  // "Aktualisieren" of the selected pictures; their mini-thumbnails are remade by the grid.
+  void ReloadSelectedPictures();
+  // "Sortieren...": the sort dialog, then SortPictures.
+  void SortPicturesFromDialog();
+  // Asks "Bilder umsortieren?"; on Yes sorts the list (the selection follows its pictures).
+  void SortPictures(SortMode mode, bool ascending);
 
   // StartupHost
   void OpenDocumentFile(const std::string& path) override;
@@ -233,6 +253,11 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
                                                         const std::string& file);
   virtual std::optional<std::string> ChooseGalleryToCopyFrom(const std::string& folder);
   virtual std::optional<std::string> ChooseFolder(const std::string& folder);
+  // "Bilder hinzufügen" in `folder`; "Einzulesendes Verzeichnis: (mit Unterverzeichnissen)"
+  // from `folder` (the chosen folder without a trailing "/"); "Bilderliste sortieren".
+  virtual std::optional<std::vector<std::string>> ChoosePictureFiles(const std::string& folder);
+  virtual std::optional<std::string> ChoosePictureFolder(const std::string& folder);
+  virtual std::optional<SortChoice> ChooseSortOrder();
   // Opens a folder in the file manager or a page in the browser (the desktop's "open").
   virtual void OpenWithDesktop(const std::string& path);
   // The picture dialog for one file; nullopt when cancelled.
@@ -261,6 +286,7 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   // Every picture of the folder tree, sorted by path, then AddPictures; nothing on cancel.
   void ReadPictureFolder(const std::string& folder);
   QWidget* MakePictureListPanel();
+  void ConnectPictureListCommands();
   void GridSelectionChanged();
   // The window sees keys first: Ctrl+Up/Down from the picture tabs (StepSelection).
   bool eventFilter(QObject* watched, QEvent* event) override;

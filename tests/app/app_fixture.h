@@ -49,6 +49,16 @@ inline void MakeUnusualGallery(Gallery& gallery) {
   gallery.handle_gridthumbs = false;
 }
 
+// The captions of the gallery's pictures in list order, separated by blanks; "-" for none.
+inline std::string Captions(const Gallery& gallery) {
+  std::string out;
+  for (const Picture* picture : gallery.Images()) {
+    if (!out.empty()) out += ' ';
+    out += picture->caption.empty() ? std::string("-") : picture->caption;
+  }
+  return out;
+}
+
 // Records every message box and answers questions from a queue (then "No").
 class ScriptedUi : public UiServices {
  public:

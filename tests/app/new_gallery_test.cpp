@@ -157,7 +157,7 @@ TEST(NewGalleryTest, AFolderTreeGivesItsPicturesSortedWithoutRegardToCase) {
 
   Gallery gallery;
   int seen = 0;
-  EXPECT_EQ(AddPictureFiles(gallery, found, {}, [&](const std::string&) { return ++seen <= 4; }),
+  EXPECT_EQ(AddPictureFiles(gallery, 0, found, {}, [&](const std::string&) { return ++seen <= 4; }),
             4);
   ASSERT_EQ(gallery.Count(), 4);
   EXPECT_EQ(gallery.ImageAt(0)->filename, found[0]);
@@ -173,7 +173,7 @@ TEST(NewGalleryTest, PresetFieldsComeFromTheFile) {
   WriteJpegFile(Bitmap(40, 30, {1, 2, 3}), path, 90);
   Gallery gallery;
   gallery.SetHandleGridThumbs(true);
-  AddPictureFiles(gallery, {path}, ReadAddPicturesOptions(Profile()), nullptr);
+  AddPictureFiles(gallery, 0, {path}, ReadAddPicturesOptions(Profile()), nullptr);
   const Picture& picture = *gallery.ImageAt(0);
   EXPECT_EQ(picture.caption, "Sommer");
   EXPECT_TRUE(picture.technicals.starts_with(path + "\r\n40 x 30 - ")) << picture.technicals;

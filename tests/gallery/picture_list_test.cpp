@@ -248,6 +248,13 @@ TEST(PictureList, Moves) {
       {"bottom all", "edcba", "abcde", false},
       {"bottom partly in place", "ace", "bdace", true},
       {"bottom first", "a", "bcdea", true},
+      {"runs up", "bcd", "bcdae", true},
+      {"runs up scattered", "ce", "acbed", true},
+      {"runs up stuck at the front", "abd", "abdce", true},
+      {"runs up all", "abcde", "abcde", false},
+      {"runs down", "bc", "adbce", true},
+      {"runs down scattered", "ad", "baced", true},
+      {"runs down stuck at the end", "bde", "acbde", true},
   };
   for (const MoveCase& c : cases) {
     PictureList list;
@@ -255,6 +262,8 @@ TEST(PictureList, Moves) {
     const std::vector<Picture*> selected = FindAll(list, c.selection);
     const std::string kind = c.name;
     bool changed = false;
+    if (kind.starts_with("runs up")) changed = list.MoveUp(selected);
+    if (kind.starts_with("runs down")) changed = list.MoveDown(selected);
     if (kind.starts_with("up")) changed = list.MoveUp(selected[0]);
     if (kind.starts_with("down")) changed = list.MoveDown(selected[0]);
     if (kind.starts_with("top")) changed = list.MoveToTop(selected);
@@ -303,6 +312,33 @@ TEST(PictureList, TellsTheObserverWhatChanged) {
        "abdcef",
        {"move? 2-2 to 4", "move 2-2 to 4"}},
       {"move up first", [](PictureList& l) { l.MoveUp(Find(l, 'a')); }, "abcdef", {}},
+      {"move runs up",
+       [](PictureList& l) { l.MoveUp(FindAll(l, "cdf")); },
+       "acdbfe",
+       {"move? 2-3 to 1", "move 2-3 to 1", "move? 5-5 to 4", "move 5-5 to 4"}},
+      {"move runs down",
+       [](PictureList& l) { l.MoveDown(FindAll(l, "bcd")); },
+       "aebcdf",
+       {"move? 1-3 to 5", "move 1-3 to 5"}},
+      {"insert all",
+       [](PictureList& l) {
+         std::vector<std::unique_ptr<Picture>> more;
+         for (const char* name : {"x", "y"}) more.push_back(Named(name));
+         more.push_back(nullptr);
+         EXPECT_EQ(l.InsertAll(2, std::move(more)), 2);
+       },
+       "abxycdef",
+       {"insert? 2-3", "insert 2-3"}},
+      {"insert nothing", [](PictureList& l) { EXPECT_EQ(l.InsertAll(2, {}), 0); }, "abcdef", {}},
+      {"delete runs from the last",
+       [](PictureList& l) { EXPECT_EQ(l.DeleteAll(FindAll(l, "fbcb")), 3); },
+       "ade",
+       {"remove? 5-5", "remove 5-5", "remove? 1-2", "remove 1-2"}},
+      {"delete all",
+       [](PictureList& l) { EXPECT_EQ(l.DeleteAll(FindAll(l, "abcdef")), 6); },
+       "",
+       {"remove? 0-5", "remove 0-5"}},
+      {"delete none", [](PictureList& l) { EXPECT_EQ(l.DeleteAll({nullptr}), 0); }, "abcdef", {}},
       {"to top in runs",
        [](PictureList& l) { l.MoveToTop(FindAll(l, "fbde")); },
        "bdefac",
@@ -344,6 +380,22 @@ TEST(PictureList, TellsTheObserverWhatChanged) {
   }
 }
 
+// Removing very many separate runs one by one would renumber the rows behind each of them.
+TEST(PictureList, DeletingManyRunsIsToldAsOneReset) {
+  PictureList list;
+  for (int i = 0; i < 200; ++i) list.Append(Named(std::to_string(i)));
+  std::vector<Picture*> every_other;
+  for (int row = 0; row < list.Count(); row += 2) every_other.push_back(list.ImageAt(row));
+  Picture* survivor = list.ImageAt(1);
+  RecordingObserver recording;
+  list.SetObserver(&recording);
+  EXPECT_EQ(list.DeleteAll(every_other), 100);
+  EXPECT_EQ(recording.log, (std::vector<std::string>{"reset?", "reset"}));
+  EXPECT_EQ(list.Count(), 100);
+  EXPECT_EQ(list.ImageAt(0), survivor);
+  ExpectConsistent(list);
+}
+
 TEST(PictureList, ClearingAnEmptyListTellsNothing) {
   PictureList list;
   RecordingObserver recording;
@@ -365,7 +417,7 @@ TEST(PictureList, AMirrorFollowsRandomChanges) {
     const auto any_row = [&] { return int(random() % unsigned(std::max(list.Count(), 1))); };
     std::vector<Picture*> selection;
     for (int k = int(random() % 6); k > 0; --k) selection.push_back(list.ImageAt(any_row()));
-    switch (random() % 7) {
+    switch (random() % 11) {
       case 0:
         list.InsertAfter(list.ImageAt(any_row()), Named(std::to_string(names++)));
         break;
@@ -384,6 +436,21 @@ TEST(PictureList, AMirrorFollowsRandomChanges) {
       case 5:
         list.MoveToBottom(selection);
         break;
+      case 6:
+        list.MoveUp(selection);
+        break;
+      case 7:
+        list.MoveDown(selection);
+        break;
+      case 8:
+        if (list.Count() > 20) list.DeleteAll(selection);
+        break;
+      case 9: {
+        std::vector<std::unique_ptr<Picture>> more;
+        for (int k = int(random() % 4); k > 0; --k) more.push_back(Named(std::to_string(names++)));
+        list.InsertAll(any_row(), std::move(more));
+        break;
+      }
       default: {
         std::vector<Picture*> order(list.Images().begin(), list.Images().end());
         std::shuffle(order.begin(), order.end(), random);

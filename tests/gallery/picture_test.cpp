@@ -117,13 +117,16 @@ TEST_F(PictureTest, ReloadAndRotationForgetWhatNoLongerHolds) {
   EXPECT_EQ(p->last_image_filesize, 99);
 
   records();
-  p->Reload({});
+  p->Reload();
   EXPECT_EQ(p->rotate, 90) << "no EXIF orientation in this file";
-  ASSERT_TRUE(p->MiniThumbnail);
-  EXPECT_EQ(p->original_width, 60);
+  EXPECT_FALSE(p->MiniThumbnail) << "remade by the view that shows it";
+  EXPECT_EQ(p->original_width, 0);
   EXPECT_EQ(p->last_image_filename + p->last_thumb_filename + p->last_page_filename, "");
   EXPECT_EQ(p->last_image_filesize, 0);
   EXPECT_EQ(p->last_image_width + p->last_thumb_height, 0);
+  p->MakeMiniThumbnail({});
+  ASSERT_TRUE(p->MiniThumbnail);
+  EXPECT_EQ(p->original_width, 60);
 }
 
 TEST_F(PictureTest, TurnForgetsThePixelsWithoutReadingTheFile) {

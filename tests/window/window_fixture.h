@@ -57,6 +57,9 @@ class ScriptedMainWindow : public MainWindow {
   std::deque<std::optional<std::string>> template_answers;
   std::deque<std::optional<std::string>> copy_from_answers;
   std::deque<std::optional<std::string>> folder_answers;
+  std::deque<std::optional<std::vector<std::string>>> picture_answers;
+  std::deque<std::optional<std::string>> picture_folder_answers;
+  std::deque<std::optional<SortChoice>> sort_answers;
   std::vector<std::string> dialog_log;
   std::vector<std::string> opened_with_desktop;
   int browser_openings = 0;
@@ -88,12 +91,25 @@ class ScriptedMainWindow : public MainWindow {
     dialog_log.push_back("folder " + folder);
     return Next(folder_answers);
   }
+  std::optional<std::vector<std::string>> ChoosePictureFiles(const std::string& folder) override {
+    dialog_log.push_back("pictures " + folder);
+    return Next(picture_answers);
+  }
+  std::optional<std::string> ChoosePictureFolder(const std::string& folder) override {
+    dialog_log.push_back("picture folder " + folder);
+    return Next(picture_folder_answers);
+  }
+  std::optional<SortChoice> ChooseSortOrder() override {
+    dialog_log.push_back("sort");
+    return Next(sort_answers);
+  }
   void OpenWithDesktop(const std::string& path) override { opened_with_desktop.push_back(path); }
 
  private:
-  static std::optional<std::string> Next(std::deque<std::optional<std::string>>& answers) {
+  template <typename T>
+  static std::optional<T> Next(std::deque<std::optional<T>>& answers) {
     if (answers.empty()) return std::nullopt;
-    std::optional<std::string> answer = answers.front();
+    std::optional<T> answer = answers.front();
     answers.pop_front();
     return answer;
   }
