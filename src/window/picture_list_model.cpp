@@ -1,11 +1,11 @@
 #include "window/picture_list_model.h"
 
 #include <QFileInfo>
-#include <QImage>
 
 #include "gallery/gallery.h"
 #include "gallery/picture.h"
 #include "window/gallery_document.h"
+#include "window/image_view.h"
 #include "window/mini_thumbnail_loader.h"
 
 namespace lumivo {
@@ -13,12 +13,6 @@ namespace lumivo {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-QPixmap ToPixmap(const Bitmap& bitmap) {
-  const QImage image(bitmap.data(), bitmap.width(), bitmap.height(),
-                     static_cast<qsizetype>(bitmap.row_bytes()), QImage::Format_RGB888);
-  return QPixmap::fromImage(image);
-}
 
 }  // namespace
 
@@ -88,7 +82,7 @@ QPixmap PictureListModel::MiniThumbnail(int row) {
   if (const Bitmap* bitmap = picture->MiniThumbnail.get()) {
     const CachedPixmap* cached = pixmaps_.object(picture);
     if (cached != nullptr && cached->bitmap == bitmap) return cached->pixmap;
-    QPixmap pixmap = ToPixmap(*bitmap);
+    QPixmap pixmap = QPixmap::fromImage(BitmapImage(*bitmap));
     pixmaps_.insert(picture, new CachedPixmap{bitmap, pixmap});
     return pixmap;
   }

@@ -22,11 +22,12 @@
 #include "foundation/settings_store.h"
 #include "imaging/imaging_options.h"
 #include "imaging/source_picture.h"
+#include "window/image_view.h"
 #include "window/int_edit.h"
 #include "window/jpeg_quality_frame.h"
-#include "window/latest_task.h"
 #include "window/metadata_table_model.h"
 #include "window/picture_view.h"
+#include "window/superseding_worker.h"
 
 namespace lumivo {
 
@@ -91,9 +92,7 @@ LoadedPicture LoadFitted(const PictureSource& source, Size box, bool manage_colo
     target = {std::max(1, target.width), std::max(1, target.height)};
     picture.Decode({&target, 1});
     const Bitmap bitmap = picture.Scaled(target);
-    loaded.image = QImage(bitmap.data(), bitmap.width(), bitmap.height(),
-                          static_cast<qsizetype>(bitmap.row_bytes()), QImage::Format_RGB888)
-                       .copy();
+    loaded.image = BitmapImage(bitmap);
   } catch (const std::exception& error) {
     loaded.error = QString::fromUtf8(error.what());
   }
@@ -104,8 +103,8 @@ LoadedPicture LoadFitted(const PictureSource& source, Size box, bool manage_colo
 
 PictureTabs::PictureTabs(QWidget* parent)
     : QTabWidget(parent),
-      metadata_task_(new LatestTask(this)),
-      picture_task_(new LatestTask(this)) {
+      metadata_task_(new SupersedingWorker(this)),
+      picture_task_(new SupersedingWorker(this)) {
   setObjectName(QStringLiteral("PictureTabs"));
   // Long captions wrap rather than push the tabs out of a narrow area.
   setUsesScrollButtons(true);
@@ -471,9 +470,9 @@ void PictureTabs::ShowMetadata() {
   if (currentWidget() != metadata_page_) return;
   SetFieldColour(*metadata_table_, true);
   const std::string file = source_->file;
-  metadata_task_->Start<std::vector<MetadataRow>>(
-      [file] { return ReadMetadataRows(file); },
-      [this](std::vector<MetadataRow>& rows) { ShowMetadataRows(std::move(rows)); });
+  metadata_task_->Request([this, file]() -> SupersedingWorker::Delivery {
+    return [this, rows = ReadMetadataRows(file)]() mutable { ShowMetadataRows(std::move(rows)); };
+  });
 }
 
 void PictureTabs::ShowMetadataRows(std::vector<MetadataRow> rows) {
@@ -528,18 +527,18 @@ void PictureTabs::LoadPicture() {
   const bool manage_colour = ReadImagingOptions(settings).colour_management;
   const PictureSource source = *source_;
   const Size box{std::max(1, view_->width()), std::max(1, view_->height())};
-  picture_task_->Start<LoadedPicture>(
-      [source, box, manage_colour] { return LoadFitted(source, box, manage_colour); },
-      [this](LoadedPicture& loaded) {
-        if (!loaded.error.isEmpty()) {
-          view_->Clear();
-          emit pictureShown();
-          emit pictureFailed(loaded.error);
-          return;
-        }
-        view_->SetPicture(std::move(loaded.image), loaded.original);
+  picture_task_->Request([this, source, box, manage_colour]() -> SupersedingWorker::Delivery {
+    return [this, loaded = LoadFitted(source, box, manage_colour)]() mutable {
+      if (!loaded.error.isEmpty()) {
+        view_->Clear();
         emit pictureShown();
-      });
+        emit pictureFailed(loaded.error);
+        return;
+      }
+      view_->SetPicture(std::move(loaded.image), loaded.original);
+      emit pictureShown();
+    };
+  });
 }
 
 std::string PictureTabs::CopyAllText() const { return MetadataCopyText(metadata_model_->Rows()); }

@@ -18,7 +18,7 @@ namespace lumivo {
 
 class IntEdit;
 class JpegQualityFrame;
-class LatestTask;
+class SupersedingWorker;
 class MetadataTableModel;
 class PictureView;
 
@@ -149,8 +149,8 @@ class PictureTabs : public QTabWidget {
   QTableView* metadata_table_;
   MetadataTableModel* metadata_model_;
   PictureView* view_;
-  LatestTask* metadata_task_;
-  LatestTask* picture_task_;
+  SupersedingWorker* metadata_task_;
+  SupersedingWorker* picture_task_;
   std::optional<PictureSource> source_;
 };
 

@@ -30,6 +30,11 @@ void SupersedingWorker::Request(Work work) {
   emit busyChanged(true);
 }
 
+void SupersedingWorker::Drop() {
+  waiting_ = nullptr;
+  superseded_ = running_;
+}
+
 bool SupersedingWorker::IsBusy() const { return running_; }
 
 void SupersedingWorker::Start(Work work) {
@@ -49,8 +54,12 @@ void SupersedingWorker::Start(Work work) {
 void SupersedingWorker::Finished() {
   const Outcome outcome = watcher_->result();
   running_ = false;
-  if (superseded_) {
+  if (superseded_ && waiting_) {
     Start(std::exchange(waiting_, nullptr));
+    return;
+  }
+  if (superseded_) {
+    emit busyChanged(false);
     return;
   }
   if (!outcome.error.empty()) {

@@ -34,6 +34,8 @@ class SupersedingWorker : public QObject {
 
   // Supersedes every earlier request.
   void Request(Work work);
+  // Supersedes every earlier request with none: nothing more is delivered until the next one.
+  void Drop();
 
   // Whether work is running or waiting.
   bool IsBusy() const;

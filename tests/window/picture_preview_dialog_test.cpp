@@ -73,6 +73,24 @@ TEST(SupersedingWorkerTest, OnlyTheNewestRequestIsDelivered) {
   EXPECT_EQ(delivered, (std::vector<int>{3}));
 }
 
+TEST(SupersedingWorkerTest, DropDiscardsTheRunningAndTheWaitingRequest) {
+  SupersedingWorker worker;
+  std::binary_semaphore hold(0);
+  std::vector<int> ran;
+  std::mutex ran_mutex;
+  std::vector<int> delivered;
+  worker.Request(Recording(1, ran, ran_mutex, delivered, &hold));
+  worker.Request(Recording(2, ran, ran_mutex, delivered));
+  worker.Drop();
+  hold.release();
+  WaitUntilIdle(worker);
+  EXPECT_EQ(ran, std::vector<int>{1});
+  EXPECT_TRUE(delivered.empty());
+  worker.Request(Recording(3, ran, ran_mutex, delivered));
+  WaitUntilIdle(worker);
+  EXPECT_EQ(delivered, std::vector<int>{3}) << "a request after the drop is delivered";
+}
+
 TEST(SupersedingWorkerTest, AnErrorOfTheNewestRequestGoesToTheHandler) {
   SupersedingWorker worker;
   std::vector<std::string> errors;
