@@ -111,6 +111,6 @@ void BM_SortByCaption(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_SortByCaption)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByCaption)->Arg(1000)->Arg(4000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include "foundation/file_helpers.h"
@@ -79,12 +81,34 @@ std::string Picture::SortKey(SortMode mode) const {
   }
 }
 
+namespace {
+
+// Each key's rank among the distinct keys in collation order, equal keys sharing one. Collation
+// is a total preorder, so comparing ranks answers as comparing the keys would, and the exchange
+// sort below compares integers instead of collating texts n² / 2 times.
+std::vector<int> CollationRanks(const std::vector<QString>& keys, const QCollator& collator) {
+  std::vector<std::size_t> order(keys.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return collator.compare(keys[a], keys[b]) < 0;
+  });
+  std::vector<int> ranks(keys.size());
+  int rank = 0;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (k > 0 && collator.compare(keys[order[k - 1]], keys[order[k]]) != 0) ++rank;
+    ranks[order[k]] = rank;
+  }
+  return ranks;
+}
+
+}  // namespace
+
 bool Gallery::SortImages(SortMode mode, bool ascending) {
   std::vector<Picture*> pictures(Images().begin(), Images().end());
 
   // A picture's key cannot change while the list is sorted, so each is computed once; the file
   // date key would otherwise ask the file system for every comparison. (Collation keys would be
-  // quicker still, but in the C locale Qt builds them case-sensitively.)
+  // quicker, but in the C locale Qt builds them case-sensitively.)
   std::vector<QString> keys;
   keys.reserve(pictures.size());
   for (const Picture* picture : pictures) {
@@ -93,15 +117,15 @@ bool Gallery::SortImages(SortMode mode, bool ascending) {
 
   QCollator collator{QLocale()};
   collator.setCaseSensitivity(Qt::CaseInsensitive);
+  std::vector<int> ranks = CollationRanks(keys, collator);
   bool changed = false;
   const std::size_t n = pictures.size();
   for (std::size_t i = 0; i + 1 < n; ++i) {
     for (std::size_t j = i + 1; j < n; ++j) {
-      int result = collator.compare(keys[i], keys[j]);
-      if (!ascending) result = -result;
+      const int result = ascending ? ranks[i] - ranks[j] : ranks[j] - ranks[i];
       if (result > 0) {
         std::swap(pictures[i], pictures[j]);
-        std::swap(keys[i], keys[j]);
+        std::swap(ranks[i], ranks[j]);
         changed = true;
       }
     }

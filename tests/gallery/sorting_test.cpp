@@ -1,8 +1,11 @@
 #include "gallery/sorting.h"
 
+#include <QCollator>
 #include <QLocale>
 #include <fstream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "gallery_fixture.h"
 
@@ -58,6 +61,38 @@ TEST_F(SortingTest, LocaleAwareComparison) {
   for (const char* c : {"Zebra", "Äpfel", "apfel", "Birne"}) g.AddImage()->caption = c;
   g.SortImages(SortMode::Caption, true);
   EXPECT_EQ(Captions(g), "apfel Äpfel Birne Zebra ");
+}
+
+// The exchange sort exactly as written down, collating the captions at every comparison; the
+// order that pictures with equal captions end up in is part of what the sort promises.
+std::vector<const Picture*> LiteralExchangeSort(std::vector<const Picture*> pictures,
+                                                bool ascending) {
+  QCollator collator{QLocale()};
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  for (std::size_t i = 0; i + 1 < pictures.size(); ++i) {
+    for (std::size_t j = i + 1; j < pictures.size(); ++j) {
+      int result = collator.compare(QString::fromStdString(pictures[i]->caption),
+                                    QString::fromStdString(pictures[j]->caption));
+      if (!ascending) result = -result;
+      if (result > 0) std::swap(pictures[i], pictures[j]);
+    }
+  }
+  return pictures;
+}
+
+TEST_F(SortingTest, EqualKeysEndUpWhereTheLiteralExchangeSortPutsThem) {
+  const std::vector<std::string> words = {"Apfel", "apfel", "ÄPFEL", "Äpfel", "Birne", "birne",
+                                          "Zebra", "",      "10",    "9",     "Öl",    "ol"};
+  std::mt19937 random(7);
+  for (const bool ascending : {true, false}) {
+    Gallery& g = NewGallery();
+    for (int k = 0; k < 60; ++k) g.AddImage()->caption = words[random() % words.size()];
+    const std::vector<const Picture*> expected =
+        LiteralExchangeSort({g.Images().begin(), g.Images().end()}, ascending);
+    g.SortImages(SortMode::Caption, ascending);
+    EXPECT_EQ(std::vector<const Picture*>(g.Images().begin(), g.Images().end()), expected)
+        << (ascending ? "ascending" : "descending");
+  }
 }
 
 TEST_F(SortingTest, SizeKeys) {
