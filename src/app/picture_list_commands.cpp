@@ -108,6 +108,29 @@ std::optional<ListSelection> MovePictures(Gallery& gallery, MoveCommand command,
   return selection;
 }
 
+std::optional<ListSelection> MovePicturesTo(Gallery& gallery, const std::vector<int>& selected,
+                                            int row) {
+  const std::vector<Picture*> moved = PicturesOf(gallery, selected);
+  if (moved.empty()) return std::nullopt;
+  row = std::clamp(row, 0, gallery.Count());
+  std::vector<bool> is_moved(static_cast<std::size_t>(gallery.Count()), false);
+  for (const Picture* picture : moved)
+    is_moved[static_cast<std::size_t>(gallery.IndexOf(picture))] = true;
+  std::vector<Picture*> order;
+  order.reserve(static_cast<std::size_t>(gallery.Count()));
+  int moved_to = 0;
+  for (int i = 0; i <= gallery.Count(); ++i) {
+    if (i == row) {
+      moved_to = static_cast<int>(order.size());
+      order.insert(order.end(), moved.begin(), moved.end());
+    }
+    if (i == gallery.Count()) break;
+    if (!is_moved[static_cast<std::size_t>(i)]) order.push_back(gallery.ImageAt(i));
+  }
+  if (!gallery.Reorder(order)) return std::nullopt;
+  return RowRange(moved_to, static_cast<int>(moved.size()), moved_to);
+}
+
 bool ReloadPictures(Gallery& gallery, const std::vector<int>& selected) {
   bool reloaded = false;
   for (const int row : selected) {

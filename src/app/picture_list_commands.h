@@ -39,6 +39,12 @@ enum class MoveCommand { Up, Down, Top, Bottom };
 std::optional<ListSelection> MovePictures(Gallery& gallery, MoveCommand command,
                                           const std::vector<int>& selected);
 
+// Rows dragged within the list: the pictures of the selected rows go, in their order, in front
+// of the picture at `row` (at the end when `row` is past the last one); the moved rows are
+// selected afterwards, the first of them current. nullopt when the order did not change.
+std::optional<ListSelection> MovePicturesTo(Gallery& gallery, const std::vector<int>& selected,
+                                            int row);
+
 // The picture list's "Aktualisieren" for each selected row: the mini-thumbnail, the original
 // size and every record of the last build are forgotten (so the next build writes the picture
 // again) and the rotation comes from the EXIF orientation. The mini-thumbnail is not remade

@@ -145,18 +145,6 @@ void Picture::Reload() {
   ApplyExifOrientation();
 }
 
-void Picture::SetRotation(int degrees, const ImagingOptions& options) {
-  rotate = degrees;
-  FreeMiniThumbnail();
-  MakeMiniThumbnail(options);
-  original_width = 0;
-  original_height = 0;
-  last_thumb_width = 0;
-  last_thumb_height = 0;
-  last_image_width = 0;
-  last_image_height = 0;
-}
-
 void Picture::Turn(int degrees) {
   rotate = degrees;
   ForgetPixelRecords();

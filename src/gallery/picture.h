@@ -77,11 +77,10 @@ class Picture {
   // of the last build and takes the rotation from the EXIF orientation. The mini-thumbnail is
   // remade by whoever shows it next (MakeMiniThumbnail), off a window's user-interface thread.
   void Reload();
-  // A rotation chosen by the user: the mini-thumbnail is remade, the original size and the
-  // last build's pixel sizes are forgotten; the last build's file names and file size stay.
-  void SetRotation(int degrees, const ImagingOptions& options);
-  // The same rotation for a window, without reading the file: the mini-thumbnail is forgotten
-  // too, and whoever shows the list remakes it off the user-interface thread.
+  // A rotation chosen by the user, without reading the file: the mini-thumbnail, the original
+  // size and the last build's pixel sizes are forgotten (whoever shows the list remakes the
+  // mini-thumbnail off the user-interface thread); the last build's file names and file size
+  // stay.
   void Turn(int degrees);
 
   // Sets `rotate` from the source file's EXIF orientation; leaves it alone when there is none

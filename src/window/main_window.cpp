@@ -568,35 +568,14 @@ MainWindow::Reorganising::~Reorganising() {
 void MainWindow::MoveSelectedPicturesTo(int row) {
   const std::vector<int> selected = SelectedRows();
   if (selected.empty()) return;
-  StorePictureFields();
-  Gallery& gallery = gallery_document_->gallery();
-  std::vector<Picture*> order;
-  std::vector<Picture*> moved;
-  order.reserve(static_cast<std::size_t>(gallery.Count()));
-  std::size_t next_selected = 0;
-  int moved_to = -1;
-  for (int i = 0; i <= gallery.Count(); ++i) {
-    if (i == row) {
-      moved_to = static_cast<int>(order.size());
-      for (int selected_row : selected) order.push_back(gallery.ImageAt(selected_row));
-    }
-    if (i == gallery.Count()) break;
-    if (next_selected < selected.size() && selected[next_selected] == i) {
-      ++next_selected;
-      continue;
-    }
-    order.push_back(gallery.ImageAt(i));
-  }
-  bool changed = false;
+  std::optional<ListSelection> after;
   {
     Reorganising reorganising(*this);
-    changed = gallery.Reorder(order);
-    std::vector<int> rows(selected.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = moved_to + static_cast<int>(i);
-    SelectRows(rows, moved_to);
+    after = MovePicturesTo(gallery_document_->gallery(), selected, row);
+    if (after) SelectRows(after->rows, after->current);
   }
   SyncPicture();
-  if (changed) SetModified(true);
+  if (after) SetModified(true);
 }
 
 void MainWindow::ChangeHandleGridThumbs(bool checked) {
@@ -660,7 +639,6 @@ void MainWindow::StepSelection(int step) {
   if (selected.size() != 1) return;
   const int row = selected.front() + step;
   if (row < 0 || row >= grid_model_->rowCount()) return;
-  StorePictureFields();
   {
     Reorganising reorganising(*this);
     SelectRows({row}, row);
@@ -913,7 +891,6 @@ void MainWindow::InsertPictureFiles(std::vector<std::string> paths, int row) {
   if (paths.empty()) return;
   const AddPicturesOptions options = ReadAddPicturesOptions(Profile());
   HourglassCursor hourglass;
-  StorePictureFields();
   Gallery& gallery = gallery_document_->gallery();
   {
     Reorganising reorganising(*this);
@@ -1036,7 +1013,6 @@ void MainWindow::RemoveSelectedPictures() {
 void MainWindow::MoveSelectedPictures(MoveCommand command) {
   const std::vector<int> selected = SelectedRows();
   if (selected.empty()) return;
-  StorePictureFields();
   std::optional<ListSelection> after;
   {
     Reorganising reorganising(*this);

@@ -211,6 +211,29 @@ TEST(PictureListCommands, MovesKeepTheOrderAndTheSelection) {
   }
 }
 
+TEST(PictureListCommands, DraggedRowsGoInFrontOfTheDropRow) {
+  struct Case {
+    std::vector<int> selected;
+    int row;
+    std::optional<ListSelection> after;
+    const char* captions;
+  };
+  const Case cases[] = {
+      {{1, 4}, 0, ListSelection{{0, 1}, 0}, "2 5 1 3 4 6"},
+      {{0, 1}, 4, ListSelection{{2, 3}, 2}, "3 4 1 2 5 6"},
+      {{2}, 6, ListSelection{{5}, 5}, "1 2 4 5 6 3"},
+      {{2}, 99, ListSelection{{5}, 5}, "1 2 4 5 6 3"},
+      {{2, 3}, 3, std::nullopt, "1 2 3 4 5 6"},
+      {{}, 0, std::nullopt, "1 2 3 4 5 6"},
+  };
+  for (const Case& c : cases) {
+    Gallery gallery;
+    Fill(gallery, 6);
+    EXPECT_EQ(MovePicturesTo(gallery, c.selected, c.row), c.after) << c.row;
+    EXPECT_EQ(Captions(gallery), c.captions) << c.row;
+  }
+}
+
 class ChangedRows : public PictureListObserver {
  public:
   void RowChanged(int row) override { rows.push_back(row); }

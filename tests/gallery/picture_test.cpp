@@ -104,17 +104,18 @@ TEST_F(PictureTest, ReloadAndRotationForgetWhatNoLongerHolds) {
     p->last_image_filesize = 99;
   };
   records();
-  p->SetRotation(90, {});
+  p->Turn(90);
   EXPECT_EQ(p->rotate, 90);
-  ASSERT_TRUE(p->MiniThumbnail);
-  EXPECT_EQ(p->MiniThumbnail->width(), 31);
-  EXPECT_EQ(p->MiniThumbnail->height(), 62);
   EXPECT_EQ(p->original_width, 0) << "known again after the next load";
   EXPECT_EQ(p->last_image_width + p->last_image_height + p->last_thumb_width + p->last_thumb_height,
             0);
   EXPECT_EQ(p->last_image_filename + p->last_thumb_filename + p->last_page_filename,
             "i.jpgt.jpgp.htm");
   EXPECT_EQ(p->last_image_filesize, 99);
+  p->MakeMiniThumbnail({});
+  ASSERT_TRUE(p->MiniThumbnail);
+  EXPECT_EQ(p->MiniThumbnail->width(), 31);
+  EXPECT_EQ(p->MiniThumbnail->height(), 62);
 
   records();
   p->Reload();
