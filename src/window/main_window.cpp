@@ -557,11 +557,19 @@ MainWindow::Reorganising::Reorganising(MainWindow& window, bool on_worker)
   window_.StorePictureFields();
   ++window_.reorganising_;
   window_.current_picture_ = nullptr;
-  if (on_worker_) window_.grid_model_->Detach();
+  if (!on_worker_) return;
+  selected_rows_ = window_.SelectedRows();
+  current_row_ = window_.grid_->currentIndex().row();
+  window_.grid_model_->Detach();
 }
 
 MainWindow::Reorganising::~Reorganising() {
-  if (on_worker_) window_.grid_model_->Attach();
+  if (on_worker_) {
+    window_.grid_model_->Attach();
+    const int count = window_.grid_model_->rowCount();
+    std::erase_if(selected_rows_, [count](int row) { return row >= count; });
+    window_.SelectRows(selected_rows_, current_row_ < count ? current_row_ : -1);
+  }
   --window_.reorganising_;
 }
 

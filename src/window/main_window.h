@@ -159,8 +159,8 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
 
   // While it lives, a command reorganises the picture list: CurrentPicture is none and
   // selection changes do not run SyncPicture (the command ends with it). With `on_worker` set,
-  // the grid lets go of the list (shows no rows) so that a worker thread may change it, and
-  // shows it anew at the end.
+  // the grid lets go of the list (shows no rows) so that a worker thread may change its pictures,
+  // and shows it anew at the end with the rows selected before that are still there.
   class Reorganising {
    public:
     explicit Reorganising(MainWindow& window, bool on_worker = false);
@@ -171,6 +171,8 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
    private:
     MainWindow& window_;
     bool on_worker_;
+    std::vector<int> selected_rows_;
+    int current_row_ = -1;
   };
 
   // The controls take the gallery's values (with Updating set); then the enabling rules.

@@ -434,12 +434,15 @@ TEST_F(PictureGridTest, SwitchingTheMiniThumbnailsOnAsksTwice) {
   window_.Grid().viewport()->repaint();
   EXPECT_TRUE(Model().MiniThumbnailPending(0));
 
-  // Off again, then on with Yes twice: all are made at once.
+  // Off again, then on with Yes twice: all are made at once, and the selection stays.
+  window_.SelectRows({1}, 1);
   ui_.answers = {ButtonCode::Yes, ButtonCode::Yes, ButtonCode::Yes};
   ThumbsBox().click();
   ThumbsBox().click();
   EXPECT_TRUE(List().handle_gridthumbs);
   EXPECT_EQ(MiniThumbnailCount(), 3);
+  EXPECT_EQ(window_.SelectedRows(), std::vector<int>{1});
+  EXPECT_EQ(window_.CurrentPicture(), List().ImageAt(1));
 }
 
 TEST_F(PictureGridTest, TheCountsAndColumnWidthsOfTheList) {
