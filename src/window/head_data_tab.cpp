@@ -18,12 +18,11 @@
 #include "app/gallery_form.h"
 #include "window/int_edit.h"
 #include "window/jpeg_quality_frame.h"
+#include "window/qt_text.h"
 
 namespace lumivo {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QLabel* PixelLabel(QWidget* parent) { return new QLabel(QObject::tr("Pixel"), parent); }
 
@@ -109,7 +108,7 @@ QWidget* HeadDataTab::MakeDestinationBox() {
   after_last_combo_ = new QComboBox(box);
   NamedValueList names;
   FillAfterLastNames(names);
-  for (const NamedValue& name : names) after_last_combo_->addItem(Q(name.name), name.value);
+  for (const NamedValue& name : names) after_last_combo_->addItem(ToQString(name.name), name.value);
 
   auto* grid = new QGridLayout(box);
   grid->addWidget(new QLabel(tr("Ziel-Verzeichnis"), box), 0, 0);
@@ -230,11 +229,11 @@ QWidget* HeadDataTab::MakeThumbnailsBox() {
 }
 
 void HeadDataTab::ShowForm(const GalleryForm& form) {
-  name_edit_->setText(Q(form.gallery_name));
-  description_edit_->setPlainText(Q(form.gallery_description));
-  dest_dir_edit_->setText(Q(form.dest_dir));
-  index_edit_->setText(Q(form.dest_index_filename));
-  calling_page_edit_->setText(Q(form.calling_page));
+  name_edit_->setText(ToQString(form.gallery_name));
+  description_edit_->setPlainText(ToQString(form.gallery_description));
+  dest_dir_edit_->setText(ToQString(form.dest_dir));
+  index_edit_->setText(ToQString(form.dest_index_filename));
+  calling_page_edit_->setText(ToQString(form.calling_page));
   after_last_combo_->setCurrentIndex(
       after_last_combo_->findData(static_cast<int>(form.after_last)));
   (form.keep_image_size ? fixed_size_radio_ : reduce_size_radio_)->setChecked(true);

@@ -2,14 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,21 +14,19 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSplitter>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
-#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/browser.h"
+#include "app/gallery_form.h"
 #include "app/name_convention_form.h"
 #include "app/new_gallery.h"
 #include "app/path_settings.h"
 #include "app/picture_form.h"
-#include "app/picture_list_commands.h"
 #include "app/text_editor.h"
 #include "foundation/file_helpers.h"
 #include "foundation/settings_snapshot.h"
@@ -39,11 +34,11 @@
 #include "foundation/text_helpers.h"
 #include "foundation/ui_services.h"
 #include "gallery/gallery.h"
-#include "gallery/picture.h"
 #include "imaging/imaging_options.h"
 #include "imaging/picture_formats.h"
 #include "window/about_dialog.h"
 #include "window/build_runner.h"
+#include "window/file_drop_filter.h"
 #include "window/folder_dialog.h"
 #include "window/gallery_document.h"
 #include "window/head_data_tab.h"
@@ -52,115 +47,22 @@
 #include "window/make_dest_names_dialog.h"
 #include "window/name_convention_dialog.h"
 #include "window/path_settings_dialog.h"
+#include "window/picture_editor.h"
 #include "window/picture_file_dialog.h"
 #include "window/picture_grid.h"
-#include "window/picture_list_footer.h"
 #include "window/picture_list_model.h"
+#include "window/picture_list_panel.h"
 #include "window/picture_preview_dialog.h"
 #include "window/picture_tabs.h"
+#include "window/qt_text.h"
 #include "window/qt_ui_services.h"
-#include "window/simple_progress_dialog.h"
 #include "window/welcome_dialog.h"
+#include "window/window_settings.h"
 #include "window/wizard_dialog.h"
-#include "window/worker.h"
 
 namespace lumivo {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-constexpr BuildMode kBuildModes[] = {BuildMode::Full, BuildMode::Complete, BuildMode::HtmlOnly};
-
-// The main window stays disabled while a worker changes the gallery, so that no command (and
-// no close) can touch the document meanwhile.
-class WindowDisabled {
- public:
-  explicit WindowDisabled(QWidget& window) : window_(window) { window_.setEnabled(false); }
-  ~WindowDisabled() { window_.setEnabled(true); }
-  WindowDisabled(const WindowDisabled&) = delete;
-  WindowDisabled& operator=(const WindowDisabled&) = delete;
-
- private:
-  QWidget& window_;
-};
-
-struct ActionText {
-  MainAction id;
-  const char* name;
-  const char* category;
-  const char* caption;
-  const char* hint;
-  const char* shortcut;
-};
-
-// Captions and hints are translated where the actions are made.
-constexpr ActionText kActionTexts[] = {
-    {MainAction::GalleryWizard, "galleryWizard", "File", QT_TR_NOOP("Neu mit Assistent..."),
-     QT_TR_NOOP("Neue Galerie mit Hilfe des Assistenten anlegen"), ""},
-    {MainAction::ImgNew, "imgNew", "Images", QT_TR_NOOP("&Neu"), QT_TR_NOOP("Neues Bild aufnehmen"),
-     "Ins"},
-    {MainAction::ImgDelete, "imgDelete", "Images", QT_TR_NOOP("&Entfernen"),
-     QT_TR_NOOP("Bild entfernen"), "Del"},
-    {MainAction::ImgMoveUp, "imgMoveUp", "Images", QT_TR_NOOP("Nach &oben schieben"),
-     QT_TR_NOOP("Bild um eine Position nach oben verschieben"), ""},
-    {MainAction::ImgMoveDown, "imgMoveDown", "Images", QT_TR_NOOP("Nach &unten schieben"),
-     QT_TR_NOOP("Bild um eine Position nach unten verschieben"), ""},
-    {MainAction::ImgMoveTop, "imgMoveTop", "Images", QT_TR_NOOP("Nach ganz oben schieben"),
-     QT_TR_NOOP("Bilder als erste Bilder in der Reihenfolge"), ""},
-    {MainAction::ImgMoveBottom, "imgMoveBottom", "Images", QT_TR_NOOP("Ganz nach unten schieben"),
-     QT_TR_NOOP("Bilder als letzte Bilder in der Reihenfolge"), ""},
-    {MainAction::ImgFileSelect, "imgFileSelect", "Images", QT_TR_NOOP("Bild-Datei wählen..."),
-     QT_TR_NOOP("Auswählen der Bild-Datei für das aktuelle Bild"), ""},
-    {MainAction::ImgReload, "imgReload", "Images", QT_TR_NOOP("Aktualisieren"),
-     QT_TR_NOOP("Selektiertes Bild aktualisieren"), "Ctrl+F5"},
-    {MainAction::ImgPreview, "imgPreview", "Images", QT_TR_NOOP("&Vorschau"), "", ""},
-    {MainAction::ImgEditor, "imgEditor", "Images", QT_TR_NOOP("Bild-Bearbeitung"),
-     QT_TR_NOOP("Bearbeiten des Bildes"), "F6"},
-    {MainAction::ImgViewer, "imgViewer", "Images", QT_TR_NOOP("Bild-Ansicht"),
-     QT_TR_NOOP("Bild-Betrachter"), "F7"},
-    {MainAction::SortImages, "sortImages", "Images", QT_TR_NOOP("Sortieren..."),
-     QT_TR_NOOP("Bilderliste sortieren"), ""},
-    {MainAction::RefreshGrid, "refreshGrid", "ImgList", QT_TR_NOOP("Aktualisieren"),
-     QT_TR_NOOP("Bilderliste neu aufbauen"), "F5"},
-    {MainAction::ImgSelectAll, "imgSelectAll", "ImgList", QT_TR_NOOP("Alle selektieren"),
-     QT_TR_NOOP("Alle Bilder selektieren"), "Ctrl+A"},
-    {MainAction::ReadDir, "readDir", "ImgList", QT_TR_NOOP("&Verzeichnis einlesen..."),
-     QT_TR_NOOP("Liest alle Bilder eines Verzeichnisses und seiner Unterverzeichnisse ein"), ""},
-    {MainAction::DestFilenames, "destFilenames", "ImgList",
-     QT_TR_NOOP("Ziel-Dateinamen vergeben ..."), QT_TR_NOOP("Neue Ziel-Dateinamen vergeben"),
-     "Ctrl+F7"},
-    {MainAction::Build, "build", "Gallery", "", "", "Alt+F9"},
-    {MainAction::Start, "start", "Gallery", "", "", "F9"},
-    {MainAction::StartHtmlOnly, "startHtmlOnly", "Gallery", "", "", "Ctrl+F9"},
-    {MainAction::BrowseGallery, "browseGallery", "Gallery", QT_TR_NOOP("Browsen"),
-     QT_TR_NOOP("Aktuell gespeicherte Galerie in den Browser laden"), "F4"},
-    {MainAction::NameConventions, "nameConventions", "Gallery",
-     QT_TR_NOOP("Dateinamens-Konventionen..."),
-     QT_TR_NOOP("Festlegen der Konventionen für Ziel-Dateinamen"), ""},
-    {MainAction::PathSettings, "pathSettings", "Gallery", QT_TR_NOOP("&Pfade ..."),
-     QT_TR_NOOP("Pfade für die Galerie festlegen"), ""},
-    {MainAction::ImdCopyAll, "imdCopyAll", "ImgMetadata", QT_TR_NOOP("&Alle kopieren"),
-     QT_TR_NOOP("Kopiert alle Zeilen in die Zwischenablage"), ""},
-    {MainAction::ImdCopyLine, "imdCopyLine", "ImgMetadata", QT_TR_NOOP("&Zeile kopieren"),
-     QT_TR_NOOP("Kopiert die aktuelle Zeile in die Zwischenablage"), ""},
-    {MainAction::ImdCopyPlaceholder, "imdCopyPlaceholder", "ImgMetadata",
-     QT_TR_NOOP("&Platzhalter kopieren"),
-     QT_TR_NOOP("Kopiert den Platzhalter in die Zwischenablage"), ""},
-    {MainAction::About, "about", "Hilfe", QT_TR_NOOP("Info..."), "", ""},
-    {MainAction::Homepage, "homepage", "Hilfe", QT_TR_NOOP("Lumivo Homepage"), "", ""},
-    {MainAction::HomepageDoku, "homepageDoku", "Hilfe", QT_TR_NOOP("Dokumentation"), "", ""},
-    {MainAction::HomepagePlatzhalter, "homepagePlatzhalter", "Hilfe", QT_TR_NOOP("Platzhalter"), "",
-     ""},
-    {MainAction::HomepageDownload, "homepageDownload", "Hilfe", QT_TR_NOOP("Lumivo Downloads"), "",
-     ""},
-    {MainAction::MakerHomepage, "makerHomepage", "Hilfe", QT_TR_NOOP("Kommandozeile"), "", ""},
-};
-static_assert(std::size(kActionTexts) == static_cast<std::size_t>(MainAction::Count));
 
 // The help menu's pages: the documentation shipped with the program stands in for the product's
 // web pages. The overview is both its home page and the documentation's table of contents.
@@ -173,35 +75,6 @@ constexpr HelpPage kHelpPages[] = {{MainAction::Homepage, "overview.html"},
                                    {MainAction::HomepagePlatzhalter, "placeholders.html"},
                                    {MainAction::MakerHomepage, "command-line.html"}};
 
-constexpr std::string_view kPictureListWidthAddress = "Sizes\rPnlImageList\r360";
-constexpr std::string_view kGridColumnWidthsAddress = "Sizes\rGrid.ColWidths\r";
-
-// The picture list's tool buttons, left to right; None stands for a gap. The icon is the
-// desktop theme's, or the style's own where the theme has none.
-struct PictureTool {
-  MainAction action;
-  const char* theme_icon;
-  QStyle::StandardPixmap fallback_icon;
-};
-constexpr MainAction kGap = MainAction::Count;
-constexpr PictureTool kPictureTools[] = {
-    {MainAction::ImgNew, "list-add", QStyle::SP_FileDialogNewFolder},
-    {MainAction::ImgDelete, "list-remove", QStyle::SP_TrashIcon},
-    {kGap, "", QStyle::SP_CustomBase},
-    {MainAction::ImgMoveTop, "go-top", QStyle::SP_TitleBarShadeButton},
-    {MainAction::ImgMoveUp, "go-up", QStyle::SP_ArrowUp},
-    {MainAction::ImgMoveDown, "go-down", QStyle::SP_ArrowDown},
-    {MainAction::ImgMoveBottom, "go-bottom", QStyle::SP_TitleBarUnshadeButton},
-    {kGap, "", QStyle::SP_CustomBase},
-    {MainAction::ImgPreview, "zoom-original", QStyle::SP_FileDialogContentsView},
-    {MainAction::ImgReload, "view-refresh", QStyle::SP_BrowserReload},
-    {kGap, "", QStyle::SP_CustomBase},
-    {MainAction::SortImages, "view-sort-ascending", QStyle::SP_FileDialogListView},
-    {kGap, "", QStyle::SP_CustomBase},
-    {MainAction::ImgEditor, "document-edit", QStyle::SP_FileDialogDetailedView},
-    {MainAction::ImgViewer, "image-x-generic", QStyle::SP_DesktopIcon},
-};
-
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : MainWindow(new GalleryDocument, parent) {}
@@ -209,32 +82,20 @@ MainWindow::MainWindow(QWidget* parent) : MainWindow(new GalleryDocument, parent
 MainWindow::MainWindow(GalleryDocument* document, QWidget* parent)
     : DocumentWindow(document, parent),
       gallery_document_(document),
-      build_runner_(new BuildRunner(this)) {
+      build_runner_(new BuildRunner(this)),
+      actions_(MakeMainActions(this)) {
   setObjectName(QStringLiteral("MainWindow"));
-  MakeActions();
   MakeMenus();
 
   pages_ = new QTabWidget(this);
   head_tab_ = new HeadDataTab(pages_);
   templates_tab_ = new TemplatesTab(pages_);
+  MakePicturesPage();
   pages_->addTab(head_tab_, tr("&Kopfdaten"));
-  pages_->addTab(MakePicturesPage(), tr("&Bilder"));
+  pages_->addTab(pictures_page_, tr("&Bilder"));
   pages_->addTab(templates_tab_, tr("H&TML-Templates"));
   setCentralWidget(pages_);
-
-  connect(head_tab_, &HeadDataTab::edited, this, &MainWindow::ControlEdited);
-  connect(head_tab_, &HeadDataTab::statesChanged, this, &MainWindow::UpdateControlStates);
-  connect(head_tab_, &HeadDataTab::chooseDestDirRequested, this,
-          [this] { RunCommand([this] { ChooseDestDir(); }); });
-  connect(head_tab_, &HeadDataTab::exploreRequested, this,
-          [this] { RunCommand([this] { ExploreDestDir(); }); });
-  connect(templates_tab_, &TemplatesTab::edited, this, &MainWindow::ControlEdited);
-  connect(templates_tab_, &TemplatesTab::chooseTemplateRequested, this,
-          [this](TemplateKind kind) { RunCommand([this, kind] { ChooseTemplate(kind); }); });
-  connect(templates_tab_, &TemplatesTab::editorRequested, this,
-          [this](TemplateKind kind) { RunCommand([this, kind] { EditTemplate(kind); }); });
-  connect(templates_tab_, &TemplatesTab::copyTableHtmlRequested, this,
-          [this] { RunCommand([this] { CopyTableHtmlFrom(); }); });
+  ConnectCommands();
 
   resize(940, 707);
   setMinimumHeight(std::max(434, minimumSizeHint().height()));
@@ -244,57 +105,31 @@ MainWindow::MainWindow(GalleryDocument* document, QWidget* parent)
           &MainWindow::GalleryToControls);
   connect(gallery_document_, &GalleryDocument::aboutToSave, this, &MainWindow::ControlsToGallery);
   qApp->installEventFilter(this);
+  auto* drops = new FileDropFilter(
+      *this, [this](const QWidget& widget) { return Grid().isAncestorOf(&widget); });
+  connect(drops, &FileDropFilter::filesDropped, this,
+          [this](const std::vector<std::string>& paths) {
+            RunCommand([&] { HandleDroppedFiles(paths); });
+          });
   ShowGallery();
 }
 
-MainWindow::~MainWindow() = default;
+// The parts go first: a job of the picture list still running is waited for while the gallery
+// it reads is alive, and nothing they say on the way reaches the controls already gone.
+MainWindow::~MainWindow() {
+  disconnect(picture_list_, nullptr, this, nullptr);
+  delete pages_;
+}
 
-void MainWindow::MakeActions() {
-  for (const ActionText& text : kActionTexts) {
-    auto* action = new QAction(tr(text.caption), this);
-    action->setObjectName(QString::fromLatin1(text.name));
-    action->setProperty("category", QString::fromLatin1(text.category));
-    action->setToolTip(tr(text.hint));
-    action->setStatusTip(tr(text.hint));
-    action->setShortcut(QKeySequence(QString::fromLatin1(text.shortcut)));
-    actions_[static_cast<int>(text.id)] = action;
-  }
-  for (int i = 0; i < 3; ++i) {
-    const BuildMode mode = kBuildModes[i];
-    QAction* action = BuildAction(mode);
-    action->setText(Q(BuildModeCaption(mode)));
-    action->setToolTip(Q(BuildModeHint(mode)));
-    action->setStatusTip(Q(BuildModeHint(mode)));
-    connect(action, &QAction::triggered, this, [this, mode] { StartBuildCommand(mode); });
-  }
-  // "Lumivo Downloads" stays disabled for good: nothing of the program is downloaded from a page
-  // of its own.
-  Action(MainAction::HomepageDownload)->setEnabled(false);
-  ConnectPictureListCommands();
-  connect(Action(MainAction::GalleryWizard), &QAction::triggered, this,
-          [this] { RunCommand([this] { RunWizard(); }); });
-  connect(Action(MainAction::PathSettings), &QAction::triggered, this,
-          [this] { RunCommand([this] { EditPathSettings(); }); });
-  connect(Action(MainAction::ImgPreview), &QAction::triggered, this,
-          [this] { RunCommand([this] { PreviewPicture(); }); });
-  connect(Action(MainAction::BrowseGallery), &QAction::triggered, this,
-          [this] { RunCommand([this] { BrowseGallery(); }); });
-  connect(AboutAction(), &QAction::triggered, this,
-          [this] { RunCommand([this] { ExecuteAbout(this); }); });
-  for (const HelpPage& page : kHelpPages) {
-    connect(Action(page.action), &QAction::triggered, this,
-            [this, file = page.file] { RunCommand([this, file] { OpenHelpPage(file); }); });
-  }
+PictureGrid& MainWindow::Grid() const { return picture_list_->Grid(); }
+PictureListModel& MainWindow::GridModel() const { return picture_list_->Model(); }
+PictureTabs& MainWindow::PictureTabsView() const { return picture_editor_->Tabs(); }
+Picture* MainWindow::CurrentPicture() const { return picture_editor_->CurrentPicture(); }
 
-  const auto hint = [](QAction* action, const QString& text) {
-    action->setToolTip(text);
-    action->setStatusTip(text);
-  };
-  hint(NewAction(), tr("Neue Galerie beginnen"));
-  hint(OpenAction(), tr("Galerie-Datei öffnen"));
-  hint(SaveAction(), tr("Galerie-Datei speichern"));
-  hint(SaveAsAction(), tr("Galerie unter einem neuen Datei-Namen speichern"));
-  hint(ExitAction(), tr("Lumivo verlassen"));
+QAction* MainWindow::BuildAction(BuildMode mode) const {
+  constexpr MainAction kActions[] = {MainAction::Build, MainAction::Start,
+                                     MainAction::StartHtmlOnly};
+  return Action(kActions[static_cast<int>(mode)]);
 }
 
 void MainWindow::MakeMenus() {
@@ -351,307 +186,160 @@ void MainWindow::MakeMenus() {
   }
 }
 
-QWidget* MainWindow::MakePicturesPage() {
+void MainWindow::MakePicturesPage() {
   pictures_page_ = new QWidget(pages_);
   pictures_splitter_ = new QSplitter(Qt::Horizontal, pictures_page_);
-  picture_list_panel_ = MakePictureListPanel();
-  picture_area_ = new QWidget(pictures_splitter_);
-  picture_area_->setObjectName(QStringLiteral("PictureArea"));
-  MakePictureTabs();
-  pictures_splitter_->addWidget(picture_list_panel_);
-  pictures_splitter_->addWidget(picture_area_);
+  const auto action = [this](MainAction id) { return Action(id); };
+  picture_list_ = new PictureListPanel(
+      *gallery_document_, action,
+      [this](const std::function<void()>& command) { RunCommand(command); }, pictures_splitter_);
+  picture_editor_ = new PictureEditor(
+      *gallery_document_, action,
+      [this] {
+        return PictureHeadValues{head_tab_->MaxWidthEdit().AsInteger(),
+                                 head_tab_->MaxHeightEdit().AsInteger(),
+                                 head_tab_->ImageQuality().Quality()};
+      },
+      pictures_splitter_);
+  pictures_splitter_->addWidget(picture_list_);
+  pictures_splitter_->addWidget(picture_editor_);
   pictures_splitter_->setStretchFactor(1, 1);
   auto* layout = new QVBoxLayout(pictures_page_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(pictures_splitter_);
-  return pictures_page_;
-}
 
-QWidget* MainWindow::MakePictureListPanel() {
-  auto* panel = new QWidget(pictures_splitter_);
-  panel->setObjectName(QStringLiteral("PictureListPanel"));
-  panel->setMinimumWidth(200);
-
-  auto* tools = new QHBoxLayout;
-  tools->setSpacing(0);
-  if (Action(MainAction::ImgPreview)->toolTip().isEmpty()) {
-    Action(MainAction::ImgPreview)->setToolTip(tr("Bild-Vorschau"));
-  }
-  for (const PictureTool& tool : kPictureTools) {
-    if (tool.action == kGap) {
-      tools->addSpacing(8);
-      continue;
-    }
-    QAction* action = Action(tool.action);
-    if (action->icon().isNull()) {
-      action->setIcon(QIcon::fromTheme(QString::fromLatin1(tool.theme_icon),
-                                       style()->standardIcon(tool.fallback_icon)));
-    }
-    auto* button = new QToolButton(panel);
-    button->setAutoRaise(true);
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    if (tool.action == MainAction::SortImages) {
-      // Its own enabled state (two pictures at least); the menu entry stays enabled.
-      button->setObjectName(QStringLiteral("SortButton"));
-      sort_button_ = button;
-      button->setIcon(action->icon());
-      button->setToolTip(action->toolTip());
-      connect(button, &QToolButton::clicked, action, &QAction::trigger);
-    } else {
-      button->setDefaultAction(action);
-    }
-    tools->addWidget(button);
-  }
-  tools->addStretch(1);
-
-  grid_model_ = new PictureListModel(*gallery_document_, this);
-  grid_ = new PictureGrid(*grid_model_, panel);
-  grid_->SetActions({Action(MainAction::ImgMoveUp), Action(MainAction::ImgMoveDown),
-                     Action(MainAction::ImgNew), Action(MainAction::ImgDelete),
-                     Action(MainAction::ImgPreview)});
-  auto* grid_menu = new QMenu(grid_);
-  grid_menu->setObjectName(QStringLiteral("GridMenu"));
-  grid_menu->addAction(Action(MainAction::ImgNew));
-  grid_menu->addAction(Action(MainAction::ImgDelete));
-  grid_menu->addSeparator();
-  grid_menu->addAction(Action(MainAction::ImgMoveUp));
-  grid_menu->addAction(Action(MainAction::ImgMoveDown));
-  grid_menu->addSeparator();
-  grid_menu->addAction(Action(MainAction::ImgPreview));
-  grid_menu->addAction(tr("Bild aktualisieren"), Action(MainAction::ImgReload), &QAction::trigger)
-      ->setEnabled(false);
-  grid_menu->addAction(tr("Alle aktualisieren"), Action(MainAction::RefreshGrid),
-                       &QAction::trigger);
-  connect(grid_menu, &QMenu::aboutToShow, grid_menu, [this, grid_menu] {
-    const QList<QAction*> entries = grid_menu->actions();
-    entries[entries.size() - 2]->setEnabled(Action(MainAction::ImgReload)->isEnabled());
-    entries.back()->setEnabled(Action(MainAction::RefreshGrid)->isEnabled());
+  PictureListPanel& list = *picture_list_;
+  PictureEditor& editor = *picture_editor_;
+  connect(&list, &PictureListPanel::aboutToReorganise, &editor, &PictureEditor::Release);
+  connect(&list, &PictureListPanel::currentPictureChanged, this, [this] {
+    RunCommand([this] { picture_editor_->Bind(picture_list_->CurrentPicture()); });
   });
-  grid_->SetContextMenu(grid_menu);
-  connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          &MainWindow::GridSelectionChanged);
-  connect(grid_model_, &QAbstractItemModel::rowsInserted, this, &MainWindow::UpdateControlStates);
-  connect(grid_model_, &QAbstractItemModel::rowsRemoved, this, &MainWindow::UpdateControlStates);
-  connect(grid_model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateControlStates);
-  // Moved rows keep their selection without a selection change; the rules depend on the rows.
-  connect(grid_model_, &QAbstractItemModel::rowsMoved, this, &MainWindow::UpdateControlStates);
-  connect(grid_model_, &QAbstractItemModel::layoutChanged, this, &MainWindow::UpdateControlStates);
-  connect(grid_model_, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-          [this](const QModelIndex&, int first, int last) {
-            const int row = gallery_document_->gallery().IndexOf(current_picture_);
-            if (row >= first && row <= last) current_picture_ = nullptr;
-          });
-  connect(grid_model_, &QAbstractItemModel::modelAboutToBeReset, this,
-          [this] { current_picture_ = nullptr; });
-  connect(grid_, &PictureGrid::selectedRowsDropped, this,
-          [this](int row) { RunCommand([this, row] { MoveSelectedPicturesTo(row); }); });
-  connect(grid_, &PictureGrid::filesDropped, this, [this](std::vector<std::string> paths, int row) {
-    SortPicturePaths(paths);
-    RunCommand([this, paths, row] { InsertPictureFiles(paths, row); });
-  });
-
-  footer_ = new PictureListFooter(panel);
-  connect(&footer_->ThumbsBox(), &QCheckBox::clicked, this, [this](bool checked) {
-    RunCommand([this, checked] { ChangeHandleGridThumbs(checked); });
-  });
-
-  auto* layout = new QVBoxLayout(panel);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addLayout(tools);
-  layout->addWidget(grid_, 1);
-  layout->addWidget(footer_);
-  return panel;
-}
-
-std::vector<int> MainWindow::SelectedRows() const {
-  std::vector<int> rows;
-  const QItemSelection selection = grid_->selectionModel()->selection();
-  for (const QItemSelectionRange& range : selection) {
-    for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(row);
+  connect(&list, &PictureListPanel::statesChanged, this, &MainWindow::UpdateControlStates);
+  connect(&list.Model(), &QAbstractItemModel::rowsAboutToBeRemoved, &editor,
+          [&editor](const QModelIndex&, int first, int last) { editor.ForgetRows(first, last); });
+  connect(&list.Model(), &QAbstractItemModel::modelAboutToBeReset, &editor, &PictureEditor::Forget);
+  connect(&list.Grid(), &PictureGrid::characterTyped, &editor, &PictureEditor::TypeIntoCaption);
+  PictureTabs& tabs = editor.Tabs();
+  connect(&tabs.NameConventionButton(), &QPushButton::clicked, Action(MainAction::NameConventions),
+          &QAction::trigger);
+  connect(&tabs.PathSettingsButton(), &QPushButton::clicked, Action(MainAction::PathSettings),
+          &QAction::trigger);
+  for (MainAction id :
+       {MainAction::ImdCopyAll, MainAction::ImdCopyLine, MainAction::ImdCopyPlaceholder}) {
+    tabs.MetadataTable().addAction(Action(id));
   }
-  std::sort(rows.begin(), rows.end());
-  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-  return rows;
+  connect(&tabs, &PictureTabs::pictureFailed, this,
+          [this](const QString& message) { ShowError(ToStdString(message)); });
 }
 
-void MainWindow::SelectRows(const std::vector<int>& wanted, int current_row) {
-  std::vector<int> rows = wanted;
-  std::sort(rows.begin(), rows.end());
-  const int count = grid_model_->rowCount();
-  const int last_column = PictureListModel::ColumnCount - 1;
-  QItemSelection selection;
-  for (std::size_t i = 0; i < rows.size();) {
-    std::size_t end = i + 1;
-    while (end < rows.size() && rows[end] == rows[end - 1] + 1) ++end;
-    const int first = std::max(rows[i], 0);
-    const int last = std::min(rows[end - 1], count - 1);
-    if (first <= last) {
-      selection.select(grid_model_->index(first, 0), grid_model_->index(last, last_column));
-    }
-    i = end;
-  }
-  QItemSelectionModel& model = *grid_->selectionModel();
-  if (current_row >= 0 && current_row < count) {
-    const QModelIndex current = grid_model_->index(current_row, 0);
-    model.setCurrentIndex(current, QItemSelectionModel::NoUpdate);
-    grid_->scrollTo(current);
-  } else {
-    model.setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-  }
-  model.select(selection, QItemSelectionModel::ClearAndSelect);
-}
-
-void MainWindow::PickCurrentPicture() {
-  current_picture_ = nullptr;
-  if (reorganising_ > 0) return;
-  // Looks at the selection's ranges only, so that a selection of every row costs no walk.
-  int only_row = -1;
-  for (const QItemSelectionRange& range : grid_->selectionModel()->selection()) {
-    if (range.top() != range.bottom() || (only_row >= 0 && only_row != range.top())) return;
-    only_row = range.top();
-  }
-  current_picture_ = grid_model_->PictureAt(only_row);
-}
-
-void MainWindow::StorePictureFields() {
-  Picture* picture = current_picture_;
-  if (picture == nullptr || Updating()) return;
-  PictureForm form = picture_tabs_->ReadForm();
-  const PictureStoreResult result = StorePictureForm(form, *picture, PictureHeadDefaults());
-  if (result.form_changed) {
-    const bool was_updating = Updating();
-    SetUpdating(true);
-    picture_tabs_->MaxWidthEdit().SetAsInteger(form.max_width);
-    picture_tabs_->MaxHeightEdit().SetAsInteger(form.max_height);
-    picture_tabs_->Quality().SetQuality(form.jpeg_quality);
-    SetUpdating(was_updating);
-  }
-  UpdatePictureControls();
-  if (!result.changed) return;
-  SetModified(true);
-  // The row shows the caption, and without its mini-thumbnail it is made anew.
-  gallery_document_->gallery().NotifyChanged(gallery_document_->gallery().IndexOf(picture));
-  if (result.thumbnail_forgotten) ShowPictureSource();
-}
-
-void MainWindow::SyncPicture() {
-  StorePictureFields();
-  ShowPictureFields();
-}
-
-void MainWindow::ReloadGridRows() {
-  grid_model_->ForgetMiniThumbnails();
-  grid_->viewport()->update();
-  UpdateControlStates();
-}
-
-void MainWindow::GridSelectionChanged() {
-  if (reorganising_ == 0) SyncPicture();
-  UpdateControlStates();
-}
-
-MainWindow::Reorganising::Reorganising(MainWindow& window, bool on_worker)
-    : window_(window), on_worker_(on_worker) {
-  // What was typed for the current picture goes in before the command forgets that picture.
-  window_.StorePictureFields();
-  ++window_.reorganising_;
-  window_.current_picture_ = nullptr;
-  if (!on_worker_) return;
-  selected_rows_ = window_.SelectedRows();
-  current_row_ = window_.grid_->currentIndex().row();
-  window_.grid_model_->Detach();
-}
-
-MainWindow::Reorganising::~Reorganising() {
-  if (on_worker_) {
-    window_.grid_model_->Attach();
-    const int count = window_.grid_model_->rowCount();
-    std::erase_if(selected_rows_, [count](int row) { return row >= count; });
-    window_.SelectRows(selected_rows_, current_row_ < count ? current_row_ : -1);
-  }
-  --window_.reorganising_;
-}
-
-void MainWindow::MoveSelectedPicturesTo(int row) {
-  const std::vector<int> selected = SelectedRows();
-  if (selected.empty()) return;
-  std::optional<ListSelection> after;
-  {
-    Reorganising reorganising(*this);
-    after = MovePicturesTo(gallery_document_->gallery(), selected, row);
-    if (after) SelectRows(after->rows, after->current);
-  }
-  SyncPicture();
-  if (after) SetModified(true);
-}
-
-void MainWindow::ChangeHandleGridThumbs(bool checked) {
-  if (Updating()) return;
-  Gallery& gallery = gallery_document_->gallery();
-  const auto set_box = [this](bool on) {
-    const bool was_updating = Updating();
-    SetUpdating(true);
-    footer_->ThumbsBox().setChecked(on);
-    SetUpdating(was_updating);
+void MainWindow::ConnectCommands() {
+  const auto command = [this](MainAction id, auto run) {
+    connect(Action(id), &QAction::triggered, this, [this, run] { RunCommand(run); });
   };
-  const auto ask = [](const QString& question) {
-    return AppMessageBox(question.toStdString(),
-                         {MessageButtons::YesNoCancel, MessageIcon::Warning, 1}) == ButtonCode::Yes;
+  PictureListPanel& list = *picture_list_;
+  command(MainAction::GalleryWizard, [this] { RunWizard(); });
+  command(MainAction::PathSettings, [this] { EditPathSettings(); });
+  command(MainAction::ImgPreview, [this] { PreviewPicture(); });
+  command(MainAction::BrowseGallery, [this] { ShowStoredGallery(); });
+  command(MainAction::About, [this] { ExecuteAbout(this); });
+  command(MainAction::ImgNew, [this] { AddPicturesFromDialog(); });
+  command(MainAction::ReadDir, [this] { ReadFolderFromDialog(); });
+  command(MainAction::SortImages, [this] { SortPicturesFromDialog(); });
+  command(MainAction::ImgDelete, [&list] { list.RemoveSelected(); });
+  command(MainAction::ImgReload, [&list] { list.ReloadSelected(); });
+  command(MainAction::RefreshGrid, [&list] { list.ReloadRows(); });
+  command(MainAction::ImgSelectAll, [&list] { list.Grid().selectAll(); });
+  command(MainAction::ImgMoveUp, [&list] { list.MoveSelected(MoveCommand::Up); });
+  command(MainAction::ImgMoveDown, [&list] { list.MoveSelected(MoveCommand::Down); });
+  command(MainAction::ImgMoveTop, [&list] { list.MoveSelected(MoveCommand::Top); });
+  command(MainAction::ImgMoveBottom, [&list] { list.MoveSelected(MoveCommand::Bottom); });
+  command(MainAction::ImgFileSelect, [this] { ChoosePictureFile(); });
+  command(MainAction::ImgEditor, [this] { OpenPictureWith(MainAction::ImgEditor); });
+  command(MainAction::ImgViewer, [this] { OpenPictureWith(MainAction::ImgViewer); });
+  command(MainAction::NameConventions, [this] { EditNameConventions(); });
+  command(MainAction::DestFilenames, [this] { GiveDestNames(); });
+  for (MainAction id :
+       {MainAction::ImdCopyAll, MainAction::ImdCopyLine, MainAction::ImdCopyPlaceholder}) {
+    command(id, [this, id] { CopyMetadata(id); });
+  }
+  for (const HelpPage& page : kHelpPages) {
+    command(page.action, [this, file = page.file] { OpenHelpPage(file); });
+  }
+  for (BuildMode mode : {BuildMode::Full, BuildMode::Complete, BuildMode::HtmlOnly}) {
+    connect(BuildAction(mode), &QAction::triggered, this,
+            [this, mode] { StartBuildCommand(mode); });
+  }
+
+  // The tabs announce changes the user makes; showing the gallery blocks their signals.
+  connect(head_tab_, &HeadDataTab::edited, this, [this] { SetModified(true); });
+  connect(head_tab_, &HeadDataTab::statesChanged, this, &MainWindow::UpdateControlStates);
+  connect(head_tab_, &HeadDataTab::chooseDestDirRequested, this,
+          [this] { RunCommand([this] { ChooseDestDir(); }); });
+  connect(head_tab_, &HeadDataTab::exploreRequested, this,
+          [this] { RunCommand([this] { ExploreDestDir(); }); });
+  connect(templates_tab_, &TemplatesTab::edited, this, [this] { SetModified(true); });
+  connect(templates_tab_, &TemplatesTab::chooseTemplateRequested, this,
+          [this](TemplateKind kind) { RunCommand([this, kind] { ChooseTemplate(kind); }); });
+  connect(templates_tab_, &TemplatesTab::editorRequested, this,
+          [this](TemplateKind kind) { RunCommand([this, kind] { EditTemplate(kind); }); });
+  connect(templates_tab_, &TemplatesTab::copyTableHtmlRequested, this,
+          [this] { RunCommand([this] { CopyTableHtmlFrom(); }); });
+
+  const auto hint = [](QAction* action, const QString& text) {
+    action->setToolTip(text);
+    action->setStatusTip(text);
   };
-  const QString go_on = QStringLiteral("\r\n\r\n") + tr("Möchten Sie fortfahren?");
-  if (!checked) {
-    if (!ask(tr("Dies wird die Anzeige der Thumbnails in der Bilderliste abschalten und alle "
-                "bisher erzeugten Thumbnails verwerfen. (Es hat keine Auswirkungen auf die "
-                "erstellten Übersichts-Seiten.)") +
-             go_on)) {
-      set_box(true);
-      return;
-    }
-    gallery.SetHandleGridThumbs(false);
-    grid_model_->ForgetMiniThumbnails();
-    grid_->SetThumbColumnVisible(false);
-    SetModified(true);
-    return;
-  }
-  if (!ask(tr("Dies wird die Anzeige der Thumbnails in der Bilderliste wieder aktivieren. ") +
-           go_on)) {
-    set_box(false);
-    return;
-  }
-  gallery.SetHandleGridThumbs(true);
-  grid_->SetThumbColumnVisible(true);
-  SetModified(true);
-  if (!ask(tr("Möchten Sie die Thumbnails für alle Bilder wieder neu erstellen lassen?"))) return;
+  hint(NewAction(), tr("Neue Galerie beginnen"));
+  hint(OpenAction(), tr("Galerie-Datei öffnen"));
+  hint(SaveAction(), tr("Galerie-Datei speichern"));
+  hint(SaveAsAction(), tr("Galerie unter einem neuen Datei-Namen speichern"));
+  hint(ExitAction(), tr("Lumivo verlassen"));
+}
+
+void MainWindow::ShowGallery() {
   SettingsSnapshot settings(Profile());
-  const ImagingOptions options = ReadImagingOptions(settings);
-  HourglassCursor hourglass;
-  {
-    Reorganising reorganising(*this, true);
-    WindowDisabled disabled(*this);
-    SimpleProgressDialog progress(this);
-    progress.show();
-    RunOnWorker([&] {
-      for (Picture* picture : gallery.Images()) {
-        picture->MakeMiniThumbnail(options);
-        progress.Report(tr("Lese ") + Q(picture->filename));
-        if (progress.Cancelled()) break;
-      }
-    });
-  }
-  SyncPicture();
+  GridModel().SetImagingOptions(ReadImagingOptions(settings));
+  picture_editor_->Show(nullptr);
+  GalleryToControls();
+  pages_->setCurrentWidget(head_tab_);
+  if (GridModel().rowCount() > 0) picture_list_->SelectRows({0}, 0);
 }
 
-void MainWindow::StepSelection(int step) {
-  const std::vector<int> selected = SelectedRows();
-  if (selected.size() != 1) return;
-  const int row = selected.front() + step;
-  if (row < 0 || row >= grid_model_->rowCount()) return;
+void MainWindow::GalleryToControls() {
+  const GalleryForm form = GalleryToForm(gallery_document_->gallery());
   {
-    Reorganising reorganising(*this);
-    SelectRows({row}, row);
+    const QSignalBlocker head(head_tab_);
+    const QSignalBlocker templates(templates_tab_);
+    head_tab_->ShowForm(form);
+    templates_tab_->ShowForm(form);
   }
-  SyncPicture();
+  picture_list_->ShowGalleryFlags();
+  UpdateControlStates();
+}
+
+void MainWindow::ControlsToGallery() {
+  Gallery& gallery = gallery_document_->gallery();
+  GalleryForm form = GalleryToForm(gallery);
+  head_tab_->ReadForm(form);
+  templates_tab_->ReadForm(form);
+  FormToGallery(form, gallery);
+  picture_editor_->Store();
+}
+
+void MainWindow::UpdateControlStates() {
+  const ControlStates states =
+      ComputeControlStates(head_tab_->ReduceSize(), ToStdString(head_tab_->DestDirText()),
+                           head_tab_->ThumbQualitySpecial(), picture_list_->Selection());
+  head_tab_->ApplyStates(states);
+  const std::pair<MainAction, bool> commands[] = {{MainAction::ImgMoveUp, states.move_up},
+                                                  {MainAction::ImgMoveDown, states.move_down},
+                                                  {MainAction::ImgMoveTop, states.move_top},
+                                                  {MainAction::ImgMoveBottom, states.move_bottom},
+                                                  {MainAction::ImgDelete, states.delete_and_reload},
+                                                  {MainAction::ImgReload, states.delete_and_reload},
+                                                  {MainAction::ImgPreview, states.preview}};
+  for (const auto& [id, enabled] : commands) Action(id)->setEnabled(enabled);
+  picture_list_->ApplyStates(states, Action(MainAction::SortImages)->isEnabled());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -663,8 +351,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
   if (widget == nullptr || widget->window() != this || modifiers != Qt::ControlModifier ||
       (key->key() != Qt::Key_Up && key->key() != Qt::Key_Down) ||
-      pages_->currentWidget() != pictures_page_ || widget == grid_ || grid_->isAncestorOf(widget) ||
-      grid_->selectionModel()->selectedRows().size() != 1) {
+      pages_->currentWidget() != pictures_page_ || widget == &Grid() ||
+      Grid().isAncestorOf(widget) || Grid().selectionModel()->selectedRows().size() != 1) {
     return DocumentWindow::eventFilter(watched, event);
   }
   // Accepting the override keeps shortcuts from taking the key; the press itself steps.
@@ -672,72 +360,33 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     event->accept();
     return true;
   }
-  RunCommand([this, up = key->key() == Qt::Key_Up] { StepSelection(up ? -1 : 1); });
+  RunCommand([this, up = key->key() == Qt::Key_Up] { picture_list_->StepSelection(up ? -1 : 1); });
   return true;
 }
 
-QAction* MainWindow::BuildAction(BuildMode mode) const {
-  constexpr MainAction kActions[] = {MainAction::Build, MainAction::Start,
-                                     MainAction::StartHtmlOnly};
-  return Action(kActions[static_cast<int>(mode)]);
+void MainWindow::showEvent(QShowEvent* event) {
+  DocumentWindow::showEvent(event);
+  if (event->spontaneous() || sizes_restored_) return;
+  sizes_restored_ = true;
+  RunCommand([this] {
+    const WindowSettings settings = ReadWindowSettings();
+    const int list_width = settings.picture_list_width;
+    pictures_splitter_->setSizes({list_width, std::max(1, width() - list_width)});
+    Grid().SetColumnWidths(settings.grid_column_widths);
+  });
 }
 
-void MainWindow::ControlEdited() { SetModified(true); }
-
-void MainWindow::ShowGallery() {
-  current_picture_ = nullptr;
-  SettingsSnapshot settings(Profile());
-  grid_model_->SetImagingOptions(ReadImagingOptions(settings));
-  GalleryToControls();
-  SyncPicture();
-  pages_->setCurrentWidget(head_tab_);
-  if (grid_model_->rowCount() > 0) SelectRows({0}, 0);
-}
-
-void MainWindow::GalleryToControls() {
-  const GalleryForm form = GalleryToForm(gallery_document_->gallery());
-  const bool was_updating = Updating();
-  SetUpdating(true);
-  try {
-    head_tab_->ShowForm(form);
-    templates_tab_->ShowForm(form);
-    footer_->ThumbsBox().setChecked(gallery_document_->gallery().handle_gridthumbs);
-    grid_->SetThumbColumnVisible(gallery_document_->gallery().handle_gridthumbs);
-    grid_->viewport()->update();
-  } catch (...) {
-    SetUpdating(was_updating);
-    throw;
-  }
-  SetUpdating(was_updating);
-  UpdateControlStates();
-}
-
-void MainWindow::ControlsToGallery() {
-  Gallery& gallery = gallery_document_->gallery();
-  GalleryForm form = GalleryToForm(gallery);
-  head_tab_->ReadForm(form);
-  templates_tab_->ReadForm(form);
-  FormToGallery(form, gallery);
-  StorePictureFields();
-}
-
-PictureSelection MainWindow::Selection() const { return {grid_model_->rowCount(), SelectedRows()}; }
-
-void MainWindow::UpdateControlStates() {
-  const ControlStates states =
-      ComputeControlStates(head_tab_->ReduceSize(), head_tab_->DestDirText().toStdString(),
-                           head_tab_->ThumbQualitySpecial(), Selection());
-  head_tab_->ApplyStates(states);
-  const std::pair<MainAction, bool> commands[] = {{MainAction::ImgMoveUp, states.move_up},
-                                                  {MainAction::ImgMoveDown, states.move_down},
-                                                  {MainAction::ImgMoveTop, states.move_top},
-                                                  {MainAction::ImgMoveBottom, states.move_bottom},
-                                                  {MainAction::ImgDelete, states.delete_and_reload},
-                                                  {MainAction::ImgReload, states.delete_and_reload},
-                                                  {MainAction::ImgPreview, states.preview}};
-  for (const auto& [id, enabled] : commands) Action(id)->setEnabled(enabled);
-  sort_button_->setEnabled(states.sort_button && Action(MainAction::SortImages)->isEnabled());
-  footer_->SetCounts(states.picture_count, states.selected_count);
+void MainWindow::hideEvent(QHideEvent* event) {
+  DocumentWindow::hideEvent(event);
+  if (event->spontaneous() || !sizes_restored_) return;
+  RunCommand([this] {
+    WindowSettings settings = ReadWindowSettings();
+    const WindowSettings read = settings;
+    // A list never laid out (a build run from the command line) has no width of the user's.
+    if (picture_list_->LaidOut()) settings.picture_list_width = picture_list_->width();
+    settings.grid_column_widths = Grid().ColumnWidthsText();
+    WriteWindowSettings(settings, read);
+  });
 }
 
 QStringList MainWindow::FileFilters() const {
@@ -746,20 +395,21 @@ QStringList MainWindow::FileFilters() const {
 
 QString MainWindow::DefaultSuffix() const { return QStringLiteral("gdf"); }
 
+// The commands
+
 void MainWindow::StartBuildCommand(BuildMode mode) {
-  RunCommand(
-      [&] { RunBuild(mode, Profile().GetBool("General\rStart Browser After Generator\r1")); });
+  RunCommand([&] { RunBuild(mode, ReadWindowSettings().start_browser_after_build); });
   emit buildFinished();
 }
 
-void MainWindow::BrowseGallery() {
-  if (lumivo::BrowseGallery(gallery_document_->gallery())) OpenIndexInBrowser();
+void MainWindow::ShowStoredGallery() {
+  if (BrowseGallery(gallery_document_->gallery())) OpenIndexInBrowser();
 }
 
 void MainWindow::OpenHelpPage(std::string_view file) {
   const std::string docs = FindInProgramTree("docs");
   const std::string path = docs + "/" + std::string(file);
-  if (docs.empty() || !QFileInfo(Q(path)).isFile()) {
+  if (docs.empty() || !QFileInfo(ToQString(path)).isFile()) {
     ShowError("Die Seite „" + std::string(file) + "“ der Dokumentation wurde nicht gefunden.");
     return;
   }
@@ -768,18 +418,26 @@ void MainWindow::OpenHelpPage(std::string_view file) {
 
 void MainWindow::ChooseTemplate(TemplateKind kind) {
   QLineEdit& edit = templates_tab_->TemplateEdit(kind);
-  const std::string folder = FolderSetting("Folders\rLast Template");
+  WindowSettings settings = ReadWindowSettings();
+  const WindowSettings read = settings;
+  // The dialog shows the template among its neighbours; a template without a folder of its own
+  // starts where the last one was chosen.
+  const QFileInfo current(edit.text());
+  const std::string folder = current.isAbsolute() && current.dir().exists()
+                                 ? ToStdString(current.absolutePath())
+                                 : settings.last_template_folder;
   const std::optional<std::string> path =
-      ChooseTemplateFile(folder, QFileInfo(edit.text()).fileName().toStdString());
+      ChooseTemplateFile(folder, ToStdString(current.fileName()));
   if (!path) return;
-  edit.setText(Q(*path));
+  edit.setText(ToQString(*path));
   SetModified(true);
-  Profile().PutText("Folders\rLast Template", QFileInfo(Q(*path)).absolutePath().toStdString());
+  settings.last_template_folder = ToStdString(QFileInfo(ToQString(*path)).absolutePath());
+  WriteWindowSettings(settings, read);
 }
 
 std::optional<std::string> MainWindow::ChooseTemplateFile(const std::string& folder,
                                                           const std::string& file) {
-  QFileDialog dialog(this, tr("Öffnen"), QDir(Q(folder)).filePath(Q(file)));
+  QFileDialog dialog(this, tr("Öffnen"), QDir(ToQString(folder)).filePath(ToQString(file)));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilters(
@@ -796,7 +454,7 @@ void MainWindow::EditTemplate(TemplateKind kind) {
 void MainWindow::CopyTableHtmlFrom() {
   const std::string& current = document().FileName();
   const std::string folder =
-      current.empty() ? std::string() : QFileInfo(Q(current)).absolutePath().toStdString();
+      current.empty() ? std::string() : QFileInfo(ToQString(current)).absolutePath().toStdString();
   const std::optional<std::string> path = ChooseGalleryToCopyFrom(folder);
   if (!path) return;
   Gallery other(ReadGalleryDefaults(Profile()));
@@ -812,7 +470,7 @@ void MainWindow::ChooseDestDir() {
   const std::optional<std::string> folder =
       ChooseFolder(ChooserStartFolder(head_tab_->DestDirText().toStdString()));
   if (!folder) return;
-  head_tab_->SetDestDirText(Q(WithTrailingSlash(*folder)));
+  head_tab_->SetDestDirText(ToQString(WithTrailingSlash(*folder)));
   SetModified(true);
 }
 
@@ -822,7 +480,7 @@ std::optional<std::string> MainWindow::ChooseFolder(const std::string& folder) {
 }
 
 void MainWindow::PreviewPicture() {
-  const std::vector<int> rows = SelectedRows();
+  const std::vector<int> rows = picture_list_->SelectedRows();
   if (rows.size() != 1) return;
   ControlsToGallery();
   SettingsSnapshot settings(Profile());
@@ -845,28 +503,8 @@ void MainWindow::ExploreDestDir() {
   if (!text.isEmpty() && QFileInfo(text).isDir()) OpenWithDesktop(text.toStdString());
 }
 
-void MainWindow::showEvent(QShowEvent* event) {
-  DocumentWindow::showEvent(event);
-  if (event->spontaneous() || sizes_restored_) return;
-  sizes_restored_ = true;
-  RunCommand([this] {
-    const int list_width = Profile().GetInt(kPictureListWidthAddress);
-    pictures_splitter_->setSizes({list_width, std::max(1, width() - list_width)});
-    grid_->SetColumnWidths(Profile().GetText(kGridColumnWidthsAddress));
-  });
-}
-
-void MainWindow::hideEvent(QHideEvent* event) {
-  DocumentWindow::hideEvent(event);
-  if (event->spontaneous()) return;
-  RunCommand([this] {
-    Profile().PutInt(kPictureListWidthAddress, PictureListPanel().width());
-    Profile().PutText(kGridColumnWidthsAddress, grid_->ColumnWidthsText());
-  });
-}
-
 void MainWindow::OpenWithDesktop(const std::string& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
+  QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
 }
 
 void MainWindow::HandleStartup() { lumivo::HandleStartup(StartupArguments(), *this); }
@@ -878,96 +516,18 @@ void MainWindow::HandleDroppedFiles(const std::vector<std::string>& paths) {
     std::copy_if(paths.begin(), paths.end(), std::back_inserter(pictures),
                  [](const std::string& path) { return IsPictureFile(path); });
     BringToFront();
+    pages_->setCurrentWidget(pictures_page_);
     SortPicturePaths(pictures);
-    AddPictures(pictures);
+    picture_list_->AddPictures(pictures);
     return;
   }
-  if (QFileInfo(Q(paths.front())).isDir()) {
+  if (QFileInfo(ToQString(paths.front())).isDir()) {
     BringToFront();
-    ReadPictureFolder(paths.front());
+    pages_->setCurrentWidget(pictures_page_);
+    picture_list_->ReadPictureFolder(paths.front());
     return;
   }
   DocumentWindow::HandleDroppedFiles(paths);
-}
-
-void MainWindow::AddPictures(const std::vector<std::string>& paths) {
-  InsertPictureFiles(paths, InsertionRow(gallery_document_->gallery(), Selection().selected_rows));
-}
-
-void MainWindow::InsertPictureFiles(std::vector<std::string> paths, int row) {
-  std::erase_if(paths, [](const std::string& path) { return !IsPictureFile(path); });
-  if (paths.empty()) return;
-  const AddPicturesOptions options = ReadAddPicturesOptions(Profile());
-  HourglassCursor hourglass;
-  Gallery& gallery = gallery_document_->gallery();
-  {
-    Reorganising reorganising(*this);
-    std::vector<std::unique_ptr<Picture>> prepared;
-    {
-      WindowDisabled disabled(*this);
-      SimpleProgressDialog progress(this);
-      progress.show();
-      // The pictures are made apart from the gallery, which the workers only read, and go into
-      // it here at once: the grid sees one insertion and never a half-made picture.
-      RunOnWorker([&] {
-        prepared = PreparePictures(gallery, paths, options, [&](const std::string& path) {
-          progress.Report(Q(path));
-          return !progress.Cancelled();
-        });
-      });
-    }
-    row = std::clamp(row, 0, gallery.Count());
-    const ListSelection added = InsertedSelection(row, gallery.InsertAll(row, std::move(prepared)));
-    SelectRows(added.rows, added.current);
-  }
-  SyncPicture();
-  SetModified(true);
-  UpdateControlStates();
-}
-
-void MainWindow::ReadPictureFolder(const std::string& folder) {
-  std::vector<std::string> paths;
-  bool cancelled = false;
-  {
-    WindowDisabled disabled(*this);
-    SimpleProgressDialog progress(this);
-    progress.show();
-    RunOnWorker([&] {
-      paths = ScanPictureFolder(folder, {}, [&](const std::string& entered) {
-        progress.Report(tr("Lese ") + Q(entered));
-        return !progress.Cancelled();
-      });
-    });
-    cancelled = progress.Cancelled();
-  }
-  if (cancelled) return;
-  SortPicturePaths(paths);
-  AddPictures(paths);
-}
-
-void MainWindow::ConnectPictureListCommands() {
-  const std::pair<MainAction, void (MainWindow::*)()> commands[] = {
-      {MainAction::ImgNew, &MainWindow::AddPicturesFromDialog},
-      {MainAction::ReadDir, &MainWindow::ReadFolderFromDialog},
-      {MainAction::ImgDelete, &MainWindow::RemoveSelectedPictures},
-      {MainAction::ImgReload, &MainWindow::ReloadSelectedPictures},
-      {MainAction::RefreshGrid, &MainWindow::ReloadGridRows},
-      {MainAction::SortImages, &MainWindow::SortPicturesFromDialog}};
-  for (const auto& [id, command] : commands) {
-    connect(Action(id), &QAction::triggered, this,
-            [this, command] { RunCommand([this, command] { (this->*command)(); }); });
-  }
-  const std::pair<MainAction, MoveCommand> moves[] = {
-      {MainAction::ImgMoveUp, MoveCommand::Up},
-      {MainAction::ImgMoveDown, MoveCommand::Down},
-      {MainAction::ImgMoveTop, MoveCommand::Top},
-      {MainAction::ImgMoveBottom, MoveCommand::Bottom}};
-  for (const auto& [id, move] : moves) {
-    connect(Action(id), &QAction::triggered, this,
-            [this, move] { RunCommand([this, move] { MoveSelectedPictures(move); }); });
-  }
-  connect(Action(MainAction::ImgSelectAll), &QAction::triggered, this,
-          [this] { RunCommand([this] { grid_->selectAll(); }); });
 }
 
 void MainWindow::AddPicturesFromDialog() {
@@ -976,8 +536,8 @@ void MainWindow::AddPicturesFromDialog() {
   if (!paths || paths->empty()) return;
   SortPicturePaths(*paths);
   const std::string folder =
-      WithTrailingSlash(QFileInfo(Q(paths->front())).absolutePath().toStdString());
-  AddPictures(*paths);
+      WithTrailingSlash(ToStdString(QFileInfo(ToQString(paths->front())).absolutePath()));
+  picture_list_->AddPictures(*paths);
   if (gallery.SetPictureFolder(folder)) SetModified(true);
 }
 
@@ -991,80 +551,27 @@ void MainWindow::ReadFolderFromDialog() {
   if (!chosen) return;
   const std::string folder = ChosenPictureFolder(*chosen);
   if (gallery.SetPictureFolder(folder)) SetModified(true);
-  ReadPictureFolder(folder);
+  picture_list_->ReadPictureFolder(folder);
 }
 
 std::optional<std::string> MainWindow::ChoosePictureFolder(const std::string& folder) {
   std::string chosen = folder;
   if (!ExecuteFolderDialog(
           this, chosen, false,
-          tr("Einzulesendes Verzeichnis: (mit Unterverzeichnissen)").toStdString())) {
+          ToStdString(tr("Einzulesendes Verzeichnis: (mit Unterverzeichnissen)")))) {
     return std::nullopt;
   }
   return chosen;
 }
 
-void MainWindow::RemoveSelectedPictures() {
-  const std::vector<int> selected = SelectedRows();
-  if (!ConfirmRemovePictures(static_cast<int>(selected.size()))) return;
-  {
-    // The pending edits of a removed picture are dropped with it.
-    Reorganising reorganising(*this);
-    const ListSelection after = RemovePictures(gallery_document_->gallery(), selected);
-    SelectRows(after.rows, after.current);
-  }
-  SetModified(true);
-  SyncPicture();
-  UpdateControlStates();
-}
-
-void MainWindow::MoveSelectedPictures(MoveCommand command) {
-  const std::vector<int> selected = SelectedRows();
-  if (selected.empty()) return;
-  std::optional<ListSelection> after;
-  {
-    Reorganising reorganising(*this);
-    after = MovePictures(gallery_document_->gallery(), command, selected);
-    if (after) SelectRows(after->rows, after->current);
-  }
-  SyncPicture();
-  if (after) SetModified(true);
-  // The selection may have moved with its pictures without a change notification.
-  UpdateControlStates();
-}
-
-void MainWindow::ReloadSelectedPictures() {
-  StorePictureFields();
-  HourglassCursor hourglass;
-  if (ReloadPictures(gallery_document_->gallery(), SelectedRows())) {
-    // A file that could not be read before is tried again.
-    grid_model_->ForgetMiniThumbnails();
-    SetModified(true);
-  }
-  ShowPictureFields();
-}
-
 void MainWindow::SortPicturesFromDialog() {
+  picture_editor_->Store();
   if (const std::optional<SortChoice> choice = ChooseSortOrder()) {
-    SortPictures(choice->mode, choice->ascending);
+    picture_list_->Sort(choice->mode, choice->ascending);
   }
 }
 
 std::optional<SortChoice> MainWindow::ChooseSortOrder() { return ExecuteSortImages(this); }
-
-void MainWindow::SortPictures(SortMode mode, bool ascending) {
-  StorePictureFields();
-  if (!ConfirmSortPictures()) return;
-  bool changed = false;
-  {
-    HourglassCursor hourglass;
-    Reorganising reorganising(*this);
-    changed = gallery_document_->gallery().SortImages(mode, ascending);
-  }
-  if (changed) SetModified(true);
-  ReloadGridRows();
-  ShowPictureFields();
-}
 
 // StartupHost
 
@@ -1103,7 +610,7 @@ void MainWindow::RunWizard() {
   gallery_document_->ReplaceContent(std::move(result->gallery));
   SetFileName({});
   pages_->setCurrentWidget(pictures_page_);
-  AddPictures(result->picture_files);
+  picture_list_->AddPictures(result->picture_files);
   SetModified(true);
 }
 
@@ -1112,19 +619,8 @@ void MainWindow::ShowError(const std::string& message) { ShowErrorBox(message); 
 // BuildHost
 
 void MainWindow::ShowPictureFields() {
-  PickCurrentPicture();
-  const bool was_updating = Updating();
-  SetUpdating(true);
-  try {
-    picture_tabs_->ShowForm(PictureToForm(current_picture_, PictureHeadDefaults()));
-    ShowPictureSource();
-  } catch (...) {
-    SetUpdating(was_updating);
-    throw;
-  }
-  SetUpdating(was_updating);
-  UpdatePictureControls();
-  grid_->viewport()->update();
+  picture_editor_->Show(picture_list_->CurrentPicture());
+  Grid().viewport()->update();
 }
 
 void MainWindow::FocusField(BuildField field) {
@@ -1138,12 +634,12 @@ void MainWindow::FocusField(BuildField field) {
 void MainWindow::SetMainWindowEnabled(bool enabled) { setEnabled(enabled); }
 
 BuildOutcome MainWindow::BuildWithProgress(Gallery& gallery, BuildMode mode) {
-  grid_model_->PauseMiniThumbnails();
+  GridModel().PauseMiniThumbnails();
   struct Resume {
     MainWindow& window;
     ~Resume() {
-      window.grid_model_->ResumeMiniThumbnails();
-      window.grid_->viewport()->update();
+      window.GridModel().ResumeMiniThumbnails();
+      window.Grid().viewport()->update();
     }
   } resume{*this};
   return build_runner_->Run(this, gallery, mode, ReadBuildOptions(Profile()));
@@ -1151,111 +647,20 @@ BuildOutcome MainWindow::BuildWithProgress(Gallery& gallery, BuildMode mode) {
 
 void MainWindow::OpenIndexInBrowser() { lumivo::OpenIndexInBrowser(gallery_document_->gallery()); }
 
-// The picture tabs
+// The picture editor's commands that need the window's dialogs and settings
 
-void MainWindow::MakePictureTabs() {
-  picture_tabs_ = new PictureTabs(picture_area_);
-  auto* layout = new QVBoxLayout(picture_area_);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(picture_tabs_);
-  PictureTabs& tabs = *picture_tabs_;
-  tabs.FileSelectButton().setDefaultAction(Action(MainAction::ImgFileSelect));
-  tabs.EditorButton().setDefaultAction(Action(MainAction::ImgEditor));
-  tabs.ViewerButton().setDefaultAction(Action(MainAction::ImgViewer));
-  // The picture list's tool bar may have given the editor and viewer their icons already.
-  const std::pair<MainAction, QStyle::StandardPixmap> icons[] = {
-      {MainAction::ImgFileSelect, QStyle::SP_DirOpenIcon},
-      {MainAction::ImgEditor, QStyle::SP_FileDialogDetailedView},
-      {MainAction::ImgViewer, QStyle::SP_FileDialogInfoView}};
-  for (const auto& [id, icon] : icons) {
-    if (Action(id)->icon().isNull()) Action(id)->setIcon(tabs.style()->standardIcon(icon));
-  }
-  connect(&tabs.NameConventionButton(), &QPushButton::clicked, Action(MainAction::NameConventions),
-          &QAction::trigger);
-  connect(&tabs.PathSettingsButton(), &QPushButton::clicked, Action(MainAction::PathSettings),
-          &QAction::trigger);
-  for (MainAction id :
-       {MainAction::ImdCopyAll, MainAction::ImdCopyLine, MainAction::ImdCopyPlaceholder}) {
-    tabs.MetadataTable().addAction(Action(id));
-    connect(Action(id), &QAction::triggered, this,
-            [this, id] { RunCommand([this, id] { CopyMetadata(id); }); });
-  }
-  connect(&tabs, &PictureTabs::storeRequested, this,
-          [this] { RunCommand([this] { StorePictureFields(); }); });
-  connect(&tabs, &PictureTabs::rotationClicked, this,
-          [this] { RunCommand([this] { RotateCurrentPicture(); }); });
-  connect(&tabs, &PictureTabs::guidRequested, this,
-          [this] { RunCommand([this] { CreatePictureGuid(); }); });
-  connect(&tabs, &PictureTabs::maxSizeEdited, this, [this] {
-    if (!Updating()) ControlEdited();
-  });
-  connect(&tabs, &PictureTabs::pictureFailed, this,
-          [this](const QString& message) { ShowError(message.toStdString()); });
-  connect(grid_, &PictureGrid::characterTyped, this, &MainWindow::TypeIntoCaption);
-  connect(Action(MainAction::ImgFileSelect), &QAction::triggered, this,
-          [this] { RunCommand([this] { ChoosePictureFile(); }); });
-  for (MainAction id : {MainAction::ImgEditor, MainAction::ImgViewer}) {
-    connect(Action(id), &QAction::triggered, this,
-            [this, id] { RunCommand([this, id] { OpenPictureWith(id); }); });
-  }
-  connect(Action(MainAction::NameConventions), &QAction::triggered, this,
-          [this] { RunCommand([this] { EditNameConventions(); }); });
-  connect(Action(MainAction::DestFilenames), &QAction::triggered, this,
-          [this] { RunCommand([this] { GiveDestNames(); }); });
-}
-
-void MainWindow::StorePendingEdits() { StorePictureFields(); }
-
-PictureHeadValues MainWindow::PictureHeadDefaults() const {
-  return {head_tab_->MaxWidthEdit().AsInteger(), head_tab_->MaxHeightEdit().AsInteger(),
-          head_tab_->ImageQuality().Quality()};
-}
-
-void MainWindow::ShowPictureSource() {
-  if (current_picture_ == nullptr) {
-    picture_tabs_->ShowSource(std::nullopt);
-    return;
-  }
-  picture_tabs_->ShowSource(PictureSource{current_picture_->filename, current_picture_->rotate});
-}
-
-void MainWindow::UpdatePictureControls() {
-  const bool has_picture = current_picture_ != nullptr;
-  picture_tabs_->ApplyStates(ComputePictureControlStates(has_picture, picture_tabs_->SizeChoice(),
-                                                         picture_tabs_->JpegChoice()));
-  for (MainAction id : {MainAction::ImgFileSelect, MainAction::ImgEditor, MainAction::ImgViewer}) {
-    Action(id)->setEnabled(has_picture);
-  }
-}
-
-void MainWindow::RotateCurrentPicture() {
-  Picture* picture = current_picture_;
-  if (picture == nullptr || Updating()) return;
-  if (!TurnPicture(*picture, picture_tabs_->Rotation())) return;
-  SetModified(true);
-  gallery_document_->gallery().NotifyChanged(gallery_document_->gallery().IndexOf(picture));
-  ShowPictureSource();
-}
-
-void MainWindow::CreatePictureGuid() {
-  if (current_picture_ == nullptr) return;
-  bool created = false;
-  const std::string& guid = current_picture_->GetGuid(created);
-  picture_tabs_->GuidEdit().setText(Q(guid));
-  if (created) SetModified(true);
-}
+void MainWindow::StorePendingEdits() { picture_editor_->Store(); }
 
 void MainWindow::ChoosePictureFile() {
-  if (current_picture_ == nullptr) return;
+  if (CurrentPicture() == nullptr) return;
   Gallery& gallery = gallery_document_->gallery();
-  const std::optional<std::string> path = ChoosePictureFileIn(
-      gallery.PictureFolder(), picture_tabs_->ImageFileEdit().text().toStdString());
+  const std::optional<std::string> path =
+      ChoosePictureFileIn(gallery.PictureFolder(), picture_editor_->ImageFile());
   if (!path) return;
-  picture_tabs_->ImageFileEdit().setText(Q(*path));
-  if (gallery.SetPictureFolder(QFileInfo(Q(*path)).absolutePath().toStdString())) {
+  if (gallery.SetPictureFolder(ToStdString(QFileInfo(ToQString(*path)).absolutePath()))) {
     SetModified(true);
   }
-  StorePictureFields();
+  picture_editor_->TakeImageFile(*path);
 }
 
 std::optional<std::string> MainWindow::ChoosePictureFileIn(const std::string& folder,
@@ -1264,10 +669,10 @@ std::optional<std::string> MainWindow::ChoosePictureFileIn(const std::string& fo
 }
 
 void MainWindow::OpenPictureWith(MainAction action) {
-  const std::string_view address =
-      action == MainAction::ImgEditor ? "Editors\rImages\r(Default)" : "Viewers\rImages\r(Default)";
-  StartProgram(ProgramLaunch(Profile().GetText(address),
-                             picture_tabs_->ImageFileEdit().text().toStdString()));
+  const WindowSettings settings = ReadWindowSettings();
+  StartProgram(
+      ProgramLaunch(action == MainAction::ImgEditor ? settings.image_editor : settings.image_viewer,
+                    picture_editor_->ImageFile()));
 }
 
 void MainWindow::StartProgram(const Launch& launch) { StartDetached(launch); }
@@ -1300,21 +705,12 @@ void MainWindow::GiveDestNames() {
 }
 
 void MainWindow::CopyMetadata(MainAction action) {
-  const std::string text = action == MainAction::ImdCopyAll ? picture_tabs_->CopyAllText()
-                           : action == MainAction::ImdCopyLine
-                               ? picture_tabs_->CopyLineText()
-                               : picture_tabs_->CopyPlaceholderText();
-  QGuiApplication::clipboard()->setText(Q(text));
-  if (Profile().GetBool("General\rBeep After Copy\r1")) QApplication::beep();
-}
-
-void MainWindow::TypeIntoCaption(const QString& text) {
-  if (current_picture_ == nullptr) return;
-  picture_tabs_->setCurrentWidget(&picture_tabs_->BasePage());
-  QLineEdit& caption = picture_tabs_->CaptionEdit();
-  caption.setFocus(Qt::OtherFocusReason);
-  caption.setText(text);
-  caption.setCursorPosition(static_cast<int>(text.size()));
+  const PictureTabs& tabs = picture_editor_->Tabs();
+  const std::string text = action == MainAction::ImdCopyAll    ? tabs.CopyAllText()
+                           : action == MainAction::ImdCopyLine ? tabs.CopyLineText()
+                                                               : tabs.CopyPlaceholderText();
+  QGuiApplication::clipboard()->setText(ToQString(text));
+  if (ReadWindowSettings().beep_after_copy) QApplication::beep();
 }
 
 }  // namespace lumivo

@@ -7,16 +7,14 @@
 #include <vector>
 
 #include "app/build_checks.h"
-#include "app/gallery_form.h"
-#include "app/picture_list_commands.h"
 #include "app/startup.h"
 #include "window/document_window.h"
+#include "window/main_action.h"
 #include "window/sort_images_dialog.h"
 #include "window/templates_tab.h"
 
 class QSplitter;
 class QTabWidget;
-class QToolButton;
 
 namespace lumivo {
 
@@ -24,59 +22,20 @@ class BuildRunner;
 class GalleryDocument;
 class HeadDataTab;
 class Picture;
+class PictureEditor;
 class PictureGrid;
-class PictureListFooter;
 class PictureListModel;
+class PictureListPanel;
 class PictureTabs;
 struct Launch;
-struct PictureHeadValues;
-
-// The main window's commands beyond those of the document window, in the order of their table.
-enum class MainAction {
-  GalleryWizard,
-  ImgNew,
-  ImgDelete,
-  ImgMoveUp,
-  ImgMoveDown,
-  ImgMoveTop,
-  ImgMoveBottom,
-  ImgFileSelect,
-  ImgReload,
-  ImgPreview,
-  ImgEditor,
-  ImgViewer,
-  SortImages,
-  RefreshGrid,
-  ImgSelectAll,
-  ReadDir,
-  DestFilenames,
-  Build,
-  Start,
-  StartHtmlOnly,
-  BrowseGallery,
-  NameConventions,
-  PathSettings,
-  ImdCopyAll,
-  ImdCopyLine,
-  ImdCopyPlaceholder,
-  About,
-  Homepage,
-  HomepageDoku,
-  HomepagePlatzhalter,
-  HomepageDownload,
-  MakerHomepage,
-  Count
-};
 
 // The program's main window over a gallery: the document window with gallery files, the tabs
 // "&Kopfdaten", "&Bilder" and "H&TML-Templates", the menus and tool bar of every command, the
 // start-up of the command line (build switches and "/Q"), the build commands with their
 // progress window, "Browsen", the template editors, files dropped onto it, and the welcome and
-// about dialogs. It binds the rules of src/app (form values, enabling rules, start-up, build
-// checks, external programs) to the controls; it decides nothing itself.
-//
-// The "&Bilder" tab holds the picture-list panel (left, its width kept in "Sizes",
-// "PnlImageList") and the picture area (right) with the picture tabs bound to CurrentPicture.
+// about dialogs. It owns its parts (the head-data and template tabs, the picture-list panel and
+// the picture editor on the "&Bilder" tab) and wires them to the rules of src/app; it decides
+// nothing itself.
 class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   Q_OBJECT
 
@@ -95,125 +54,24 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   TemplatesTab& TemplatesPage() const { return *templates_tab_; }
   QWidget& PicturesPage() const { return *pictures_page_; }
   QSplitter& PicturesSplitter() const { return *pictures_splitter_; }
-  QWidget& PictureListPanel() const { return *picture_list_panel_; }
-  QWidget& PictureArea() const { return *picture_area_; }
+  // The "&Bilder" tab's parts: the picture list (left, its width kept in the settings) and the
+  // picture editor (right), bound to the picture of the list's only selected row.
+  PictureListPanel& PictureList() const { return *picture_list_; }
+  PictureEditor& PictureArea() const { return *picture_editor_; }
+  PictureGrid& Grid() const;
+  PictureListModel& GridModel() const;
+  PictureTabs& PictureTabsView() const;
+  Picture* CurrentPicture() const;
 
-  // The picture list. Rows count from 0 here.
-  PictureGrid& Grid() const { return *grid_; }
-  PictureListModel& GridModel() const { return *grid_model_; }
-  // The selected rows, ascending.
-  std::vector<int> SelectedRows() const;
-  // Replaces the selection by `rows` with one change notification (which runs SyncPicture);
-  // `current_row` (-1: none) becomes the current row and is scrolled into view. Rows outside
-  // the list are ignored.
-  void SelectRows(const std::vector<int>& rows, int current_row);
-  // The picture the picture tabs edit: that of the only selected row when it was last picked,
-  // null while zero or several rows are selected and while a command reorganises the list.
-  Picture* CurrentPicture() const { return current_picture_; }
-  // CurrentPicture := the picture of the only selected row, or none (unless reorganising).
-  void PickCurrentPicture();
-  // The picture tabs' controls into CurrentPicture.
-  void StorePictureFields();
-  // StorePictureFields, then ShowPictureFields; runs on every selection change.
-  void SyncPicture();
-  // The picture list's part of the enabling rules.
-  PictureSelection Selection() const;
-  // The grid shown anew: every row repainted, mini-thumbnails that failed to load asked for
-  // again. (The rows always follow the list by themselves.)
-  void ReloadGridRows();
-  // Inserts pictures for the picture files among `paths`, in their order, before `row` (the
-  // list's length: behind the last). They are made on worker threads under the small progress
-  // window with the main window disabled; a cancel keeps the pictures made before it. The new
-  // rows are selected.
-  void InsertPictureFiles(std::vector<std::string> paths, int row);
-  // Moves the selected pictures before `row` (counted before the move), keeping their order;
-  // they stay selected. The result of dragging rows within the grid.
-  void MoveSelectedPicturesTo(int row);
-  // "Thumbs erstellen und anzeigen" clicked: the questions, then the mini-thumbnails switched.
-  void ChangeHandleGridThumbs(bool checked);
-  // Ctrl+Up / Ctrl+Down outside the grid: the single selection one row up (-1) or down (1).
-  void StepSelection(int step);
-
-  // The picture tabs in the picture area, bound to CurrentPicture.
-  PictureTabs& PictureTabsView() const { return *picture_tabs_; }
-  // Which picture controls are usable, with the picture file commands.
-  void UpdatePictureControls();
-  // A rotation button was clicked: the current picture turned, its mini-thumbnail remade by the
-  // list.
-  void RotateCurrentPicture();
-  // "Erzeugen": the current picture's GUID, made when it has none.
-  void CreatePictureGuid();
-  // "Bild-Datei wählen...": another file for the current picture.
-  void ChoosePictureFile();
-  // F6 / F7: the file of the picture file field in the image editor or viewer of the settings.
-  void OpenPictureWith(MainAction action);
-  // Destination names for every picture or for the missing ones, after storing pending edits.
-  void AssignDestNames(bool all);
-  // "Dateinamens-Konventionen..." and "Ziel-Dateinamen vergeben ...".
-  void EditNameConventions();
-  void GiveDestNames();
-  // "&Alle kopieren", "&Zeile kopieren", "&Platzhalter kopieren" of the metadata table.
-  void CopyMetadata(MainAction action);
-  // A character typed into the grid replaces the caption field's text.
-  void TypeIntoCaption(const QString& text);
-
-  // While it lives, a command reorganises the picture list: CurrentPicture is none and
-  // selection changes do not run SyncPicture (the command ends with it). With `on_worker` set,
-  // the grid lets go of the list (shows no rows) so that a worker thread may change its pictures,
-  // and shows it anew at the end with the rows selected before that are still there.
-  class Reorganising {
-   public:
-    explicit Reorganising(MainWindow& window, bool on_worker = false);
-    ~Reorganising();
-    Reorganising(const Reorganising&) = delete;
-    Reorganising& operator=(const Reorganising&) = delete;
-
-   private:
-    MainWindow& window_;
-    bool on_worker_;
-    std::vector<int> selected_rows_;
-    int current_row_ = -1;
-  };
-
-  // The controls take the gallery's values (with Updating set); then the enabling rules.
+  // The controls take the gallery's values; then the enabling rules.
   void GalleryToControls();
   // The enabling rules over the controls and the picture selection.
   void UpdateControlStates();
-  // "Browsen": the stored index page in the browser, or the warning that it does not exist.
-  void BrowseGallery();
   // A page of the documentation shipped with the program (docs/, found like the templates) in
   // the browser; an error message when it is missing.
   void OpenHelpPage(std::string_view file);
-  // The two "..." buttons of the templates, the two "Editor" buttons, "Übernehmen von...", the
-  // destination folder's "..." and "Explore".
-  void ChooseTemplate(TemplateKind kind);
-  void EditTemplate(TemplateKind kind);
+  // "Übernehmen von...": the table codes of another gallery file into the template tab.
   void CopyTableHtmlFrom();
-  void ChooseDestDir();
-  void ExploreDestDir();
-  // "&Pfade ...": the path settings over the gallery with the controls' values; a confirmed
-  // change is shown and marks the document modified.
-  void EditPathSettings();
-  // "&Vorschau": with exactly one selected row, the controls into the gallery, then the picture
-  // preview of that row's picture.
-  void PreviewPicture();
-  // The picture list's commands (rows from the grid's selection). Each one that reorganises the
-  // list stores the pending edits first (a removal drops them), clears CurrentPicture while it
-  // changes the list, selects the rows its rule names and ends with SyncPicture.
-  // "&Neu": the picture dialog in PictureFolder, the chosen files behind the selection.
-  void AddPicturesFromDialog();
-  // "&Verzeichnis einlesen...": the folder dialog, then every picture of the folder tree.
-  void ReadFolderFromDialog();
-  // "&Entfernen" after its question.
-  void RemoveSelectedPictures();
-  // The four moves.
-  void MoveSelectedPictures(MoveCommand command);
-  // "Aktualisieren" of the selected pictures; their mini-thumbnails are remade by the grid.
-  void ReloadSelectedPictures();
-  // "Sortieren...": the sort dialog, then SortPictures.
-  void SortPicturesFromDialog();
-  // Asks "Bilder umsortieren?"; on Yes sorts the list (the selection follows its pictures).
-  void SortPictures(SortMode mode, bool ascending);
 
   // StartupHost
   void OpenDocumentFile(const std::string& path) override;
@@ -244,7 +102,7 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
  protected:
   // The command line's part: HandleStartup of the start-up rules.
   void HandleStartup() override;
-  // Pictures, a folder of pictures, or a gallery file.
+  // Pictures or a folder of pictures (the "&Bilder" tab comes to the front), or a gallery file.
   void HandleDroppedFiles(const std::vector<std::string>& paths) override;
   QStringList FileFilters() const override;
   QString DefaultSuffix() const override;
@@ -268,8 +126,8 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   // Starts an external program without waiting; a failure is not reported.
   virtual void StartProgram(const Launch& launch);
 
-  // The picture-list panel's width from "Sizes", "PnlImageList" (default 360) at the first
-  // showing; written back when the window is hidden.
+  // The picture list's width and the grid's columns from the settings at the first showing;
+  // written back when the window is hidden.
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
@@ -277,44 +135,42 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   MainWindow(GalleryDocument* document, QWidget* parent);
   void MakeActions();
   void MakeMenus();
-  QWidget* MakePicturesPage();
-  // Marks the document modified from a control's change (ignored while Updating).
-  void ControlEdited();
+  void MakePicturesPage();
+  // The actions' commands, each run so that an error it raises is shown.
+  void ConnectCommands();
   // The gallery was replaced: its values in the controls, the head-data tab in front.
   void ShowGallery();
   void StartBuildCommand(BuildMode mode);
-  // Appends the pictures on a worker thread with the small progress window.
-  void AddPictures(const std::vector<std::string>& paths);
-  // Every picture of the folder tree, sorted by path, then AddPictures; nothing on cancel.
-  void ReadPictureFolder(const std::string& folder);
-  QWidget* MakePictureListPanel();
-  void ConnectPictureListCommands();
-  void GridSelectionChanged();
-  // The window sees keys first: Ctrl+Up/Down from the picture tabs (StepSelection).
+  // The commands behind the actions and buttons that need the window's dialogs.
+  void AddPicturesFromDialog();
+  void ReadFolderFromDialog();
+  void SortPicturesFromDialog();
+  void ChoosePictureFile();
+  void OpenPictureWith(MainAction action);
+  void AssignDestNames(bool all);
+  void EditNameConventions();
+  void GiveDestNames();
+  void CopyMetadata(MainAction action);
+  void ShowStoredGallery();
+  void ChooseTemplate(TemplateKind kind);
+  void EditTemplate(TemplateKind kind);
+  void ChooseDestDir();
+  void ExploreDestDir();
+  void EditPathSettings();
+  void PreviewPicture();
+  // The window sees keys first: Ctrl+Up/Down from the picture tabs step the list's selection.
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void MakePictureTabs();
-  // What the picture tabs take from the head-data tab.
-  PictureHeadValues PictureHeadDefaults() const;
-  // The current picture's file to the metadata and picture tabs.
-  void ShowPictureSource();
 
   GalleryDocument* gallery_document_;
   BuildRunner* build_runner_;
   std::array<QAction*, static_cast<int>(MainAction::Count)> actions_{};
   QTabWidget* pages_;
   HeadDataTab* head_tab_;
+  TemplatesTab* templates_tab_;
   QWidget* pictures_page_;
   QSplitter* pictures_splitter_;
-  QWidget* picture_list_panel_;
-  QWidget* picture_area_;
-  TemplatesTab* templates_tab_;
-  PictureListModel* grid_model_;
-  PictureGrid* grid_;
-  QToolButton* sort_button_ = nullptr;
-  PictureListFooter* footer_;
-  PictureTabs* picture_tabs_;
-  Picture* current_picture_ = nullptr;
-  int reorganising_ = 0;
+  PictureListPanel* picture_list_;
+  PictureEditor* picture_editor_;
   bool sizes_restored_ = false;
 };
 

@@ -12,12 +12,11 @@
 #include "foundation/foundation_init.h"
 #include "foundation/ui_services.h"
 #include "gallery/gallery.h"
+#include "window/qt_text.h"
 
 namespace lumivo {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QLabel* Heading(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -66,7 +65,7 @@ NameConventionDialog::NameConventionDialog(const NameConventionForm& form, QWidg
     grid->addWidget(kind_label, row + 1, 0);
     grid->addWidget(new QLabel(types[row], this), row + 1, 1);
     QLineEdit*& prefix = edits_[static_cast<int>(kPrefixes[row])];
-    prefix = new QLineEdit(Q(convention.Prefix), this);
+    prefix = new QLineEdit(ToQString(convention.Prefix), this);
     kind_label->setBuddy(prefix);
     grid->addWidget(prefix, row + 1, 2);
     chain(prefix);
@@ -75,14 +74,14 @@ NameConventionDialog::NameConventionDialog(const NameConventionForm& form, QWidg
     } else {
       QComboBox*& middle = middles_[row - 1];
       middle = new QComboBox(this);
-      for (const NamedValue& name : middle_names) middle->addItem(Q(name.name), name.value);
+      for (const NamedValue& name : middle_names) middle->addItem(ToQString(name.name), name.value);
       middle->setCurrentIndex(middle->findData(static_cast<int>(convention.Middle)));
       grid->addWidget(middle, row + 1, 3);
       chain(middle);
       connect(middle, &QComboBox::activated, this, [this] { changed_ = true; });
     }
     QLineEdit*& postfix = edits_[static_cast<int>(kPostfixes[row])];
-    postfix = new QLineEdit(Q(convention.Postfix), this);
+    postfix = new QLineEdit(ToQString(convention.Postfix), this);
     grid->addWidget(postfix, row + 1, 4);
     chain(postfix);
   }

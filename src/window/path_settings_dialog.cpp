@@ -15,12 +15,11 @@
 #include "foundation/ui_services.h"
 #include "gallery/gallery.h"
 #include "window/folder_dialog.h"
+#include "window/qt_text.h"
 
 namespace lumivo {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QLabel* Note(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -161,18 +160,18 @@ QList<QWidget*> PathSettingsDialog::LayOutPlaceGroup(QWidget& group,
 }
 
 void PathSettingsDialog::ShowForm(const PathForm& form) {
-  dest_dir_edit_->setText(Q(form.dest_dir));
+  dest_dir_edit_->setText(ToQString(form.dest_dir));
   (form.thumbs_place == ThumbsPlace::Own ? thumbs_own_radio_ : thumbs_like_html_radio_)
       ->setChecked(true);
-  thumbs_dir_edit_->setText(Q(form.thumbs_dest_dir));
-  thumbs_path_edit_->setText(Q(form.thumbs_path));
+  thumbs_dir_edit_->setText(ToQString(form.thumbs_dest_dir));
+  thumbs_path_edit_->setText(ToQString(form.thumbs_path));
   QRadioButton* images_radio = form.images_place == ImagesPlace::LikeHtml ? images_like_html_radio_
                                : form.images_place == ImagesPlace::LikeThumbs
                                    ? images_like_thumbs_radio_
                                    : images_own_radio_;
   images_radio->setChecked(true);
-  images_dir_edit_->setText(Q(form.images_dest_dir));
-  images_path_edit_->setText(Q(form.images_path));
+  images_dir_edit_->setText(ToQString(form.images_dest_dir));
+  images_path_edit_->setText(ToQString(form.images_path));
   paths_changed_ = false;
   UpdateStates();
 }
@@ -244,7 +243,7 @@ void PathSettingsDialog::ChooseFolder(PathFolder folder) {
   const std::optional<std::string> chosen =
       ChooseFolderIn(ChooserStartFolder(edit.text().toStdString(), fallback), prompt.toStdString());
   if (!chosen) return;
-  edit.setText(Q(WithTrailingSlash(*chosen)));
+  edit.setText(ToQString(WithTrailingSlash(*chosen)));
   MarkChanged();
 }
 
@@ -259,7 +258,7 @@ std::optional<std::string> PathSettingsDialog::ChooseFolderIn(const std::string&
 }
 
 void PathSettingsDialog::OpenWithDesktop(const std::string& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
+  QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
 }
 
 PathSettingsResult ExecutePathSettings(QWidget* parent, Gallery& gallery) {

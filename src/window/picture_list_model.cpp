@@ -7,14 +7,9 @@
 #include "window/gallery_document.h"
 #include "window/image_view.h"
 #include "window/mini_thumbnail_loader.h"
+#include "window/qt_text.h"
 
 namespace lumivo {
-
-namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 PictureListModel::PictureListModel(GalleryDocument& document, QObject* parent)
     : QAbstractTableModel(parent),
@@ -56,9 +51,10 @@ QVariant PictureListModel::data(const QModelIndex& index, int role) const {
   // above the row, which item views take for a change of the row's content.
   switch (index.column()) {
     case Caption:
-      return Q(picture->caption);
+      return ToQString(picture->caption);
     case Ident:
-      return QFileInfo(Q(picture->filename)).fileName() + QLatin1Char('\n') + Q(picture->image_id);
+      return QFileInfo(ToQString(picture->filename)).fileName() + QLatin1Char('\n') +
+             ToQString(picture->image_id);
     default:
       return {};
   }

@@ -24,13 +24,12 @@
 #include "window/qt_ui_services.h"
 #include "window/superseding_worker.h"
 #include "window/window_placement.h"
+#include "window/window_settings.h"
 
 namespace lumivo {
 
 namespace {
 
-constexpr std::string_view kPlacementAddress = "Forms\rFrmImagePreview";
-constexpr std::string_view kLeftWidthAddress = "Forms\rFrmImagePreview.PnlLeft\r350";
 constexpr int kRestMilliseconds = 500;
 constexpr int kImageTop = 8;
 constexpr char kNotYet[] = "-----";
@@ -322,9 +321,9 @@ void PicturePreviewDialog::showEvent(QShowEvent* event) {
   // Shown again by the window system (after being minimised): it keeps what the user made of it.
   if (event->spontaneous()) return;
   try {
-    RestoreWindowPlacement(*this, kPlacementAddress);
+    RestoreWindowPlacement(*this, kPreviewPlacementAddress);
     SplitEvenly();
-    SetLeftWidth(Profile().GetInt(kLeftWidthAddress));
+    SetLeftWidth(ReadWindowSettings().preview_left_width);
   } catch (const std::exception& error) {
     ShowErrorBox(error.what());
   }
@@ -333,8 +332,11 @@ void PicturePreviewDialog::showEvent(QShowEvent* event) {
 void PicturePreviewDialog::hideEvent(QHideEvent* event) {
   QDialog::hideEvent(event);
   try {
-    SaveWindowPlacement(*this, kPlacementAddress);
-    Profile().PutInt(kLeftWidthAddress, left_panel_->width());
+    SaveWindowPlacement(*this, kPreviewPlacementAddress);
+    WindowSettings settings = ReadWindowSettings();
+    const WindowSettings read = settings;
+    settings.preview_left_width = left_panel_->width();
+    WriteWindowSettings(settings, read);
   } catch (const std::exception& error) {
     ShowErrorBox(error.what());
   }

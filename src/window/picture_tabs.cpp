@@ -27,14 +27,12 @@
 #include "window/jpeg_quality_frame.h"
 #include "window/metadata_table_model.h"
 #include "window/picture_view.h"
+#include "window/qt_text.h"
 #include "window/superseding_worker.h"
 
 namespace lumivo {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-std::string S(const QString& text) { return text.toStdString(); }
 
 // Labels stand 4 pixels from the left edge of their tab; the base tab keeps its fields twice as
 // far from the right edge.
@@ -84,7 +82,8 @@ LoadedPicture LoadFitted(const PictureSource& source, Size box, bool manage_colo
   try {
     SourcePicture picture;
     if (!picture.Open(source.file, source.rotate, manage_colour)) {
-      loaded.error = QObject::tr("Die Bild-Datei „%1“ wurde nicht gefunden.").arg(Q(source.file));
+      loaded.error =
+          QObject::tr("Die Bild-Datei „%1“ wurde nicht gefunden.").arg(ToQString(source.file));
       return loaded;
     }
     loaded.original = picture.original();
@@ -356,45 +355,45 @@ bool PictureTabs::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PictureTabs::ShowForm(const PictureForm& form) {
-  image_file_edit_->setText(Q(form.image_file));
-  caption_edit_->setText(Q(form.caption));
-  description_edit_->setPlainText(Q(form.description));
-  date_edit_->setText(Q(form.date));
-  image_id_edit_->setText(Q(form.image_id));
-  technicals_edit_->setPlainText(Q(form.technicals));
+  image_file_edit_->setText(ToQString(form.image_file));
+  caption_edit_->setText(ToQString(form.caption));
+  description_edit_->setPlainText(ToQString(form.description));
+  date_edit_->setText(ToQString(form.date));
+  image_id_edit_->setText(ToQString(form.image_id));
+  technicals_edit_->setPlainText(ToQString(form.technicals));
   CheckOnly(*rotation_radios_[0]->group(),
             form.rotation == RotationButton::None ? nullptr : &RotationRadio(form.rotation));
-  alt_text_edit_->setText(Q(form.alt_text));
+  alt_text_edit_->setText(ToQString(form.alt_text));
   SizeRadio(form.size_choice).setChecked(true);
   max_width_edit_->SetAsInteger(form.max_width);
   max_height_edit_->SetAsInteger(form.max_height);
   JpegRadio(form.jpeg_choice).setChecked(true);
   quality_frame_->SetQuality(form.jpeg_quality);
-  guid_edit_->setText(Q(form.guid));
-  dest_name_edits_[0]->setText(Q(form.dest_thumb_filename));
-  dest_name_edits_[1]->setText(Q(form.dest_img_filename));
-  dest_name_edits_[2]->setText(Q(form.dest_page_filename));
+  guid_edit_->setText(ToQString(form.guid));
+  dest_name_edits_[0]->setText(ToQString(form.dest_thumb_filename));
+  dest_name_edits_[1]->setText(ToQString(form.dest_img_filename));
+  dest_name_edits_[2]->setText(ToQString(form.dest_page_filename));
 }
 
 PictureForm PictureTabs::ReadForm() const {
   PictureForm form;
-  form.image_file = S(image_file_edit_->text());
-  form.caption = S(caption_edit_->text());
-  form.description = S(description_edit_->toPlainText());
-  form.date = S(date_edit_->text());
-  form.image_id = S(image_id_edit_->text());
-  form.technicals = S(technicals_edit_->toPlainText());
+  form.image_file = ToStdString(image_file_edit_->text());
+  form.caption = ToStdString(caption_edit_->text());
+  form.description = ToStdString(description_edit_->toPlainText());
+  form.date = ToStdString(date_edit_->text());
+  form.image_id = ToStdString(image_id_edit_->text());
+  form.technicals = ToStdString(technicals_edit_->toPlainText());
   form.rotation = Rotation();
-  form.alt_text = S(alt_text_edit_->text());
+  form.alt_text = ToStdString(alt_text_edit_->text());
   form.size_choice = SizeChoice();
   form.max_width = max_width_edit_->AsInteger();
   form.max_height = max_height_edit_->AsInteger();
   form.jpeg_choice = JpegChoice();
   form.jpeg_quality = quality_frame_->Quality();
-  form.guid = S(guid_edit_->text());
-  form.dest_thumb_filename = S(dest_name_edits_[0]->text());
-  form.dest_img_filename = S(dest_name_edits_[1]->text());
-  form.dest_page_filename = S(dest_name_edits_[2]->text());
+  form.guid = ToStdString(guid_edit_->text());
+  form.dest_thumb_filename = ToStdString(dest_name_edits_[0]->text());
+  form.dest_img_filename = ToStdString(dest_name_edits_[1]->text());
+  form.dest_page_filename = ToStdString(dest_name_edits_[2]->text());
   return form;
 }
 
@@ -503,7 +502,7 @@ void PictureTabs::FitMetadataTable() {
   const int wrap_width = std::max(1, table.columnWidth(MetadataTableModel::Content) - 4);
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     const QRect needed = cells.boundingRect(QRect(0, 0, wrap_width, 1 << 20), Qt::TextWordWrap,
-                                            Q(rows[static_cast<std::size_t>(row)].content));
+                                            ToQString(rows[static_cast<std::size_t>(row)].content));
     if (needed.height() + 4 > table.rowHeight(row)) table.setRowHeight(row, needed.height() + 4);
   }
   table.setUpdatesEnabled(true);

@@ -44,8 +44,6 @@ ProgressDialog::ProgressDialog(QWidget* parent) : BorderlessDialog(parent) {
 
 QString ProgressDialog::ActionText() const { return action_label_->text(); }
 
-QString ProgressDialog::ShownFileText() const { return file_label_->text(); }
-
 void ProgressDialog::ShowEvent(const BuildEvent& event, const QImage& thumbnail,
                                int picture_count) {
   action_label_->setText(QString::fromStdString(BuildEventAction(event)));

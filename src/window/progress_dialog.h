@@ -30,8 +30,6 @@ class ProgressDialog : public BorderlessDialog {
   QString ActionText() const;
   // The file text in full, as reported.
   const QString& FileText() const { return file_text_; }
-  // The file text as the window shows it.
-  QString ShownFileText() const;
   ProgressBar& Bar() const { return *bar_; }
   const QLabel& Thumbnail() const { return *thumbnail_; }
   QPushButton& CancelButton() const { return *cancel_button_; }

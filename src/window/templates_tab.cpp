@@ -10,14 +10,9 @@
 #include <QVBoxLayout>
 
 #include "app/gallery_form.h"
+#include "window/qt_text.h"
 
 namespace lumivo {
-
-namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 TemplatesTab::TemplatesTab(QWidget* parent) : QWidget(parent) {
   auto* templates_box = new QGroupBox(tr("HTML Template-Seiten"), this);
@@ -111,18 +106,18 @@ QPushButton& TemplatesTab::EditorButton(TemplateKind kind) const {
 }
 
 void TemplatesTab::ShowForm(const GalleryForm& form) {
-  rows_[0].edit->setText(Q(form.html_template_index));
-  rows_[1].edit->setText(Q(form.html_template_page));
+  rows_[0].edit->setText(ToQString(form.html_template_index));
+  rows_[1].edit->setText(ToQString(form.html_template_page));
   xhtml_box_->setChecked(form.xhtml);
   ShowTableHtml(form);
 }
 
 void TemplatesTab::ShowTableHtml(const GalleryForm& form) {
-  table_start_edit_->setText(Q(form.thumbtable_starttag));
-  table_end_edit_->setText(Q(form.thumbtable_endtag));
-  row_start_edit_->setText(Q(form.thumbrow_starttag));
-  row_end_edit_->setText(Q(form.thumbrow_endtag));
-  cell_edit_->setPlainText(Q(form.thumb_cell_html));
+  table_start_edit_->setText(ToQString(form.thumbtable_starttag));
+  table_end_edit_->setText(ToQString(form.thumbtable_endtag));
+  row_start_edit_->setText(ToQString(form.thumbrow_starttag));
+  row_end_edit_->setText(ToQString(form.thumbrow_endtag));
+  cell_edit_->setPlainText(ToQString(form.thumb_cell_html));
 }
 
 void TemplatesTab::ReadForm(GalleryForm& form) const {

@@ -9,14 +9,11 @@
 #include <QVBoxLayout>
 
 #include "foundation/settings_store.h"
+#include "window/window_settings.h"
 
 namespace lumivo {
 
-namespace {
-
-constexpr std::string_view kShowWelcome = "General\rShow Welcome Window\r1";
-
-}  // namespace
+namespace {}  // namespace
 
 WelcomeDialog::WelcomeDialog(const std::vector<std::string>& recent_files, QWidget* parent)
     : QDialog(parent) {
@@ -105,10 +102,15 @@ bool WelcomeDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 WelcomeResult ExecuteWelcome(QWidget* parent) {
-  if (!Profile().GetBool(kShowWelcome)) return {};
+  WindowSettings settings = ReadWindowSettings();
+  const WindowSettings read = settings;
+  if (!settings.show_welcome_window) return {};
   WelcomeDialog dialog(Profile().GetList("Most Recently Used Files", ""), parent);
   dialog.exec();
-  if (dialog.DontShowAgain()) Profile().PutBool(kShowWelcome, false);
+  if (dialog.DontShowAgain()) {
+    settings.show_welcome_window = false;
+    WriteWindowSettings(settings, read);
+  }
   return dialog.Result();
 }
 

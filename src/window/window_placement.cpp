@@ -66,8 +66,12 @@ void RestoreWindowPlacement(QWidget& window, std::string_view address) {
     case WindowState::Normal:
       break;
   }
-  const QRect wanted(placement.left, placement.top, placement.width, placement.height);
-  if (wanted != now && !wanted.isEmpty()) window.setGeometry(FitOnScreens(wanted, screens));
+  QRect wanted(placement.left, placement.top, placement.width, placement.height);
+  if (wanted == now || wanted.isEmpty()) return;
+  // The window cannot become smaller than its minimum: fitted at a smaller size it would grow
+  // past the screen's edge again.
+  wanted.setSize(wanted.size().expandedTo(window.minimumSize()));
+  window.setGeometry(FitOnScreens(wanted, screens));
 }
 
 void SaveWindowPlacement(const QWidget& window, std::string_view address) {

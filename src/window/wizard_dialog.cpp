@@ -24,12 +24,11 @@
 #include "window/folder_dialog.h"
 #include "window/int_edit.h"
 #include "window/picture_file_dialog.h"
+#include "window/qt_text.h"
 
 namespace lumivo {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QLabel* WrappedLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -290,7 +289,7 @@ WizardPage WizardDialog::CurrentPage() const {
 void WizardDialog::ShowPage(int index) {
   pages_->setCurrentIndex(index);
   heading_label_->setText(pages_->currentWidget()->property("heading").toString());
-  step_label_->setText(Q(WizardStepText(CurrentPage())));
+  step_label_->setText(ToQString(WizardStepText(CurrentPage())));
   UpdateButtons();
 }
 
@@ -385,14 +384,14 @@ std::unique_ptr<Gallery> WizardDialog::TakeGallery() {
 void WizardDialog::ChooseDestDir() {
   const std::optional<std::string> folder =
       ChooseFolder(ChooserStartFolder(dest_dir_edit_->text().toStdString()));
-  if (folder) dest_dir_edit_->setText(Q(WithTrailingSlash(*folder)));
+  if (folder) dest_dir_edit_->setText(ToQString(WithTrailingSlash(*folder)));
 }
 
 void WizardDialog::AddPictures() {
   std::optional<std::vector<std::string>> chosen = ChoosePictureFiles(gallery_->PictureFolder());
   if (!chosen || chosen->empty()) return;
   gallery_->SetPictureFolder(
-      WithTrailingSlash(QFileInfo(Q(chosen->front())).absolutePath().toStdString()));
+      WithTrailingSlash(QFileInfo(ToQString(chosen->front())).absolutePath().toStdString()));
   AppendPictureFiles(pictures_, std::move(*chosen));
   ShowPictureList();
 }
@@ -413,7 +412,7 @@ void WizardDialog::ShowPictureList() {
     const QSignalBlocker blocker(picture_list_);
     picture_list_->clear();
     for (const std::string& path : pictures_.files) {
-      auto* item = new QListWidgetItem(Q(path), picture_list_);
+      auto* item = new QListWidgetItem(ToQString(path), picture_list_);
       item->setToolTip(item->text());
     }
     picture_list_->setCurrentRow(pictures_.selected);

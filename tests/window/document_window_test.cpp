@@ -284,8 +284,10 @@ TEST_F(DocumentWindowTest, DroppedPicturesAreAddedSortedAndOtherFilesSkipped) {
   }
   test::WriteAll(root_ + "fotos/liesmich.txt", "text");
   ScriptedMainWindow window;
-  window.HandleDroppedFiles({root_ + "fotos/c.jpg", root_ + "fotos/liesmich.txt",
-                             root_ + "fotos/A.jpg", root_ + "fotos/b.JPG"});
+  test::RunAndWaitForJob(window, [&] {
+    window.HandleDroppedFiles({root_ + "fotos/c.jpg", root_ + "fotos/liesmich.txt",
+                               root_ + "fotos/A.jpg", root_ + "fotos/b.JPG"});
+  });
   const Gallery& gallery = window.galleryDocument().gallery();
   ASSERT_EQ(gallery.Count(), 3);
   EXPECT_EQ(gallery.ImageAt(0)->filename, root_ + "fotos/A.jpg");
@@ -307,7 +309,7 @@ TEST_F(DocumentWindowTest, ADroppedFolderAddsItsPicturesWithItsSubfolders) {
   WriteJpegFile(test::SamplePicture(40, 30, 1), root_ + "fotos/unten/z.jpg", 90);
   WriteJpegFile(test::SamplePicture(40, 30, 2), root_ + "fotos/y.jpg", 90);
   ScriptedMainWindow window;
-  window.HandleDroppedFiles({root_ + "fotos"});
+  test::RunAndWaitForJob(window, [&] { window.HandleDroppedFiles({root_ + "fotos"}); });
   const Gallery& gallery = window.galleryDocument().gallery();
   ASSERT_EQ(gallery.Count(), 2);
   EXPECT_EQ(gallery.ImageAt(0)->filename, root_ + "fotos/unten/z.jpg");

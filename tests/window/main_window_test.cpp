@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,16 +21,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QUrl>
+#include <filesystem>
+#include <memory>
 
 #include "app/gallery_form.h"
 #include "foundation/file_helpers.h"
 #include "foundation/foundation_init.h"
 #include "foundation/settings_store.h"
 #include "gallery/gallery.h"
+#include "imaging/jpeg_codec.h"
 #include "window/gallery_document.h"
 #include "window/head_data_tab.h"
 #include "window/int_edit.h"
 #include "window/jpeg_quality_frame.h"
+#include "window/picture_grid.h"
+#include "window/picture_list_model.h"
+#include "window/picture_tabs.h"
 #include "window_fixture.h"
 
 namespace lumivo {
@@ -52,50 +61,155 @@ class MainWindowTest : public ::testing::Test {
     window.OpenDocumentFile(path);
   }
 
+  // Shows the window (start-up done, no welcome dialog) over an unsaved gallery of `count`
+  // pictures in root_, the first one selected, the window active.
+  void ShowWithPictures(ScriptedMainWindow& window, int count) {
+    Profile().PutBool("General\rShow Welcome Window\r1", false);
+    window.SetStartupArguments({});
+    QSignalSpy handled(&window, &DocumentWindow::startupHandled);
+    window.show();
+    ASSERT_TRUE(handled.wait());
+    auto gallery = std::make_unique<Gallery>();
+    for (int i = 0; i < count; ++i) {
+      const std::string path = root_ + "bild" + std::to_string(i) + ".jpg";
+      WriteJpegFile(test::SamplePicture(40, 30, i), path, 90);
+      gallery->AddImage()->filename = path;
+    }
+    window.galleryDocument().ReplaceContent(std::move(gallery));
+    window.SetModified(false);
+    window.PictureList().SelectRows({0}, 0);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+
   TemporaryProfile profile_;
   test::ScriptedUi ui_;
   QTemporaryDir dir_;
   std::string root_;
 };
 
-TEST_F(MainWindowTest, ActionsCarryTheirCaptionCategoryHintAndShortcut) {
+// A Return on a question the user did not expect must not remove a picture they cannot see.
+TEST_F(MainWindowTest, InsertAndDeleteActOnlyWhereThePictureListHasTheKeyboard) {
+  ScriptedMainWindow window;
+  ShowWithPictures(window, 3);
+  const struct {
+    const char* name;
+    int page;
+    QWidget* focus;
+    bool acts;
+  } cases[] = {
+      {"check box on the head-data tab", 0, &window.HeadTab().OnlyCopyBox(), false},
+      {"tab bar over the template tab", 2, window.Pages().tabBar(), false},
+      {"the picture list", 1, &window.Grid(), true},
+  };
+  for (const auto& c : cases) {
+    window.Pages().setCurrentIndex(c.page);
+    c.focus->setFocus(Qt::OtherFocusReason);
+    const int count = window.galleryDocument().gallery().Count();
+    ui_.messages.clear();
+    ui_.answers = {ButtonCode::Yes};
+    QTest::keyClick(c.focus, Qt::Key_Delete);
+    EXPECT_EQ(ui_.messages.size(), c.acts ? 1u : 0u) << c.name;
+    EXPECT_EQ(window.galleryDocument().gallery().Count(), c.acts ? count - 1 : count) << c.name;
+
+    window.dialog_log.clear();
+    window.picture_answers = {std::nullopt};
+    QTest::keyClick(c.focus, Qt::Key_Insert);
+    EXPECT_EQ(window.dialog_log.size(), c.acts ? 1u : 0u) << c.name;
+  }
+}
+
+// File managers offer a file's address as text too; a text field would type it in.
+TEST_F(MainWindowTest, AFileDroppedOnATextFieldIsAddedAsAPicture) {
+  ScriptedMainWindow window;
+  ShowWithPictures(window, 1);
+  const std::string dropped = root_ + "neu.jpg";
+  WriteJpegFile(test::SamplePicture(40, 30, 7), dropped, 90);
+  const struct {
+    const char* name;
+    int page;
+    QWidget* target;
+    std::function<QString()> text;
+  } cases[] = {
+      {"Galerie-Name", 0, &window.HeadTab().NameEdit(),
+       [&] { return window.HeadTab().NameEdit().text(); }},
+      {"the picture's Beschreibung", 1, window.PictureTabsView().DescriptionEdit().viewport(),
+       [&] { return window.PictureTabsView().DescriptionEdit().toPlainText(); }},
+  };
+  for (const auto& c : cases) {
+    window.Pages().setCurrentIndex(c.page);
+    const int count = window.galleryDocument().gallery().Count();
+    const QString before = c.text();
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(dropped))});
+    mime.setText(QUrl::fromLocalFile(QString::fromStdString(dropped)).toString());
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(c.target, &enter);
+    EXPECT_TRUE(enter.isAccepted()) << c.name;
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QSignalSpy inserted(&window.GridModel(), &QAbstractItemModel::rowsInserted);
+    QApplication::sendEvent(c.target, &drop);
+    EXPECT_EQ(c.text(), before) << c.name;
+    ASSERT_TRUE(inserted.wait()) << c.name;
+    EXPECT_EQ(window.galleryDocument().gallery().Count(), count + 1) << c.name;
+    EXPECT_EQ(window.Pages().currentWidget(), &window.PicturesPage()) << c.name;
+  }
+}
+
+TEST_F(MainWindowTest, TheTemplateDialogStartsWhereTheTemplateLies) {
+  std::filesystem::create_directories(root_ + "vorlagen");
+  std::filesystem::create_directories(root_ + "zuletzt");
+  Profile().PutText("Folders\rLast Template", root_ + "zuletzt");
+  const struct {
+    std::string text;
+    std::string dialog;
+  } cases[] = {
+      {root_ + "vorlagen/index.htm", "template " + root_ + "vorlagen index.htm"},
+      {"index.htm", "template " + root_ + "zuletzt index.htm"},
+  };
+  ScriptedMainWindow window;
+  for (const auto& c : cases) {
+    window.TemplatesPage()
+        .TemplateEdit(TemplateKind::Index)
+        .setText(QString::fromStdString(c.text));
+    window.template_answers = {std::nullopt};
+    window.TemplatesPage().ChooseButton(TemplateKind::Index).click();
+    EXPECT_EQ(window.dialog_log.back(), c.dialog) << c.text;
+  }
+}
+
+TEST_F(MainWindowTest, ActionsCarryTheirCaptionHintAndShortcut) {
   ScriptedMainWindow window;
   struct Case {
     MainAction id;
-    QString category, caption, hint, shortcut;
+    QString caption, hint, shortcut;
     bool enabled;
   };
   const Case cases[] = {
-      {MainAction::Build, "Gallery", "Galerie erzeugen", "Galerie komplett neu aufbauen", "Alt+F9",
-       true},
-      {MainAction::Start, "Gallery", "Galerie vervollständigen",
-       "Nur die neuen Teile der Galerie erstellen", "F9", true},
-      {MainAction::StartHtmlOnly, "Gallery", "HTML neu erzeugen",
+      {MainAction::Build, "Galerie erzeugen", "Galerie komplett neu aufbauen", "Alt+F9", true},
+      {MainAction::Start, "Galerie vervollständigen", "Nur die neuen Teile der Galerie erstellen",
+       "F9", true},
+      {MainAction::StartHtmlOnly, "HTML neu erzeugen",
        "Nur die HTML-Seiten der Galerie neu erzeugen", "Ctrl+F9", true},
-      {MainAction::BrowseGallery, "Gallery", "Browsen",
-       "Aktuell gespeicherte Galerie in den Browser laden", "F4", true},
-      {MainAction::ImgEditor, "Images", "Bild-Bearbeitung", "Bearbeiten des Bildes", "F6", false},
-      {MainAction::ImgViewer, "Images", "Bild-Ansicht", "Bild-Betrachter", "F7", false},
-      {MainAction::RefreshGrid, "ImgList", "Aktualisieren", "Bilderliste neu aufbauen", "F5",
-       true},
-      {MainAction::ImgSelectAll, "ImgList", "Alle selektieren", "Alle Bilder selektieren", "Ctrl+A",
-       true},
-      {MainAction::ImgReload, "Images", "Aktualisieren", "Selektiertes Bild aktualisieren",
-       "Ctrl+F5", false},
-      {MainAction::DestFilenames, "ImgList", "Ziel-Dateinamen vergeben ...",
-       "Neue Ziel-Dateinamen vergeben", "Ctrl+F7", true},
-      {MainAction::GalleryWizard, "File", "Neu mit Assistent...",
+      {MainAction::BrowseGallery, "Browsen", "Aktuell gespeicherte Galerie in den Browser laden",
+       "F4", true},
+      {MainAction::ImgEditor, "Bild-Bearbeitung", "Bearbeiten des Bildes", "F6", false},
+      {MainAction::ImgViewer, "Bild-Ansicht", "Bild-Betrachter", "F7", false},
+      {MainAction::RefreshGrid, "Aktualisieren", "Bilderliste neu aufbauen", "F5", true},
+      {MainAction::ImgSelectAll, "Alle selektieren", "Alle Bilder selektieren", "Ctrl+A", true},
+      {MainAction::ImgReload, "Aktualisieren", "Selektiertes Bild aktualisieren", "Ctrl+F5", false},
+      {MainAction::DestFilenames, "Ziel-Dateinamen vergeben ...", "Neue Ziel-Dateinamen vergeben",
+       "Ctrl+F7", true},
+      {MainAction::GalleryWizard, "Neu mit Assistent...",
        "Neue Galerie mit Hilfe des Assistenten anlegen", "", true},
-      {MainAction::PathSettings, "Gallery", "&Pfade ...", "Pfade für die Galerie festlegen", "",
-       true},
-      {MainAction::ImdCopyPlaceholder, "ImgMetadata", "&Platzhalter kopieren",
+      {MainAction::PathSettings, "&Pfade ...", "Pfade für die Galerie festlegen", "", true},
+      {MainAction::ImdCopyPlaceholder, "&Platzhalter kopieren",
        "Kopiert den Platzhalter in die Zwischenablage", "", true},
-      {MainAction::About, "Hilfe", "Info...", "", "", true},
+      {MainAction::About, "Info...", "", "", true},
   };
   for (const Case& c : cases) {
     QAction* action = window.Action(c.id);
     SCOPED_TRACE(c.caption.toStdString());
-    EXPECT_EQ(action->property("category").toString(), c.category);
     EXPECT_EQ(action->text(), c.caption);
     EXPECT_EQ(action->statusTip(), c.hint);
     EXPECT_EQ(action->shortcut().toString(), c.shortcut);
@@ -415,6 +529,21 @@ TEST_F(MainWindowTest, ThePictureListPanelKeepsItsWidth) {
     window.close();
   }
   EXPECT_EQ(Profile().GetInt("Sizes\rPnlImageList\r360"), 250);
+}
+
+// A run that builds and quits never lays the list out; its width then is no choice of the user.
+TEST_F(MainWindowTest, AListThatWasNeverLaidOutKeepsTheStoredWidth) {
+  Profile().PutBool("General\rShow Welcome Window\r1", false);
+  Profile().PutInt("Sizes\rPnlImageList", 300);
+  {
+    ScriptedMainWindow window;
+    window.SetStartupArguments({});
+    QSignalSpy handled(&window, &DocumentWindow::startupHandled);
+    window.show();
+    ASSERT_TRUE(handled.wait());
+    window.close();
+  }
+  EXPECT_EQ(Profile().GetInt("Sizes\rPnlImageList\r360"), 300);
 }
 
 }  // namespace

@@ -97,15 +97,15 @@ class PictureCommandsTest : public ::testing::Test {
 TEST_F(PictureCommandsTest, AFolderTreeIsReadBehindTheSelectionAsTheFileSystemSpellsIt) {
   WriteFolderTree(root_ + "Fotos");
   Show(3);
-  window_.SelectRows({0}, 0);
+  window_.PictureList().SelectRows({0}, 0);
   window_.picture_folder_answers = {root_ + "fotos"};
-  Trigger(MainAction::ReadDir);
+  test::RunAndWaitForJob(window_, [&] { Trigger(MainAction::ReadDir); });
   EXPECT_EQ(window_.dialog_log.back().rfind("picture folder ", 0), 0u);
   EXPECT_EQ(List().last_img_dir, root_ + "Fotos/");
   ASSERT_EQ(List().Count(), 5);
   EXPECT_EQ(List().ImageAt(1)->filename, root_ + "Fotos/sub/z.png");
   EXPECT_EQ(List().ImageAt(2)->filename, root_ + "Fotos/x.JPG");
-  EXPECT_EQ(window_.SelectedRows(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(window_.PictureList().SelectedRows(), (std::vector<int>{1, 2}));
   EXPECT_EQ(window_.Grid().currentIndex().row(), 1);
   EXPECT_TRUE(window_.document().IsModified());
   EXPECT_TRUE(window_.isEnabled());
@@ -121,7 +121,7 @@ TEST_F(PictureCommandsTest, ACancelledFolderReadAddsNothing) {
   Show(2);
   CancelProgress cancel;
   window_.picture_folder_answers = {root_ + "Fotos"};
-  Trigger(MainAction::ReadDir);
+  test::RunAndWaitForJob(window_, [&] { Trigger(MainAction::ReadDir); });
   EXPECT_EQ(cancel.cancelled, 1) << "only the scan ran";
   EXPECT_EQ(Captions(List()), "1 2");
   EXPECT_TRUE(window_.isEnabled());
@@ -131,17 +131,17 @@ TEST_F(PictureCommandsTest, PicturesFromTheDialogGoBehindTheLastSelectedRowSorte
   WriteFolderTree(root_ + "Fotos");
   WriteJpegFile(Bitmap(8, 8, {1, 2, 3}), root_ + "Fotos/a.jpg", 90);
   Show(10);
-  window_.SelectRows({1, 4}, 4);
+  window_.PictureList().SelectRows({1, 4}, 4);
   window_.picture_answers = {std::vector<std::string>{
       root_ + "Fotos/x.JPG", root_ + "Fotos/sub/z.png", root_ + "Fotos/a.jpg"}};
   List().last_img_dir = root_;
-  Trigger(MainAction::ImgNew);
+  test::RunAndWaitForJob(window_, [&] { Trigger(MainAction::ImgNew); });
   EXPECT_EQ(window_.dialog_log.back(), "pictures " + root_);
   EXPECT_EQ(Captions(List()), "1 2 3 4 5 - - - 6 7 8 9 10");
   EXPECT_EQ(List().ImageAt(5)->filename, root_ + "Fotos/a.jpg");
   EXPECT_EQ(List().ImageAt(6)->filename, root_ + "Fotos/sub/z.png");
   EXPECT_EQ(List().ImageAt(7)->filename, root_ + "Fotos/x.JPG");
-  EXPECT_EQ(window_.SelectedRows(), (std::vector<int>{5, 6, 7}));
+  EXPECT_EQ(window_.PictureList().SelectedRows(), (std::vector<int>{5, 6, 7}));
   EXPECT_EQ(List().last_img_dir, root_ + "Fotos/");
   EXPECT_TRUE(window_.document().IsModified());
 }
@@ -151,14 +151,15 @@ TEST_F(PictureCommandsTest, AddingKeepsUnstoredHeadFields) {
   WriteFolderTree(root_ + "Fotos");
   Show(1);
   window_.HeadTab().NameEdit().setText(QStringLiteral("Noch nicht gespeichert"));
-  window_.InsertPictureFiles({root_ + "Fotos/x.JPG"}, 1);
+  test::RunAndWaitForJob(
+      window_, [&] { window_.PictureList().InsertPictureFiles({root_ + "Fotos/x.JPG"}, 1); });
   EXPECT_EQ(List().Count(), 2);
   EXPECT_EQ(window_.HeadTab().NameEdit().text(), "Noch nicht gespeichert");
 }
 
 TEST_F(PictureCommandsTest, RemovingAsksAndOnlyYesRemoves) {
   Show(10);
-  window_.SelectRows({8, 9}, 9);
+  window_.PictureList().SelectRows({8, 9}, 9);
   ui_.answers = {ButtonCode::No, ButtonCode::Cancel, ButtonCode::Yes};
   Trigger(MainAction::ImgDelete);
   Trigger(MainAction::ImgDelete);
@@ -167,43 +168,43 @@ TEST_F(PictureCommandsTest, RemovingAsksAndOnlyYesRemoves) {
   Trigger(MainAction::ImgDelete);
   EXPECT_EQ(ui_.messages, std::vector<std::string>(3, "Die 2 selektierten Bilder entfernen?"));
   EXPECT_EQ(Captions(List()), "1 2 3 4 5 6 7 8");
-  EXPECT_EQ(window_.SelectedRows(), std::vector<int>{7});
+  EXPECT_EQ(window_.PictureList().SelectedRows(), std::vector<int>{7});
   EXPECT_EQ(window_.CurrentPicture(), List().ImageAt(7));
   EXPECT_TRUE(window_.document().IsModified());
 
   ui_.answers = {ButtonCode::Yes};
   Trigger(MainAction::ImgSelectAll);
-  EXPECT_EQ(window_.SelectedRows().size(), 8u);
+  EXPECT_EQ(window_.PictureList().SelectedRows().size(), 8u);
   EXPECT_EQ(window_.CurrentPicture(), nullptr);
   Trigger(MainAction::ImgDelete);
   EXPECT_EQ(ui_.messages.back(), "Die 8 selektierten Bilder entfernen?");
   EXPECT_EQ(List().Count(), 0);
-  EXPECT_TRUE(window_.SelectedRows().empty());
+  EXPECT_TRUE(window_.PictureList().SelectedRows().empty());
   EXPECT_FALSE(window_.Action(MainAction::ImgDelete)->isEnabled());
 }
 
 TEST_F(PictureCommandsTest, MovesKeepTheSelectionOnTheMovedPictures) {
   Show(6);
-  window_.SelectRows({2, 3}, 3);
+  window_.PictureList().SelectRows({2, 3}, 3);
   Trigger(MainAction::ImgMoveUp);
   EXPECT_EQ(Captions(List()), "1 3 4 2 5 6");
-  EXPECT_EQ(window_.SelectedRows(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(window_.PictureList().SelectedRows(), (std::vector<int>{1, 2}));
   EXPECT_EQ(window_.Grid().currentIndex().row(), 1);
   EXPECT_TRUE(window_.document().IsModified());
 
-  window_.SelectRows({1, 4}, 1);
+  window_.PictureList().SelectRows({1, 4}, 1);
   Trigger(MainAction::ImgMoveTop);
   EXPECT_EQ(Captions(List()), "3 5 1 4 2 6");
-  EXPECT_EQ(window_.SelectedRows(), (std::vector<int>{0, 1}));
+  EXPECT_EQ(window_.PictureList().SelectedRows(), (std::vector<int>{0, 1}));
   EXPECT_FALSE(window_.Action(MainAction::ImgMoveTop)->isEnabled());
   EXPECT_FALSE(window_.Action(MainAction::ImgMoveUp)->isEnabled());
 
   Trigger(MainAction::ImgMoveBottom);
   EXPECT_EQ(Captions(List()), "1 4 2 6 3 5");
-  EXPECT_EQ(window_.SelectedRows(), (std::vector<int>{4, 5}));
+  EXPECT_EQ(window_.PictureList().SelectedRows(), (std::vector<int>{4, 5}));
   EXPECT_EQ(window_.Grid().currentIndex().row(), 5);
 
-  window_.SelectRows({3}, 3);
+  window_.PictureList().SelectRows({3}, 3);
   Trigger(MainAction::ImgMoveDown);
   EXPECT_EQ(Captions(List()), "1 4 2 3 6 5");
   EXPECT_EQ(window_.CurrentPicture(), List().ImageAt(4)) << "the moved picture is shown";
@@ -213,12 +214,12 @@ TEST_F(PictureCommandsTest, SortingAsksAfterTheDialogAndKeepsTheSelectedPicture)
   Show(4);
   // No picture in the tabs while the captions change behind them, or selecting would store
   // the shown caption back.
-  window_.SelectRows({}, -1);
+  window_.PictureList().SelectRows({}, -1);
   List().ImageAt(0)->caption = "b";
   List().ImageAt(1)->caption = "D";
   List().ImageAt(2)->caption = "a";
   List().ImageAt(3)->caption = "c";
-  window_.SelectRows({1}, 1);
+  window_.PictureList().SelectRows({1}, 1);
   Picture* selected = List().ImageAt(1);
   window_.sort_answers = {std::nullopt, SortChoice{SortMode::Caption, false},
                           SortChoice{SortMode::Caption, false},
@@ -234,7 +235,7 @@ TEST_F(PictureCommandsTest, SortingAsksAfterTheDialogAndKeepsTheSelectedPicture)
   Trigger(MainAction::SortImages);
   EXPECT_EQ(Captions(List()), "D c b a");
   EXPECT_TRUE(window_.document().IsModified());
-  EXPECT_EQ(window_.SelectedRows(), std::vector<int>{0});
+  EXPECT_EQ(window_.PictureList().SelectedRows(), std::vector<int>{0});
   EXPECT_EQ(window_.CurrentPicture(), selected);
 
   window_.SetModified(false);
@@ -260,7 +261,7 @@ TEST_F(PictureCommandsTest, AReloadedPictureGetsItsMiniThumbnailFromTheGrid) {
   EXPECT_FALSE(model.MiniThumbnailPending(0));
 
   WriteJpegFile(Bitmap(80, 40, {200, 20, 20}), path, 90);
-  window_.SelectRows({0}, 0);
+  window_.PictureList().SelectRows({0}, 0);
   Trigger(MainAction::ImgReload);
   EXPECT_FALSE(List().ImageAt(0)->MiniThumbnail);
   QSignalSpy arrived(&model, &PictureListModel::miniThumbnailArrived);
@@ -274,7 +275,7 @@ TEST_F(PictureCommandsTest, AReloadedPictureGetsItsMiniThumbnailFromTheGrid) {
 TEST_F(PictureCommandsTest, ReloadingForgetsTheBuildRecordsOfTheSelectedPictures) {
   Show(3);
   for (Picture* picture : List().Images()) picture->last_image_filename = "alt.jpg";
-  window_.SelectRows({0, 2}, 2);
+  window_.PictureList().SelectRows({0, 2}, 2);
   Trigger(MainAction::ImgReload);
   EXPECT_EQ(List().ImageAt(0)->last_image_filename, "");
   EXPECT_EQ(List().ImageAt(1)->last_image_filename, "alt.jpg");

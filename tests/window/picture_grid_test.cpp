@@ -106,7 +106,7 @@ class PictureGridTest : public ::testing::Test {
   }
 
   QCheckBox& ThumbsBox() {
-    return *window_.PictureListPanel().findChild<QCheckBox*>(QStringLiteral("HandleGridThumbs"));
+    return *window_.PictureList().findChild<QCheckBox*>(QStringLiteral("HandleGridThumbs"));
   }
 
   int MiniThumbnailCount() {
@@ -165,21 +165,19 @@ TEST_F(PictureGridTest, TheCellsShowCaptionAndFileWithImageId) {
 TEST_F(PictureGridTest, SelectingRowsPicksTheCurrentPictureOnlyForOneRow) {
   Show(6);
   QSignalSpy changes(window_.Grid().selectionModel(), &QItemSelectionModel::selectionChanged);
-  window_.SelectRows({1, 2, 4}, 4);
+  window_.PictureList().SelectRows({1, 2, 4}, 4);
   EXPECT_EQ(changes.count(), 1);
-  EXPECT_EQ(window_.SelectedRows(), (std::vector<int>{1, 2, 4}));
+  EXPECT_EQ(window_.PictureList().SelectedRows(), (std::vector<int>{1, 2, 4}));
   EXPECT_EQ(window_.Grid().currentIndex().row(), 4);
   EXPECT_EQ(window_.CurrentPicture(), nullptr);
-  EXPECT_EQ(window_.Selection().selected_rows, (std::vector<int>{1, 2, 4}));
-  EXPECT_EQ(window_.Selection().picture_count, 6);
+  EXPECT_EQ(window_.PictureList().Selection().selected_rows, (std::vector<int>{1, 2, 4}));
+  EXPECT_EQ(window_.PictureList().Selection().picture_count, 6);
 
-  window_.SelectRows({3}, 3);
+  window_.PictureList().SelectRows({3}, 3);
   EXPECT_EQ(window_.CurrentPicture(), List().ImageAt(3));
-  {
-    MainWindow::Reorganising reorganising(window_);
-    EXPECT_EQ(window_.CurrentPicture(), nullptr);
-  }
-  window_.SyncPicture();
+  emit window_.PictureList().aboutToReorganise();
+  EXPECT_EQ(window_.CurrentPicture(), nullptr);
+  emit window_.PictureList().currentPictureChanged();
   EXPECT_EQ(window_.CurrentPicture(), List().ImageAt(3));
 
   // The removed current picture is forgotten at once.
@@ -187,13 +185,13 @@ TEST_F(PictureGridTest, SelectingRowsPicksTheCurrentPictureOnlyForOneRow) {
   EXPECT_EQ(window_.CurrentPicture(), nullptr);
 
   // The selection follows moved rows, and the enabling rules with it.
-  window_.SelectRows({1}, 1);
+  window_.PictureList().SelectRows({1}, 1);
   ASSERT_TRUE(List().MoveUp(List().ImageAt(1)));
-  EXPECT_EQ(window_.SelectedRows(), std::vector<int>{0});
-  EXPECT_EQ(window_.Selection().selected_rows, std::vector<int>{0});
+  EXPECT_EQ(window_.PictureList().SelectedRows(), std::vector<int>{0});
+  EXPECT_EQ(window_.PictureList().Selection().selected_rows, std::vector<int>{0});
 
-  window_.SelectRows({}, -1);
-  EXPECT_TRUE(window_.SelectedRows().empty());
+  window_.PictureList().SelectRows({}, -1);
+  EXPECT_TRUE(window_.PictureList().SelectedRows().empty());
   EXPECT_EQ(window_.CurrentPicture(), nullptr);
 }
 
@@ -306,21 +304,21 @@ TEST_F(PictureGridTest, CtrlUpAndDownOutsideTheGridStepTheSingleSelection) {
   auto* edit = new QLineEdit(&window_.PictureArea());
   ShowPicturesTab();
   Show(3);
-  window_.SelectRows({1}, 1);
+  window_.PictureList().SelectRows({1}, 1);
   QTest::keyClick(edit, Qt::Key_Down, Qt::ControlModifier);
-  EXPECT_EQ(window_.SelectedRows(), std::vector<int>{2});
+  EXPECT_EQ(window_.PictureList().SelectedRows(), std::vector<int>{2});
   EXPECT_EQ(window_.CurrentPicture(), List().ImageAt(2));
   // At the last row nothing moves, and the key does nothing else.
   QTest::keyClick(edit, Qt::Key_Down, Qt::ControlModifier);
-  EXPECT_EQ(window_.SelectedRows(), std::vector<int>{2});
+  EXPECT_EQ(window_.PictureList().SelectedRows(), std::vector<int>{2});
   QTest::keyClick(edit, Qt::Key_Up, Qt::ControlModifier);
   QTest::keyClick(edit, Qt::Key_Up, Qt::ControlModifier);
-  EXPECT_EQ(window_.SelectedRows(), std::vector<int>{0});
+  EXPECT_EQ(window_.PictureList().SelectedRows(), std::vector<int>{0});
   EXPECT_EQ(window_.Grid().currentIndex().row(), 0);
   // With several rows selected the keys do not step.
-  window_.SelectRows({0, 1}, 1);
+  window_.PictureList().SelectRows({0, 1}, 1);
   QTest::keyClick(edit, Qt::Key_Down, Qt::ControlModifier);
-  EXPECT_EQ(window_.SelectedRows(), (std::vector<int>{0, 1}));
+  EXPECT_EQ(window_.PictureList().SelectedRows(), (std::vector<int>{0, 1}));
 }
 
 TEST_F(PictureGridTest, DraggedRowsMoveAsTheMoveCommandsMoveThem) {
@@ -339,10 +337,10 @@ TEST_F(PictureGridTest, DraggedRowsMoveAsTheMoveCommandsMoveThem) {
   for (const Case& test_case : cases) {
     Show(6);
     window_.SetModified(false);
-    window_.SelectRows(test_case.selected, test_case.selected.front());
-    window_.MoveSelectedPicturesTo(test_case.drop_row);
+    window_.PictureList().SelectRows(test_case.selected, test_case.selected.front());
+    window_.PictureList().MoveSelectedTo(test_case.drop_row);
     EXPECT_EQ(ListCaptions(List()), test_case.order) << test_case.drop_row;
-    EXPECT_EQ(window_.SelectedRows(), test_case.selected_after) << test_case.drop_row;
+    EXPECT_EQ(window_.PictureList().SelectedRows(), test_case.selected_after) << test_case.drop_row;
     EXPECT_EQ(window_.galleryDocument().IsModified(),
               test_case.order != ListCaptions(*GalleryOf(6)));
   }
@@ -364,7 +362,7 @@ TEST_F(PictureGridTest, FilesDroppedOntoTheGridAreAdded) {
   EXPECT_TRUE(enter.isAccepted());
   QDropEvent drop(below_rows, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QSignalSpy dropped(&grid, &PictureGrid::filesDropped);
-  QCoreApplication::sendEvent(grid.viewport(), &drop);
+  test::RunAndWaitForJob(window_, [&] { QCoreApplication::sendEvent(grid.viewport(), &drop); });
   EXPECT_EQ(dropped.count(), 1);
   ASSERT_EQ(List().Count(), 3);
   EXPECT_EQ(List().ImageAt(2)->filename, added);
@@ -435,22 +433,21 @@ TEST_F(PictureGridTest, SwitchingTheMiniThumbnailsOnAsksTwice) {
   EXPECT_TRUE(Model().MiniThumbnailPending(0));
 
   // Off again, then on with Yes twice: all are made at once, and the selection stays.
-  window_.SelectRows({1}, 1);
+  window_.PictureList().SelectRows({1}, 1);
   ui_.answers = {ButtonCode::Yes, ButtonCode::Yes, ButtonCode::Yes};
   ThumbsBox().click();
-  ThumbsBox().click();
+  test::RunAndWaitForJob(window_, [&] { ThumbsBox().click(); });
   EXPECT_TRUE(List().handle_gridthumbs);
   EXPECT_EQ(MiniThumbnailCount(), 3);
-  EXPECT_EQ(window_.SelectedRows(), std::vector<int>{1});
+  EXPECT_EQ(window_.PictureList().SelectedRows(), std::vector<int>{1});
   EXPECT_EQ(window_.CurrentPicture(), List().ImageAt(1));
 }
 
 TEST_F(PictureGridTest, TheCountsAndColumnWidthsOfTheList) {
-  auto* count_label = window_.PictureListPanel().findChild<QLabel*>(QStringLiteral("PictureCount"));
-  auto* selected_label =
-      window_.PictureListPanel().findChild<QLabel*>(QStringLiteral("SelectedCount"));
+  auto* count_label = window_.PictureList().findChild<QLabel*>(QStringLiteral("PictureCount"));
+  auto* selected_label = window_.PictureList().findChild<QLabel*>(QStringLiteral("SelectedCount"));
   Show(5);
-  window_.SelectRows({1, 3}, 3);
+  window_.PictureList().SelectRows({1, 3}, 3);
   EXPECT_EQ(count_label->text(), "5");
   EXPECT_EQ(selected_label->text(), "2");
   EXPECT_EQ(count_label->alignment() & Qt::AlignRight, Qt::AlignRight);

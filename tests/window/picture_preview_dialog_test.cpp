@@ -367,13 +367,13 @@ TEST_F(MainWindowPreviewTest, OnlyExactlyOneSelectedRowCanBePreviewed) {
     bool enabled;
   } cases[] = {{{}, false}, {{0, 1}, false}, {{1}, true}, {{0}, true}};
   for (const auto& c : cases) {
-    window_.SelectRows(c.rows, c.rows.empty() ? -1 : c.rows.back());
+    window_.PictureList().SelectRows(c.rows, c.rows.empty() ? -1 : c.rows.back());
     EXPECT_EQ(Preview().isEnabled(), c.enabled) << c.rows.size();
   }
 }
 
 TEST_F(MainWindowPreviewTest, TheControlsGoIntoTheGalleryFirst) {
-  window_.SelectRows({0}, 0);
+  window_.PictureList().SelectRows({0}, 0);
   window_.HeadTab().ImageQuality().SetQuality(42);
   int slider = -1;
   std::string title;
@@ -403,7 +403,7 @@ TEST_F(MainWindowPreviewTest, ADoubleClickOnTheGridPreviewsThePicture) {
 }
 
 TEST_F(MainWindowPreviewTest, AMissingPictureFileGetsTheInformationBox) {
-  window_.SelectRows({1}, 1);
+  window_.PictureList().SelectRows({1}, 1);
   Preview().trigger();
   EXPECT_EQ(ui_.messages,
             std::vector<std::string>{"Es ist keine Bilddatei angegeben oder gespeichert."});

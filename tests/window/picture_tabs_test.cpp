@@ -101,7 +101,7 @@ class PictureTabsTest : public ::testing::Test {
   }
   Gallery& List() { return window_.galleryDocument().gallery(); }
   PictureTabs& Tabs() { return window_.PictureTabsView(); }
-  void Select(int row) { window_.SelectRows({row}, row); }
+  void Select(int row) { window_.PictureList().SelectRows({row}, row); }
 
   TemporaryProfile profile_;
   test::ScriptedUi ui_;
@@ -177,7 +177,7 @@ TEST_F(PictureTabsTest, WithSeveralRowsEverythingIsEmptyAndReadOnly) {
   window_.HeadTab().MaxWidthEdit().SetAsInteger(750);
   window_.HeadTab().MaxHeightEdit().SetAsInteger(550);
   window_.SetModified(false);
-  window_.SelectRows({0, 1}, 1);
+  window_.PictureList().SelectRows({0, 1}, 1);
   EXPECT_EQ(window_.CurrentPicture(), nullptr);
   EXPECT_TRUE(Tabs().CaptionEdit().text().isEmpty());
   EXPECT_TRUE(Tabs().CaptionEdit().isReadOnly());
@@ -306,7 +306,7 @@ TEST_F(PictureTabsTest, MetadataAreReadOnlyWhileTheirTabIsOpenAndOffTheGuiThread
       QString::fromStdString(rows.front().placeholder) + "\t"));
 
   // Several rows: the table empties at once.
-  window_.SelectRows({0, 1}, 1);
+  window_.PictureList().SelectRows({0, 1}, 1);
   EXPECT_EQ(Tabs().MetadataModel().rowCount(), 0);
   window_.Action(MainAction::ImdCopyAll)->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), "");
@@ -508,7 +508,7 @@ TEST_F(PictureTabsBuildTest, NamesGivenByABuildAreShownAndKept) {
       picture->DestName(kind).clear();
     }
   }
-  window.SelectRows({1}, 1);
+  window.PictureList().SelectRows({1}, 1);
   window.ShowPictureFields();
   QTest::keyClicks(&window.PictureTabsView().CaptionEdit(), "!");
   window.RunBuild(BuildMode::Full, false);
@@ -519,7 +519,7 @@ TEST_F(PictureTabsBuildTest, NamesGivenByABuildAreShownAndKept) {
   EXPECT_EQ(window.PictureTabsView().DestNameEdit(NameKind::Image).text().toStdString(),
             picture.dest_img_filename);
   const std::string name = picture.dest_img_filename;
-  window.StorePictureFields();
+  window.PictureArea().Store();
   EXPECT_EQ(picture.dest_img_filename, name) << "not overwritten from stale controls";
 }
 
@@ -527,10 +527,8 @@ TEST_F(PictureTabsTest, ACommandOnTheListKeepsWhatWasTyped) {
   ShowGallery(3);
   Select(1);
   QTest::keyClicks(&Tabs().CaptionEdit(), "?");
-  {
-    MainWindow::Reorganising reorganising(window_);
-    EXPECT_EQ(List().ImageAt(1)->caption, "p1?");
-  }
+  emit window_.PictureList().aboutToReorganise();
+  EXPECT_EQ(List().ImageAt(1)->caption, "p1?");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <deque>
@@ -16,6 +17,8 @@
 #include "app/app_fixture.h"
 #include "support/sample_gallery.h"
 #include "window/main_window.h"
+#include "window/picture_editor.h"
+#include "window/picture_list_panel.h"
 
 namespace lumivo::test {
 
@@ -114,6 +117,16 @@ class ScriptedMainWindow : public MainWindow {
     return answer;
   }
 };
+
+// Runs `command`, then waits until the job of the picture list that it started has ended (adding
+// pictures, reading a folder and remaking the mini-thumbnails run as jobs).
+inline void RunAndWaitForJob(MainWindow& window, const std::function<void()>& command) {
+  QSignalSpy ended(&window.PictureList(), &PictureListPanel::jobEnded);
+  command();
+  if (ended.isEmpty()) {
+    ASSERT_TRUE(ended.wait());
+  }
+}
 
 // While it lives, answers the first dialog of type T that is shown: `act` runs from inside the
 // dialog's own event loop, the way a user answers a dialog that a command opens and waits for.

@@ -406,11 +406,15 @@ TEST_F(WizardCommandTest, FromTheWelcomeDialogThroughTheWizardToABuiltAndBrowsed
     FinishWizard(wizard, root_ + "web/", false);
   });
   QSignalSpy handled(&window, &DocumentWindow::startupHandled);
+  QSignalSpy added(&window.PictureList(), &PictureListPanel::jobEnded);
   window.show();
   ASSERT_TRUE(handled.wait());
   ASSERT_TRUE(welcome.answered());
   ASSERT_TRUE(answer.answered());
   EXPECT_TRUE(files_answered);
+  if (added.isEmpty()) {
+    ASSERT_TRUE(added.wait());
+  }
   const Gallery& gallery = window.galleryDocument().gallery();
   ASSERT_EQ(gallery.Count(), 3);
   EXPECT_EQ(gallery.ImageAt(0)->filename, root_ + "fotos/a.jpg");
