@@ -67,11 +67,13 @@ void RestoreWindowPlacement(QWidget& window, std::string_view address) {
       break;
   }
   QRect wanted(placement.left, placement.top, placement.width, placement.height);
-  if (wanted == now || wanted.isEmpty()) return;
+  if (wanted.isEmpty()) return;
   // The window cannot become smaller than its minimum: fitted at a smaller size it would grow
-  // past the screen's edge again.
+  // past the screen's edge again. A placement pulled back to where the window already is may
+  // still be larger than the screen, so it is fitted all the same.
   wanted.setSize(wanted.size().expandedTo(window.minimumSize()));
-  window.setGeometry(FitOnScreens(wanted, screens));
+  const QRect placed = FitOnScreens(wanted, screens);
+  if (placed != now) window.setGeometry(placed);
 }
 
 void SaveWindowPlacement(const QWidget& window, std::string_view address) {
