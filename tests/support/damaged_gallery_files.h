@@ -60,8 +60,7 @@ inline std::vector<GalleryFileCase> GalleryFileCases() {
        ReadOutcome::Damaged},
       {"cut inside <head>", cut_after("<thumb-width>", 5), ReadOutcome::Damaged},
       {"cut inside the picture list", cut_after("<image index=\"1\"", 30), ReadOutcome::Damaged},
-      {"cut inside <binary>", cut_after("<mini-thumbnail index=\"1\"", 100),
-       ReadOutcome::Damaged},
+      {"cut inside <binary>", cut_after("<mini-thumbnail index=\"1\"", 100), ReadOutcome::Damaged},
       {"random bytes",
        [](const std::string&) {
          std::mt19937 random(26);
