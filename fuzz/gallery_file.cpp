@@ -1,5 +1,6 @@
 // Reads arbitrary bytes as a gallery file. Whatever loads must save, and what was saved must load
-// again with the same number of pictures.
+// again with the same number of pictures; a refusal of damaged bytes must leave the gallery
+// untouched.
 #include <unistd.h>
 
 #include <cstdint>
@@ -31,6 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     if (!gallery.LoadFromBuffer(bytes)) return 0;
   } catch (const lumivo::InvalidPictureError&) {
+    return 0;
+  } catch (const lumivo::DamagedGalleryError&) {
+    if (gallery.Count() != 0 || !gallery.gallery_name.empty()) std::abort();
     return 0;
   }
   const std::string text = gallery.SaveToText();

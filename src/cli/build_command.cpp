@@ -63,8 +63,8 @@ class ConsoleFront : public StartupHost, public BuildHost {
   void OpenDocumentFile(const std::string& path) override {
     phase_ = Phase::Opening;
     auto gallery = std::make_unique<Gallery>(ReadGalleryDefaults(Profile()));
-    // The window would keep what it could read; a build of half a gallery followed by a save
-    // would lose the rest, so the console stops here.
+    // A damaged file raises and reads nothing. Something that is no gallery file gives the
+    // window an empty gallery; the console has nothing to build from and stops here.
     if (!gallery->LoadFromFile(path)) {
       throw std::runtime_error("Die Galerie-Datei \"" + path + "\" kann nicht gelesen werden.");
     }

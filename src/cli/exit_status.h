@@ -8,7 +8,7 @@ enum class ExitStatus : int {
   BuildErrors = 1,  // the build or the save did not do all of its job
   Refused = 2,      // a check refused, or a question was answered "no"
   Cancelled = 3,    // Ctrl-C
-  Usage = 4,        // wrong arguments, or a file that is missing or cannot be read
+  Usage = 4,        // wrong arguments, or a file that is missing, unreadable or damaged
 };
 
 }  // namespace lumivo::cli

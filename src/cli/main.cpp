@@ -56,8 +56,8 @@ Rückgabewerte:
   2  eine Prüfung hat abgelehnt oder eine Frage wurde mit "nein" beantwortet
      (nichts erzeugt)
   3  abgebrochen (Strg+C oder SIGTERM)
-  4  falscher Aufruf, eine Datei fehlt oder ist nicht lesbar, oder (--new) die
-     Galerie-Datei gibt es schon
+  4  falscher Aufruf, eine Datei fehlt, ist nicht lesbar oder beschädigt (dann
+     bleibt sie unverändert), oder (--new) die Galerie-Datei gibt es schon
 )";
 
 ExitStatus Usage(std::string_view problem) {

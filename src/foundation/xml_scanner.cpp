@@ -54,6 +54,7 @@ void XmlParser::ResetDocument() {
   open_entities_.ReleaseClosed();
   doc_.clear();
   doc_.shrink_to_fit();
+  stopped_at_nul_ = false;
   document_name_.clear();
   decl_version_.clear();
   decl_encoding_ = "UTF-8";
@@ -112,7 +113,9 @@ bool XmlParser::OpenDocument(const std::string& file_name) {
   }
   ::close(fd);
   if (!ok) return false;
-  buffer.resize(std::strlen(buffer.c_str()));
+  const std::size_t length = std::strlen(buffer.c_str());
+  stopped_at_nul_ = length < buffer.size();
+  buffer.resize(length);
   doc_ = std::move(buffer);
   document_name_ = file_name;
   budget_ = expansion_floor_ + kEntityExpansionRatio * doc_.size();
@@ -121,7 +124,9 @@ bool XmlParser::OpenDocument(const std::string& file_name) {
 
 void XmlParser::LoadFromBuffer(std::string_view text, std::string document_name) {
   ResetDocument();
-  doc_.assign(text.substr(0, text.find('\0')));
+  const std::size_t nul = text.find('\0');
+  stopped_at_nul_ = nul != std::string_view::npos;
+  doc_.assign(text.substr(0, nul));
   document_name_ = std::move(document_name);
   budget_ = expansion_floor_ + kEntityExpansionRatio * doc_.size();
 }

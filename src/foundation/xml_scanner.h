@@ -164,6 +164,9 @@ class XmlParser {
 
   // The document up to its terminating NUL; empty when no document is loaded.
   std::string_view DocumentText() const { return doc_; }
+  // True when a NUL byte in the file or buffer ended the document before its last byte, so that
+  // DocumentText is shorter than what was loaded.
+  bool StoppedAtNul() const { return stopped_at_nul_; }
 
   // Starts a new pass: PartKind XmlPartKind::None, PartName and PartText empty, PartFirst and
   // PartLast unset, PartAttrs and the entity stack cleared. Declarations and DoctypeEnd survive, so
@@ -199,7 +202,6 @@ class XmlParser {
   bool CollapseWhitespace() const { return collapse_whitespace_; }
   void SetCollapseWhitespace(bool on) { collapse_whitespace_ = on; }
   // Off by default; survives ResetDocument and is passed on to scanners of external entities.
-  bool AllowExternalEntities() const { return allow_external_; }
   void SetAllowExternalEntities(bool on) { allow_external_ = on; }
   // Replaces kMaxEntityExpansion for this scanner (the bound stays relative to the document size);
   // takes effect for the loaded document at once and survives ResetDocument.
@@ -222,7 +224,6 @@ class XmlParser {
   const char* PartFirst() const { return part_first_; }
   const char* PartLast() const { return part_last_; }
   const AttributeList& PartAttrs() const { return part_attrs_; }
-  std::size_t OpenEntityCount() const { return open_entities_.Count(); }
 
  protected:
   // Called for every declaration, processing instruction, comment and error in a document type
@@ -276,6 +277,7 @@ class XmlParser {
   void Report(const Declaration& decl) { OnDeclaration(decl); }
 
   std::string doc_;
+  bool stopped_at_nul_ = false;
   std::string document_name_;
   std::string decl_version_;
   std::string decl_encoding_ = "UTF-8";

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "gallery/damaged_gallery_error.h"
 #include "gallery/gallery_defaults.h"
 #include "gallery/gallery_types.h"
 #include "gallery/picture.h"
@@ -13,10 +13,10 @@
 namespace lumivo {
 
 // Raised while reading a gallery file when a mini-thumbnail's content is not a picture. The
-// pictures read up to then stay in the gallery.
-class InvalidPictureError : public std::runtime_error {
+// document itself is complete, so the pictures read up to then stay in the gallery.
+class InvalidPictureError : public DamagedGalleryError {
  public:
-  using std::runtime_error::runtime_error;
+  using DamagedGalleryError::DamagedGalleryError;
 };
 
 // The marker in img_dest_dir that puts the gallery pictures beside the thumbnails.
@@ -77,10 +77,12 @@ class Gallery : public PictureList {
 
   // Reads a gallery file into this (freshly created) gallery, appending its pictures. False
   // when the file cannot be read, does not start with "<?xml" or its first element is not
-  // `lumivo`; then nothing has been read. Throws InvalidPictureError when a mini-thumbnail is not
-  // a picture; what was read before stays. Never changes the file.
+  // `lumivo`; then nothing has been read. Throws DamagedGalleryError when the document ends
+  // before its root element closes (a file cut off, empty, or with a NUL byte before the end of
+  // its root); then nothing has been read either. Throws InvalidPictureError when a
+  // mini-thumbnail is not a picture; what was read before stays. Never changes the file.
   bool LoadFromFile(const std::string& file_name);
-  // The same for the bytes of a gallery file.
+  // The same for the bytes of a gallery file; messages name it "<buffer>".
   bool LoadFromBuffer(std::string_view bytes);
   // Writes the gallery file atomically: a temporary file in the same folder replaces the old
   // file only when it was written completely. Throws std::runtime_error when the file system

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -7,6 +8,7 @@
 #include "foundation/base64.h"
 #include "foundation/text_helpers.h"
 #include "foundation/xml_scanner.h"
+#include "foundation/xml_text.h"
 #include "gallery/gallery.h"
 #include "gallery/gallery_text.h"
 #include "imaging/bmp_codec.h"
@@ -27,6 +29,65 @@ std::string WithTrailingDelimiter(std::string_view path) {
 
 bool WantsPreservedSpace(const XmlParser& parser) {
   return parser.PartAttrs().AttrValue("xml:space") == "preserve";
+}
+
+// The line (from 1) of a position in the document; 1 for a position outside it (an entity's
+// text).
+int LineAt(std::string_view document, const char* at) {
+  if (at < document.data() || at > document.data() + document.size()) return 1;
+  const auto before = document.substr(0, static_cast<std::size_t>(at - document.data()));
+  return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+}
+
+std::string GalleryFileWords(const XmlParser& parser) {
+  return "Die Galerie-Datei \"" + parser.DocumentName() + "\"";
+}
+
+// The document ended before its root element closed. It stopped at a NUL byte or at the end of
+// the file; a cut-off file is said to end in the line of its last character.
+DamagedGalleryError Incomplete(const XmlParser& parser) {
+  const std::string_view document = parser.DocumentText();
+  if (document.empty() && !parser.StoppedAtNul()) {
+    return {GalleryFileWords(parser) + " ist leer.", 1};
+  }
+  if (parser.StoppedAtNul()) {
+    const int line = LineAt(document, document.data() + document.size());
+    return {GalleryFileWords(parser) +
+                " ist beschädigt oder unvollständig (endet mit einem Null-Byte in Zeile " +
+                std::to_string(line) + ").",
+            line};
+  }
+  const std::size_t last = document.find_last_not_of("\r\n");
+  const int line = LineAt(document, document.data() + (last == std::string_view::npos ? 0 : last));
+  return {GalleryFileWords(parser) + " ist beschädigt oder unvollständig (endet in Zeile " +
+              std::to_string(line) + ").",
+          line};
+}
+
+// Whether an end tag of the root element follows `from` in the document, complete up to its
+// ">". The writer escapes "<" in every value, so in a file it wrote "</lumivo" is markup; the
+// check looks at the bytes, so that a document that cannot be read whole is refused before
+// anything of it is read.
+bool RootEndTagFollows(std::string_view document, std::size_t from) {
+  constexpr std::string_view kEndTag = "</lumivo";
+  for (std::size_t at = document.rfind(kEndTag); at != std::string_view::npos && at >= from;
+       at = at == 0 ? std::string_view::npos : document.rfind(kEndTag, at - 1)) {
+    const std::size_t after = at + kEndTag.size();
+    if (after == document.size()) continue;
+    const char next = document[after];
+    if (next == '>') return true;
+    // The scanner ends a name at a blank or "/" and the tag at the next ">".
+    if ((IsXmlBlank(next) || next == '/') && document.find('>', after) != std::string_view::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether the tag the scanner stands on ran to the end of the document without its ">".
+bool TagIsCutOff(const XmlParser& parser) {
+  const std::string_view document = parser.DocumentText();
+  return !document.empty() && parser.PartLast() == &document.back() && document.back() != '>';
 }
 
 using HeadSetter = std::function<void(Gallery&, const std::string&)>;
@@ -243,8 +304,12 @@ void Picture::ReadMiniThumbnailXml(XmlParser& parser) {
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), &why);
     if (!bitmap) {
       const int index = gallery->IndexOf(this);
-      throw InvalidPictureError("Das Mini-Thumbnail von Bild " + std::to_string(index + 1) + " (" +
-                                filename + ") ist kein gültiges Bild: " + why);
+      const int line = LineAt(parser.DocumentText(), parser.PartFirst());
+      throw InvalidPictureError(GalleryFileWords(parser) +
+                                    " ist beschädigt: Das Mini-Thumbnail von Bild " +
+                                    std::to_string(index + 1) + " (" + filename + ") in Zeile " +
+                                    std::to_string(line) + " ist kein gültiges Bild. " + why,
+                                line);
     }
     MiniThumbnail = std::make_unique<Bitmap>(std::move(*bitmap));
   }
@@ -265,7 +330,13 @@ bool Gallery::LoadFromBuffer(std::string_view bytes) {
 }
 
 bool Gallery::Read(XmlParser& parser) {
-  if (!parser.DocumentText().starts_with("<?xml")) return false;
+  constexpr std::string_view kDeclarationStart = "<?xml";
+  const std::string_view document = parser.DocumentText();
+  if (!document.starts_with(kDeclarationStart)) {
+    // What stops within the first bytes of a gallery file is one cut off, not some other file.
+    if (kDeclarationStart.starts_with(document)) throw Incomplete(parser);
+    return false;
+  }
   parser.Rewind();
   bool root_seen = false;
   const auto& head = HeadTable();
@@ -275,7 +346,20 @@ bool Gallery::Read(XmlParser& parser) {
         if (WantsPreservedSpace(parser)) parser.SetCollapseWhitespace(false);
         const std::string& name = parser.PartName();
         if (!root_seen) {
-          if (name != "lumivo") return false;
+          if (name != "lumivo") {
+            if (TagIsCutOff(parser) && std::string_view("lumivo").starts_with(name)) {
+              throw Incomplete(parser);
+            }
+            return false;
+          }
+          // Nothing has been read into the gallery yet: a document that stops before its root
+          // closes gives none of its pictures, so that saving cannot lose the others.
+          const char* tag_end = parser.PartLast();
+          const std::size_t from =
+              tag_end >= document.data() && tag_end < document.data() + document.size()
+                  ? static_cast<std::size_t>(tag_end - document.data())
+                  : 0;
+          if (TagIsCutOff(parser) || !RootEndTagFollows(document, from)) throw Incomplete(parser);
           root_seen = true;
         }
         if (name == "image") {
@@ -297,6 +381,7 @@ bool Gallery::Read(XmlParser& parser) {
         // "<lumivo/>" is an empty gallery; any other first element means this is no gallery file.
         if (!root_seen) {
           if (parser.PartName() != "lumivo") return false;
+          if (TagIsCutOff(parser)) throw Incomplete(parser);
           root_seen = true;
         }
         break;
@@ -304,6 +389,9 @@ bool Gallery::Read(XmlParser& parser) {
         parser.SetCollapseWhitespace(true);
         break;
       case XmlPartKind::Text: {
+        // Before the root element a text belongs to no field (a processing instruction's target
+        // would name one), and a document without a root must leave the gallery untouched.
+        if (!root_seen) break;
         const auto setter = head.find(parser.PartName());
         if (setter != head.end()) setter->second(*this, parser.PartText());
         break;
@@ -312,6 +400,7 @@ bool Gallery::Read(XmlParser& parser) {
         break;
     }
   }
+  if (!root_seen) throw Incomplete(parser);
   return true;
 }
 

@@ -460,8 +460,38 @@ TEST(XmlScanner, OpensFilesUpToTheirFirstNul) {
   XmlParser x;
   ASSERT_TRUE(x.OpenDocument(dir.Write("a.xml", std::string("<a>1</a>\0<b/>", 13))));
   EXPECT_EQ(x.DocumentText(), "<a>1</a>");
+  EXPECT_TRUE(x.StoppedAtNul());
   EXPECT_NE(x.DocumentName().find("a.xml"), std::string::npos);
   EXPECT_EQ(Parts(x), (V{"Start Tag:a", "Text:1", "End Tag:a"}));
+}
+
+TEST(XmlScanner, TellsWhetherANulEndedTheDocument) {
+  const struct {
+    std::string bytes;
+    std::string_view text;
+    bool stopped_at_nul;
+  } cases[] = {
+      {"<a>1</a>", "<a>1</a>", false},
+      {"", "", false},
+      {std::string("\0", 1), "", true},
+      {std::string("<a>1</a>\0", 9), "<a>1</a>", true},
+      {std::string("<a>\0\0</a>", 9), "<a>", true},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    XmlParser from_file;
+    ASSERT_TRUE(from_file.OpenDocument(dir.Write("n.xml", c.bytes)));
+    XmlParser from_buffer;
+    from_buffer.LoadFromBuffer(c.bytes);
+    for (const XmlParser* x : {&from_file, &from_buffer}) {
+      EXPECT_EQ(x->DocumentText(), c.text) << c.text;
+      EXPECT_EQ(x->StoppedAtNul(), c.stopped_at_nul) << c.text;
+    }
+  }
+  XmlParser x;
+  x.LoadFromBuffer(std::string("<a>\0", 4));
+  x.ResetDocument();
+  EXPECT_FALSE(x.StoppedAtNul());
 }
 
 TEST(XmlScanner, ExternalEntitiesLoadOnlyWhenAllowed) {

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -484,7 +485,7 @@ TEST_F(GalleryTest, RefusedFilesReadNothing) {
       "<?xml version=\"1.0\"?><gallery><head><gallery-name>n</gallery-name></head></gallery>",
       "<?xml version=\"1.0\"?><image><caption>c</caption></image>",
       "<?xml version=\"1.0\"?><anderes/>",  // an empty element is a first element too
-      "",
+      "<?xml version=\"1.0\"?><anderes",    // cut off, but never a gallery
   };
   for (const std::string& text : cases) {
     Gallery g;
@@ -497,32 +498,101 @@ TEST_F(GalleryTest, RefusedFilesReadNothing) {
   EXPECT_FALSE(g.LoadFromFile(Folder())) << "a folder";
 }
 
-TEST_F(GalleryTest, DamagedFilesKeepWhatWasRead) {
-  const std::string full = Crlf(kFixture);
-  // Cut anywhere: never a crash. A cut inside the root's name makes it another element, and a
-  // cut inside the mini-thumbnail leaves Base64 that is no BMP.
-  const std::size_t root_start = full.find("<lumivo>");
-  const std::size_t root_end = root_start + 7;
-  const std::size_t base64_start = full.find("Qk0+");
-  const std::size_t base64_end = full.find("=\r\n      </mini-thumbnail>") + 1;
-  // Each load reads the settings file afresh, so the cuts are spread rather than exhaustive.
-  std::vector<std::size_t> cuts = {0, 4, 5, root_start + 3, root_end, base64_start + 1, base64_end};
-  for (std::size_t cut = 0; cut < full.size(); cut += 97) cuts.push_back(cut);
-  for (std::size_t cut : cuts) {
-    Gallery g;
-    const std::string text = full.substr(0, cut);
-    if (cut > base64_start && cut < base64_end) {
-      EXPECT_THROW(g.LoadFromBuffer(text), InvalidPictureError) << cut;
-      continue;
-    }
-    const bool ok = g.LoadFromBuffer(text);
-    EXPECT_EQ(ok, cut >= 5 && (cut <= root_start + 1 || cut >= root_end)) << cut;
-  }
+// The line of `position` counted from 1.
+int LineOf(std::string_view text, std::size_t position) {
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + position, '\n'));
+}
+
+// The reason of a refused load; empty when the gallery loaded. A refusal must leave the gallery
+// as it was made.
+std::string Refusal(const std::string& bytes) {
   Gallery g;
-  const std::size_t second_image = full.find("<image index=\"1\"");
-  ASSERT_TRUE(g.LoadFromBuffer(full.substr(0, second_image + 40)));
-  EXPECT_EQ(g.Count(), 2);
-  EXPECT_EQ(g.ImageAt(0)->caption, "Am See");
+  try {
+    EXPECT_TRUE(g.LoadFromBuffer(bytes));
+    EXPECT_EQ(g.Count(), 2);
+    return {};
+  } catch (const InvalidPictureError& e) {
+    ADD_FAILURE() << "not a mini-thumbnail fault: " << e.what();
+    return e.what();
+  } catch (const DamagedGalleryError& e) {
+    EXPECT_EQ(g.Count(), 0);
+    EXPECT_EQ(g.gallery_name, "");
+    EXPECT_EQ(g.thumbs_horz, GalleryDefaults().thumbs_horz);
+    return std::string(e.what()) + " @" + std::to_string(e.Line());
+  }
+}
+
+TEST_F(GalleryTest, DocumentsEndingBeforeTheRootClosesReadNothing) {
+  const std::string full = Crlf(kFixture);
+  const std::size_t root_closed = full.rfind("</lumivo>") + 8;  // its ">"
+  // Cut at every byte: up to the root's end tag it is a damaged file, never part of a gallery.
+  for (std::size_t cut = 1; cut < full.size(); ++cut) {
+    const std::string text = full.substr(0, cut);
+    const std::size_t last = text.find_last_not_of("\r\n");
+    const std::string expected =
+        cut > root_closed
+            ? std::string()
+            : "Die Galerie-Datei \"<buffer>\" ist beschädigt oder unvollständig (endet in Zeile " +
+                  std::to_string(LineOf(text, last)) + ")." + " @" +
+                  std::to_string(LineOf(text, last));
+    ASSERT_EQ(Refusal(text), expected) << "cut at " << cut;
+  }
+  // A NUL byte anywhere before that ends the document there.
+  for (std::size_t at = 0; at < full.size(); ++at) {
+    std::string text = full;
+    text[at] = '\0';
+    const std::string line = std::to_string(LineOf(text, at));
+    const std::string expected =
+        at > root_closed ? std::string()
+                         : "Die Galerie-Datei \"<buffer>\" ist beschädigt oder unvollständig "
+                           "(endet mit einem Null-Byte in Zeile " +
+                               line + ")." + " @" + line;
+    ASSERT_EQ(Refusal(text), expected) << "NUL at " << at;
+  }
+  EXPECT_EQ(Refusal(""), "Die Galerie-Datei \"<buffer>\" ist leer. @1");
+  // The file itself is named, and reading it changes nothing.
+  const std::string path = Folder() + "/abgeschnitten.gdf";
+  const std::string cut = full.substr(0, full.find("<image index=\"1\"") + 30);
+  WriteBytes(path, cut);
+  Gallery g;
+  try {
+    g.LoadFromFile(path);
+    ADD_FAILURE() << "read";
+  } catch (const DamagedGalleryError& e) {
+    EXPECT_EQ(std::string(e.what()), "Die Galerie-Datei \"" + path +
+                                         "\" ist beschädigt oder unvollständig (endet in Zeile " +
+                                         std::to_string(LineOf(cut, cut.size())) + ").");
+  }
+  EXPECT_EQ(g.Count(), 0);
+  EXPECT_EQ(ReadBytes(path), cut);
+}
+
+// Damage inside a document whose root closes is read as far as the scanner makes sense of it.
+TEST_F(GalleryTest, CompleteDocumentsWithFaultsStillRead) {
+  const struct {
+    const char* name;
+    std::string text;
+    int pictures;
+  } cases[] = {
+      {"stray & and <",
+       Doc("<gallery-name>Tom & Jerry</gallery-name><calling-page>a < b</calling-page>",
+           "<image><caption>x</caption></image>"),
+       1},
+      {"broken end tag",
+       Doc("<gallery-name>n</gallery-name<thumbs-horz>5</thumbs-horz>",
+           "<image><caption>x</caption></image>"),
+       1},
+      {"picture without its end tag", Doc("", "<image><caption>x</caption>"), 1},
+      {"garbage after the root", Doc("", "<image/>") + "<more>", 0},
+      {"NUL bytes after the root", Doc("", "<image/>") + std::string(3, '\0') + "x", 0},
+      {"end tag with blanks", Doc("").substr(0, Doc("").size() - 3) + " \r\n>", 0},
+      {"empty root", "<?xml version=\"1.0\"?><lumivo/>", 0},
+  };
+  for (const auto& c : cases) {
+    Gallery g;
+    EXPECT_TRUE(g.LoadFromBuffer(c.text)) << c.name;
+    EXPECT_EQ(g.Count(), c.pictures) << c.name;
+  }
 }
 
 TEST_F(GalleryTest, UndecodableMiniThumbnailRaisesAndKeepsPictures) {
@@ -536,7 +606,12 @@ TEST_F(GalleryTest, UndecodableMiniThumbnailRaisesAndKeepsPictures) {
     g.LoadFromFile(path);
     ADD_FAILURE() << "no error";
   } catch (const InvalidPictureError& e) {
-    EXPECT_NE(std::string(e.what()).find("Bild 2"), std::string::npos) << e.what();
+    // The document is complete; the message still says that the file is damaged, and where.
+    EXPECT_TRUE(std::string(e.what()).starts_with(
+        "Die Galerie-Datei \"" + path +
+        "\" ist beschädigt: Das Mini-Thumbnail von Bild 2 () in Zeile 5 ist kein gültiges Bild."))
+        << e.what();
+    EXPECT_EQ(e.Line(), 5);
   }
   EXPECT_EQ(g.Count(), 2);
   EXPECT_FALSE(g.ImageAt(1)->MiniThumbnail);

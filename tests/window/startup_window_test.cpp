@@ -10,6 +10,7 @@
 #include "foundation/foundation_init.h"
 #include "foundation/settings_store.h"
 #include "gallery/gallery.h"
+#include "support/damaged_gallery_files.h"
 #include "support/sample_gallery.h"
 #include "window/build_runner.h"
 #include "window/gallery_document.h"
@@ -75,6 +76,55 @@ TEST_F(StartupWindowTest, CommandLines) {
     EXPECT_FALSE(window.document().IsModified()) << c.name;
     EXPECT_TRUE(ui_.messages.empty()) << c.name;
     window.close();
+  }
+}
+
+// "lumivo G.gdf /B /Q" on a damaged file shows the reader's reason, builds nothing and keeps
+// neither pictures nor the file's name, so that "Speichern" cannot write over the file; opening
+// it from the menu over another gallery does the same.
+TEST_F(StartupWindowTest, DamagedGalleryFilesAreNeitherTakenNorBuilt) {
+  test::AddMiniThumbnails(gallery_file_);
+  const std::string intact = test::ReadAll(gallery_file_);
+  const std::string damaged_file = root_ + "beschaedigt.gdf";
+  for (const test::GalleryFileCase& c : test::GalleryFileCases()) {
+    if (c.outcome != test::ReadOutcome::Damaged) continue;
+    SCOPED_TRACE(c.name);
+    const std::string bytes = c.make(intact);
+    test::WriteAll(damaged_file, bytes);
+    std::string reason;
+    try {
+      Gallery().LoadFromFile(damaged_file);
+    } catch (const DamagedGalleryError& e) {
+      reason = e.what();
+    }
+    ASSERT_FALSE(reason.empty());
+
+    ui_.messages.clear();
+    ScriptedMainWindow started;
+    Start(started, {damaged_file, "/B", "/Q"});
+    EXPECT_FALSE(Built());
+    EXPECT_EQ(ui_.messages, std::vector<std::string>{reason});
+    EXPECT_TRUE(started.isVisible()) << "the start-up ends at the error, before /Q";
+    EXPECT_EQ(started.document().FileName(), "");
+    EXPECT_EQ(started.PictureCount(), 0);
+    started.SaveAction()->trigger();  // asks for a new name; cancelled
+    started.close();
+
+    ui_.messages.clear();
+    ScriptedMainWindow opened;
+    Start(opened, {"@"});
+    ASSERT_EQ(opened.PictureCount(), 3);
+    opened.open_answers = {damaged_file};
+    opened.OpenAction()->trigger();
+    EXPECT_EQ(ui_.messages, std::vector<std::string>{reason});
+    EXPECT_EQ(opened.document().FileName(), "");
+    EXPECT_EQ(opened.PictureCount(), 0);
+    EXPECT_EQ(opened.galleryDocument().gallery().gallery_name, "");
+    opened.SaveAction()->trigger();
+    EXPECT_EQ(opened.dialog_log.back().rfind("save ", 0), 0u) << "a new name is asked for";
+    opened.close();
+    EXPECT_EQ(test::ReadAll(damaged_file), bytes);
+    EXPECT_EQ(test::ReadAll(gallery_file_), intact);
   }
 }
 
