@@ -70,7 +70,7 @@ BENCHMARK(BM_AddOneFolder)
     ->ArgName("photos")
     ->Arg(2000)
     ->Arg(4000)
-    ->Iterations(2)
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
