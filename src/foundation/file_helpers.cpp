@@ -1,5 +1,7 @@
 #include "foundation/file_helpers.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
@@ -67,10 +69,31 @@ std::optional<QFileInfo> FirstMatch(std::string_view path) {
   return std::nullopt;
 }
 
+// Whether `path` (spelled `name` in its folder) is known to be stored under exactly that name:
+// it exists, and the folder tells letter case apart, so that no other spelling reaches the same
+// entry. Costs one or two lstat calls where a folder listing would cost one per entry, which makes
+// adding a folder of thousands of pictures quadratic.
+bool StoredExactly(const std::filesystem::path& path, const std::string& name) {
+  struct stat exact {};
+  if (::lstat(path.c_str(), &exact) != 0) return false;
+  const QString spelled = QString::fromStdString(name);
+  QString other = spelled.toLower();
+  if (other == spelled) other = spelled.toUpper();
+  // A name without letters has no other spelling.
+  if (other == spelled) return true;
+  struct stat variant {};
+  const std::filesystem::path other_path = path.parent_path() / other.toStdString();
+  if (::lstat(other_path.c_str(), &variant) != 0) return true;
+  // The other spelling reaches the same entry: the folder ignores letter case (a memory card's
+  // FAT, a case-folding folder), and only its listing tells how the name is stored.
+  return variant.st_dev != exact.st_dev || variant.st_ino != exact.st_ino;
+}
+
 // The entry of `folder` spelled `name`, or failing that the first (in name order) spelled like it
 // but for letter case; nothing when there is neither.
 std::optional<std::string> StoredName(const std::filesystem::path& folder,
                                       const std::string& name) {
+  if (StoredExactly(folder / name, name)) return name;
   std::error_code error;
   std::filesystem::directory_iterator it(folder, error);
   if (error) return std::nullopt;

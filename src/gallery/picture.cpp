@@ -5,6 +5,7 @@
 #include <QUuid>
 #include <exception>
 #include <optional>
+#include <vector>
 
 #include "foundation/text_helpers.h"
 #include "gallery/gallery.h"
@@ -13,6 +14,7 @@
 #include "imaging/render.h"
 #include "imaging/source_picture.h"
 #include "metadata/exif_orientation.h"
+#include "metadata/exif_reader.h"
 
 namespace lumivo {
 
@@ -125,7 +127,11 @@ void Picture::MakeMiniThumbnail(const ImagingOptions& options) {
   Size original{original_width, original_height};
   try {
     SourcePicture source;
-    std::optional<Bitmap> mini = LoadMiniThumbnail(source, filename, rotate, options, original);
+    // A camera's own small preview spares decoding the whole photo.
+    const std::vector<std::vector<std::uint8_t>> previews =
+        ReadExifPreviews(filename, kMiniThumbnailSize);
+    std::optional<Bitmap> mini =
+        LoadMiniThumbnail(source, filename, rotate, options, original, previews);
     if (mini) MiniThumbnail = std::make_unique<Bitmap>(std::move(*mini));
   } catch (const std::exception&) {
     // A picture that cannot be read simply shows no mini-thumbnail in the list.

@@ -67,8 +67,9 @@ class Picture {
   // The page name, the file size record and the destination names stay.
   void SetFileName(const std::string& name);
 
-  // Renders the mini-thumbnail from the source file when there is none yet, the file exists
-  // and the gallery handles mini-thumbnails. Every failure leaves the picture without one.
+  // Renders the mini-thumbnail from the source file (from the camera's embedded preview when
+  // that shows the whole picture large enough) when there is none yet, the file exists and the
+  // gallery handles mini-thumbnails. Every failure leaves the picture without one.
   // Reads the source file: a window calls it off its user-interface thread.
   void MakeMiniThumbnail(const ImagingOptions& options);
   void FreeMiniThumbnail();

@@ -121,6 +121,8 @@ void BuildRun::PrepareBuild() {
   for (const Picture* picture : gallery.Images()) {
     const Picture& p = *picture;
     PictureBuildRecord& r = records_.emplace_back(NamedRecord(p));
+    // Only the pictures step asks, and it makes nothing when only the pages are built.
+    if (Mode == BuildMode::HtmlOnly) continue;
     // A full build makes everything again; otherwise a file is current when it is where the
     // last build left it (the gallery picture also with the size it had then) and its recorded
     // size is known.
@@ -144,10 +146,18 @@ void BuildRun::ReadMetadata() {
   for (const Picture* picture : gallery.Images()) {
     Report({.step = BuildStep::ReadMetadata, .picture = index});
     if (Cancelled) return;
-    auto metadata = std::make_unique<ImageInfo>();
-    metadata->ReadFromFile(picture->filename);
-    records_[static_cast<std::size_t>(index++)].metadata = std::move(metadata);
+    // Read afresh when a page first asks: templates without metadata names never pay for it.
+    records_[static_cast<std::size_t>(index++)].metadata.reset();
   }
+}
+
+const ImageInfo* BuildRun::Metadata(const Picture& picture) {
+  PictureBuildRecord& record = Record(picture);
+  if (!record.metadata) {
+    record.metadata = std::make_unique<ImageInfo>();
+    record.metadata->ReadFromFile(picture.filename);
+  }
+  return record.metadata.get();
 }
 
 void BuildRun::WritePictures() {
@@ -240,7 +250,7 @@ void BuildRun::CountIndexPages() {
   PageCount = static_cast<std::int32_t>(count / per_page + (count % per_page > 0 ? 1 : 0));
 }
 
-bool BuildRun::MakePage(const std::string& template_path, Picture* picture, int page_no,
+bool BuildRun::MakePage(const std::string& template_text, Picture* picture, int page_no,
                         const std::string& path, const SourceFiles& sources,
                         const BuildEvent& event) {
   const auto fail = [&](std::string error) {
@@ -250,9 +260,8 @@ bool BuildRun::MakePage(const std::string& template_path, Picture* picture, int 
     Report(failed);
     return false;
   };
-  if (!IsExistingFile(template_path)) return fail(MissingTemplate(template_path));
   if (std::string refusal = sources.Refusal(path); !refusal.empty()) return fail(refusal);
-  std::string text = LoadTextFile(template_path);
+  std::string text = template_text;
   ExpandTemplate(text, picture, page_no);
   if (engine_.BudgetExceeded()) {
     return fail("Die Seite \"" + path + "\" wird größer als erlaubt (" +
@@ -272,12 +281,14 @@ void BuildRun::WriteIndexPages() {
             .error = MissingTemplate(gallery.html_template_index)});
     return;
   }
+  // Read once for all of its pages.
+  const std::string template_text =
+      PageCount > 0 ? LoadTextFile(gallery.html_template_index) : std::string();
   for (int page = 1; page <= PageCount; ++page) {
     const BuildEvent event{.step = BuildStep::WriteIndexPage, .page = page};
     Report(event);
     if (Cancelled) return;
-    MakePage(gallery.html_template_index, nullptr, page, dest_dir + gallery.IndexPageName(page),
-             sources, event);
+    MakePage(template_text, nullptr, page, dest_dir + gallery.IndexPageName(page), sources, event);
   }
 }
 
@@ -290,13 +301,15 @@ void BuildRun::WritePicturePages() {
             .error = MissingTemplate(gallery.html_template_page)});
     return;
   }
+  const std::string template_text =
+      gallery.Count() > 0 ? LoadTextFile(gallery.html_template_page) : std::string();
   int index = 0;
   for (Picture* picture : gallery.Images()) {
     const std::string& page_name = records_[static_cast<std::size_t>(index)].page_name;
     const BuildEvent event{.step = BuildStep::WritePage, .picture = index++, .file = page_name};
     Report(event);
     if (Cancelled) return;
-    if (MakePage(gallery.html_template_page, picture, 0, dest_dir + page_name, sources, event)) {
+    if (MakePage(template_text, picture, 0, dest_dir + page_name, sources, event)) {
       SetTextField(picture->last_page_filename, page_name);
     }
   }

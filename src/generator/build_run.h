@@ -15,6 +15,7 @@
 namespace lumivo {
 
 class Gallery;
+class ImageInfo;
 class Picture;
 class SourceFiles;
 struct PictureResult;
@@ -75,6 +76,9 @@ class BuildRun {
   // The run's record of `picture`, which must belong to the gallery. Before PrepareBuild it holds
   // the picture's destination names.
   PictureBuildRecord& Record(const Picture& picture);
+  // The metadata of `picture` (which must belong to the gallery) from its record, read from the
+  // source file the first time a page asks for it in this run. Never null.
+  const ImageInfo* Metadata(const Picture& picture);
 
   // Replaces every placeholder of `text` by its value (see TemplateEngine::Expand).
   void ExpandTemplate(std::string& text, Picture* picture, int page_no);
@@ -83,10 +87,11 @@ class BuildRun {
   // index pages and the picture pages. Throws TextFileError when an existing template cannot be
   // read or a page cannot be written.
   void Run();
-  // Build names and the decision which thumbnails and pictures must be made.
+  // Build names and the decision which thumbnails and pictures must be made (none in HtmlOnly,
+  // which makes none).
   void PrepareBuild();
-  // Each picture's metadata read afresh from its source file; stops on cancel (checked after
-  // each picture's event).
+  // Reports each picture's metadata step and forgets what an earlier run read, so that Metadata
+  // reads it afresh from the source file; stops on cancel (checked after each picture's event).
   void ReadMetadata();
   // Thumbnails and pictures that need building (nothing in HtmlOnly); stops on cancel.
   void WritePictures();
@@ -110,9 +115,9 @@ class BuildRun {
 
  private:
   static PictureBuildRecord NamedRecord(const Picture& picture);
-  // Expands the template into the page `path`; reports a PageError (with the fields of `event`)
-  // and answers false when the page is not written.
-  bool MakePage(const std::string& template_path, Picture* picture, int page_no,
+  // Expands the template's text into the page `path`; reports a PageError (with the fields of
+  // `event`) and answers false when the page is not written.
+  bool MakePage(const std::string& template_text, Picture* picture, int page_no,
                 const std::string& path, const SourceFiles& sources, const BuildEvent& event);
 
   std::vector<PictureBuildRecord> records_;

@@ -173,7 +173,7 @@ bool IsPictureName(std::string_view name) { return FindPictureName(name) != null
 PlaceholderValue PictureValue(BuildRun& run, const Placeholder& placeholder,
                               const CommonParams& common, Picture& picture) {
   const PictureName* entry = FindPictureName(placeholder.Name);
-  if (!entry) return MetadataValue(run.Record(picture).metadata.get(), placeholder);
+  if (!entry) return MetadataValue(run.Metadata(picture), placeholder);
 
   const Gallery& gallery = run.gallery;
   const AttributeList& params = placeholder.Params;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -51,28 +52,53 @@ bool IsGeneratedPage(const std::string& path) {
 }  // namespace
 
 SourceFiles::SourceFiles(const Gallery& gallery, const std::string& gallery_file) {
+  // A gallery's pictures mostly share a few folders: each is looked up once.
+  std::map<std::string, std::optional<FileId>, std::less<>> folder_ids;
+  const auto folder_id = [&](std::string folder) {
+    auto it = folder_ids.find(folder);
+    if (it == folder_ids.end()) {
+      std::optional<FileId> id = IdOf(folder);
+      it = folder_ids.emplace(std::move(folder), id).first;
+    }
+    return it->second;
+  };
   for (const Picture* picture : gallery.Images()) {
     if (const auto id = IdOf(picture->filename)) {
       sources_.insert(*id);
-      if (const auto folder = IdOf(FolderOf(picture->filename))) source_folders_.insert(*folder);
+      if (const auto folder = folder_id(FolderOf(picture->filename))) {
+        source_folders_.insert(*folder);
+      }
     }
   }
   for (const std::string* read :
        {&gallery_file, &gallery.html_template_index, &gallery.html_template_page}) {
     if (const auto id = IdOf(*read)) read_files_.insert(*id);
   }
-  const auto record = [&](const std::string& folder, const std::string& name) {
-    if (name.empty()) return;
-    if (const auto id = IdOf(folder)) recorded_.emplace(*id, name);
-  };
   const std::string images = gallery.ImagesDir();
   const std::string thumbs = gallery.ThumbsDir();
   const std::string pages = gallery.DestDir();
+  const std::optional<FileId> images_id = folder_id(images);
+  const std::optional<FileId> thumbs_id = folder_id(thumbs);
+  const std::optional<FileId> pages_id = folder_id(pages);
+  const auto record = [&](const std::optional<FileId>& folder, const std::string& name) {
+    if (!name.empty() && folder) recorded_.emplace(*folder, name);
+  };
   for (const Picture* picture : gallery.Images()) {
-    record(images, picture->last_image_filename);
-    record(thumbs, picture->last_thumb_filename);
-    record(pages, picture->last_page_filename);
+    record(images_id, picture->last_image_filename);
+    record(thumbs_id, picture->last_thumb_filename);
+    record(pages_id, picture->last_page_filename);
   }
+  // The destination folders, where every generated file goes, as the folders of the paths
+  // Refusal is asked about (FolderOf keeps the trailing "/").
+  for (const std::string* folder : {&images, &thumbs, &pages}) {
+    if (const auto id = folder_id(FolderOf(*folder))) dest_folders_.emplace(FolderOf(*folder), *id);
+  }
+}
+
+std::optional<SourceFiles::FileId> SourceFiles::FolderIdOf(const std::string& path) const {
+  std::string folder = FolderOf(path);
+  if (const auto it = dest_folders_.find(folder); it != dest_folders_.end()) return it->second;
+  return IdOf(folder);
 }
 
 bool SourceFiles::Contains(const std::string& path) const {
@@ -90,7 +116,7 @@ std::string SourceFiles::Refusal(const std::string& path) const {
     return "Datei \"" + path +
            "\" ist die Galerie-Datei oder eine Vorlage und wird nicht überschrieben";
   }
-  const auto folder = IdOf(FolderOf(path));
+  const auto folder = FolderIdOf(path);
   if (folder && source_folders_.contains(*folder) && !recorded_.contains({*folder, NameOf(path)}) &&
       !IsGeneratedPage(path)) {
     return "Datei \"" + path +

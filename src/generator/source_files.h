@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -26,11 +28,14 @@ class SourceFiles {
 
  private:
   using FileId = std::pair<std::uint64_t, std::uint64_t>;
+  // The identity of the folder `path` lies in; the destination folders' are known already.
+  std::optional<FileId> FolderIdOf(const std::string& path) const;
 
   std::set<FileId> sources_;
-  std::set<FileId> read_files_;                        // the gallery file and the templates
-  std::set<FileId> source_folders_;                    // folders that hold a source picture
-  std::set<std::pair<FileId, std::string>> recorded_;  // (folder, name) of recorded outputs
+  std::set<FileId> read_files_;                              // the gallery file and the templates
+  std::set<FileId> source_folders_;                          // folders that hold a source picture
+  std::set<std::pair<FileId, std::string>> recorded_;        // (folder, name) of recorded outputs
+  std::map<std::string, FileId, std::less<>> dest_folders_;  // as spelled, with trailing "/"
 };
 
 }  // namespace lumivo

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "foundation/geometry.h"
 #include "imaging/bitmap.h"
@@ -26,6 +29,13 @@ Bitmap RenderMiniThumbnail(const Bitmap& picture);
 // SourcePicture of that thread.
 std::optional<Bitmap> LoadMiniThumbnail(SourcePicture& source, const std::string& path, int rotate,
                                         const ImagingOptions& options, Size& original);
+// The same, made from the first of `previews` (the camera's embedded JPEG previews of the
+// picture, smallest first) that can stand in for the picture (SourcePicture::ScaledFromPreview):
+// the same size, orientation and sharpening, without decoding the picture itself. Decodes the
+// picture as above when none can.
+std::optional<Bitmap> LoadMiniThumbnail(SourcePicture& source, const std::string& path, int rotate,
+                                        const ImagingOptions& options, Size& original,
+                                        std::span<const std::vector<std::uint8_t>> previews);
 
 struct DrawPosition {
   int x = 0;

@@ -1,8 +1,11 @@
 #include "imaging/source_picture.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
+#include "imaging/imaging_error.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/picture_decoder.h"
 #include "imaging/resample.h"
@@ -79,6 +82,26 @@ Bitmap SourcePicture::Scaled(Size target) {
   // Converted after scaling: the copies hold far fewer pixels than the decoded picture.
   if (colour_.ConvertsRgb()) colour_.ConvertRgb(scaled);
   return turn_after_scaling_ == 0 ? scaled : Rotate(scaled, turn_after_scaling_);
+}
+
+std::optional<Bitmap> SourcePicture::ScaledFromPreview(std::span<const std::uint8_t> preview,
+                                                       Size target) {
+  if (!decode_pending_ || colour_.ConvertsRgb() || colour_.ConvertsCmyk()) return std::nullopt;
+  try {
+    const Size shown = JpegStoredSize(preview);
+    // Width and height each within one preview pixel of what the picture's aspect ratio gives.
+    const std::int64_t cross =
+        std::int64_t{shown.width} * stored_.height - std::int64_t{shown.height} * stored_.width;
+    if (std::abs(cross) >= std::min(stored_.width, stored_.height)) return std::nullopt;
+    const Size turned = Turned(shown, turn_after_scaling_);
+    if (turned.width < target.width || turned.height < target.height) return std::nullopt;
+    const Bitmap decoded = DecodeJpeg(preview, options_);
+    const Size before_turning = Turned(target, turn_after_scaling_);
+    Bitmap scaled = ResampleLanczos3(decoded, before_turning.width, before_turning.height, rows_);
+    return turn_after_scaling_ == 0 ? scaled : Rotate(scaled, turn_after_scaling_);
+  } catch (const ImagingError&) {
+    return std::nullopt;
+  }
 }
 
 void SourcePicture::ChooseColourConversion(bool jpeg) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -60,6 +61,15 @@ class SourcePicture {
   // original() gives the whole picture as decoded. Call after Decode with `target` among its
   // targets.
   Bitmap Scaled(Size target);
+
+  // The picture as a `target`-sized copy (turned orientation, not sharpened) made from
+  // `preview`, a camera's embedded JPEG preview of it in the stored orientation, in place of
+  // Decode and Scaled: decoding the small preview costs a fraction of decoding the picture.
+  // Nullopt, with the picture still to be decoded, unless the preview can stand in for it: an
+  // opened JPEG turned by a multiple of 90 degrees whose pixels need no colour conversion, and a
+  // preview that decodes and shows the whole picture (the picture's aspect ratio to within one
+  // pixel: no black bars) at least as large as `target`. Never throws for a bad preview.
+  std::optional<Bitmap> ScaledFromPreview(std::span<const std::uint8_t> preview, Size target);
 
  private:
   void ChooseColourConversion(bool jpeg);

@@ -88,6 +88,13 @@ struct ExifReader {
 // for every other dataset.
 std::string IptcDatasetDescription(int record, int dataset);
 
+// The JPEG previews a camera embedded in the JPEG file at `path` (the EXIF thumbnail, a maker
+// note's larger preview) whose longer side is at least `min_longer_side` pixels, smallest first,
+// in the picture's stored orientation. Empty for any other file and on every error; never throws
+// but for memory running out.
+std::vector<std::vector<std::uint8_t>> ReadExifPreviews(const std::string& path,
+                                                        int min_longer_side);
+
 // The version the linked exiv2 library reports at run time ("0.27.6").
 std::string Exiv2LibraryVersion();
 

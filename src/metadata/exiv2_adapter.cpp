@@ -502,6 +502,39 @@ bool ExifReader::ReadBuffer(const std::uint8_t* data, std::size_t size) {
   return false;
 }
 
+std::vector<std::vector<std::uint8_t>> ReadExifPreviews(const std::string& path,
+                                                        int min_longer_side) {
+  std::vector<std::vector<std::uint8_t>> previews;
+  MuteExiv2Logging();
+  try {
+    std::error_code error;
+    if (KindOfExtension(path) != FileKind::kJpeg ||
+        !std::filesystem::is_regular_file(path, error)) {
+      return previews;
+    }
+    Exiv2::JpegImage image(Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(path)), false);
+    image.readMetadata();
+    const Exiv2::PreviewManager manager(image);
+    for (const Exiv2::PreviewProperties& properties : manager.getPreviewProperties()) {
+      if (properties.mimeType_ != "image/jpeg") continue;
+      // An unknown size (0) is found out when the preview is decoded.
+      const auto longer = std::max(properties.width_, properties.height_);
+      if (longer != 0 && longer < static_cast<std::uint32_t>(std::max(min_longer_side, 0))) {
+        continue;
+      }
+      const Exiv2::PreviewImage preview = manager.getPreviewImage(properties);
+      if (preview.pData() == nullptr || preview.size() == 0) continue;
+      previews.emplace_back(preview.pData(), preview.pData() + preview.size());
+    }
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (...) {
+    // A preview that cannot be read is none: the picture itself is decoded instead.
+    previews.clear();
+  }
+  return previews;
+}
+
 #pragma GCC diagnostic pop
 
 std::string Exiv2LibraryVersion() { return Exiv2::versionString(); }

@@ -8,11 +8,14 @@
 
 #include "imaging/bmp_codec.h"
 #include "imaging/jpeg_codec.h"
+#include "imaging/mini_thumbnail.h"
 #include "imaging/picture_decoder.h"
 #include "imaging/render.h"
 #include "imaging/resample.h"
 #include "imaging/rotate.h"
 #include "imaging/test_support.h"
+#include "support/icc_profiles.h"
+#include "support/jpeg_icc.h"
 #include "support/picture_quality.h"
 
 namespace lumivo {
@@ -147,6 +150,117 @@ TEST(SourcePictureTest, DamageIsFoundAtEveryScale) {
   }
   testing::WriteBytes(path, {'k', 'e', 'i', 'n'});
   EXPECT_THROW(source.Open(path, 0), ImagingError);
+}
+
+// A picture whose four quarters differ, so that every turn and mirror shows.
+Bitmap Quarters(int width, int height) {
+  Bitmap b(width, height, Rgb{30, 30, 30});
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool right = x >= width / 2;
+      const bool bottom = y >= height / 2;
+      b.set_pixel(x, y,
+                  {static_cast<std::uint8_t>(right ? 230 : 40),
+                   static_cast<std::uint8_t>(bottom ? 210 : 50),
+                   static_cast<std::uint8_t>(right && bottom ? 200 : 60)});
+    }
+  }
+  return b;
+}
+
+TEST(SourcePictureTest, MiniThumbnailsFromACamerasPreviewLookLikeTheDecodedOnes) {
+  TempDir dir;
+  const std::string path = dir.File("photo.jpg");
+  WriteJpegFile(Quarters(900, 600), path, 92);
+  const auto preview_of = [](const Bitmap& picture) { return EncodeJpeg(picture, 80); };
+  std::vector<std::uint8_t> truncated = preview_of(Quarters(150, 100));
+  truncated.resize(truncated.size() / 2);
+  // A 3:2 picture framed in a 4:3 preview, as some cameras store it.
+  Bitmap letterboxed(160, 120, Rgb{0, 0, 0});
+  const Bitmap inner = ResampleLanczos3(Quarters(900, 600), 160, 107);
+  for (int y = 0; y < 107; ++y) {
+    for (int x = 0; x < 160; ++x) letterboxed.set_pixel(x, y + 6, inner.pixel(x, y));
+  }
+  struct Case {
+    const char* name;
+    std::vector<std::vector<std::uint8_t>> previews;
+    bool used;  // the preview stands in; otherwise the picture is decoded as without one
+  };
+  const Case cases[] = {
+      {"same aspect ratio", {preview_of(Quarters(160, 107))}, true},
+      {"exact size, at least as large as the mini-thumbnail", {preview_of(Quarters(63, 42))}, true},
+      {"black bars", {preview_of(letterboxed)}, false},
+      {"smaller than the mini-thumbnail", {preview_of(Quarters(45, 30))}, false},
+      {"damaged", {truncated}, false},
+      {"not a JPEG", {std::vector<std::uint8_t>(500, 0x42)}, false},
+      {"first that fits", {preview_of(letterboxed), preview_of(Quarters(240, 160))}, true},
+  };
+  for (const Case& c : cases) {
+    for (const int rotate : {0, 90, 180, 270}) {
+      SCOPED_TRACE(std::string(c.name) + ", turned by " + std::to_string(rotate));
+      SourcePicture decoding;
+      Size decoded_original;
+      const std::optional<Bitmap> decoded =
+          LoadMiniThumbnail(decoding, path, rotate, {}, decoded_original);
+      SourcePicture source;
+      Size original;
+      const std::optional<Bitmap> mini =
+          LoadMiniThumbnail(source, path, rotate, {}, original, c.previews);
+      ASSERT_TRUE(decoded && mini);
+      EXPECT_EQ(original, decoded_original);
+      ASSERT_EQ(mini->width(), decoded->width());
+      ASSERT_EQ(mini->height(), decoded->height());
+      if (c.used) {
+        EXPECT_GT(testing::PsnrDb(*mini, *decoded), 24.0);
+        // Inside each quarter, away from the edges the preview's JPEG blurs.
+        const int w = mini->width();
+        const int h = mini->height();
+        for (const auto& [x, y] : {std::pair{w / 4, h / 4}, std::pair{3 * w / 4, h / 4},
+                                   std::pair{w / 4, 3 * h / 4}, std::pair{3 * w / 4, 3 * h / 4}}) {
+          EXPECT_LE(testing::MaxChannelDifference(mini->pixel(x, y), decoded->pixel(x, y)), 24)
+              << x << ", " << y;
+        }
+      } else {
+        EXPECT_EQ(*mini, *decoded);
+      }
+    }
+  }
+}
+
+TEST(SourcePictureTest, APreviewStandsInOnlyForAJpegThatKeepsItsColoursAndTurnsSquarely) {
+  TempDir dir;
+  const std::vector<std::uint8_t> plain = EncodeJpeg(Quarters(300, 200), 90);
+  // A picture in Adobe RGB: its preview's pixels would not go through the profile.
+  const std::vector<std::uint8_t> adobe = testing::WithIccChunks(
+      plain,
+      testing::RgbProfile({{0.64, 0.33, 1}, {0.21, 0.71, 1}, {0.15, 0.06, 1}}, {0.3127, 0.3290, 1},
+                          563.0 / 256),
+      1);
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> file;
+    const char* extension;
+    int rotate;
+    bool manage_colour;
+    bool used;
+  };
+  const Case cases[] = {
+      {"sRGB JPEG", plain, "jpg", 270, true, true},
+      {"turned by an odd angle", plain, "jpg", 45, true, false},
+      {"Adobe RGB", adobe, "jpg", 0, true, false},
+      {"Adobe RGB, colours left as stored", adobe, "jpg", 0, false, true},
+      {"not a JPEG", EncodeBmp(Quarters(300, 200)), "bmp", 0, true, false},
+  };
+  const std::vector<std::uint8_t> preview = EncodeJpeg(Quarters(150, 100), 80);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.File(std::string("picture.") + c.extension);
+    testing::WriteBytes(path, c.file);
+    SourcePicture source;
+    ASSERT_TRUE(source.Open(path, c.rotate, c.manage_colour));
+    const Size target = ScaledSize(source.original().width, source.original().height, 62, 62);
+    EXPECT_EQ(source.ScaledFromPreview(preview, target).has_value(), c.used);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "metadata/exif_orientation.h"
+#include "metadata/exif_reader.h"
 #include "metadata/image_info.h"
 
 namespace lumivo {
@@ -382,6 +384,29 @@ TEST_F(ExifSamplesTest, OrientationSetsTheRotation) {
     }
   }
   EXPECT_EQ(ApplyExifOrientation(SamplesDir() + "/jpg/invalid/image00971.jpg", 45), 45);
+}
+
+// Every sample, damaged ones too, gives its embedded previews as whole JPEGs or none.
+TEST_F(ExifSamplesTest, CameraPreviewsAreEmbeddedJpegs) {
+  int with_previews = 0;
+  for (const std::string& file : JpegAndTiffSamples()) {
+    SCOPED_TRACE(file);
+    const std::vector<std::vector<std::uint8_t>> previews = ReadExifPreviews(file, 62);
+    if (!previews.empty()) ++with_previews;
+    if (fs::path(file).extension() == ".tiff") {
+      EXPECT_TRUE(previews.empty());
+    }
+    for (const std::vector<std::uint8_t>& preview : previews) {
+      ASSERT_GE(preview.size(), 4u);
+      EXPECT_EQ(preview[0], 0xFF);
+      EXPECT_EQ(preview[1], 0xD8);
+    }
+  }
+  EXPECT_GT(with_previews, 10);
+  const std::string canon = SamplesDir() + "/jpg/Canon_40D.jpg";
+  EXPECT_FALSE(ReadExifPreviews(canon, 62).empty());
+  EXPECT_TRUE(ReadExifPreviews(canon, 100000).empty()) << "none that large";
+  EXPECT_TRUE(ReadExifPreviews(SamplesDir() + "/jpg/missing.jpg", 62).empty());
 }
 
 // Every attribute of every sample can be shown, reading twice gives the same list, and errors
