@@ -28,6 +28,7 @@ class PictureGrid;
 class PictureListFooter;
 class PictureListModel;
 class PictureTabs;
+struct BuildOutcome;
 struct Launch;
 struct PictureHeadValues;
 
@@ -232,18 +233,22 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   // BuildHost
   void ControlsToGallery() override;
   void ShowPictureFields() override;
-  void FocusField(BuildField field) override;
-  void SetMainWindowEnabled(bool enabled) override;
-  BuildOutcome BuildWithProgress(Gallery& gallery, BuildMode mode) override;
-  void OpenIndexInBrowser() override;
+  bool AskCreateFolder(const CreateFolderQuestion& question) override;
+
+  // The field's tab in front and its control focused (after a refusal of the build checks).
+  void FocusField(BuildField field);
+  // The index page in the browser of the settings.
+  virtual void OpenIndexInBrowser();
 
  signals:
   // A build command ended (built, refused or failed).
   void buildFinished();
 
  protected:
-  // The command line's part: HandleStartup of the start-up rules.
+  // The command line's part: HandleStartup of the start-up rules. A build it starts runs on;
+  // "/Q" then closes the window when the build has ended, unless it failed.
   void HandleStartup() override;
+  bool StartupContinues() const override;
   // Pictures, a folder of pictures, or a gallery file.
   void HandleDroppedFiles(const std::vector<std::string>& paths) override;
   QStringList FileFilters() const override;
@@ -283,6 +288,9 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   // The gallery was replaced: its values in the controls, the head-data tab in front.
   void ShowGallery();
   void StartBuildCommand(BuildMode mode);
+  // The build job ended: the window enabled again, then the failure, the summary of the errors,
+  // or the browser; then a pending "/Q".
+  void BuildEnded(const BuildOutcome& outcome);
   // Appends the pictures on a worker thread with the small progress window.
   void AddPictures(const std::vector<std::string>& paths);
   // Every picture of the folder tree, sorted by path, then AddPictures; nothing on cancel.
@@ -316,6 +324,9 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   Picture* current_picture_ = nullptr;
   int reorganising_ = 0;
   bool sizes_restored_ = false;
+  bool browser_after_build_ = false;
+  bool close_after_build_ = false;
+  bool startup_build_ = false;
 };
 
 }  // namespace lumivo

@@ -24,6 +24,7 @@
 #include "window/folder_dialog.h"
 #include "window/int_edit.h"
 #include "window/picture_file_dialog.h"
+#include "window/questions.h"
 
 namespace lumivo {
 
