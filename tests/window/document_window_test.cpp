@@ -413,9 +413,11 @@ TEST_F(DocumentWindowTest, DroppedPicturesAreAddedSortedAndOtherFilesSkipped) {
   EXPECT_EQ(window.HeadTab().NameEdit().text(), "");
   EXPECT_EQ(window.PictureCount(), 3);
 
-  // A text file first: it is tried as a gallery file, and the pictures are ignored.
+  // A text file first: it is tried as a gallery file, which it is not, and the pictures are
+  // ignored.
   ui_.answers = {ButtonCode::No};
-  window.HandleDroppedFiles({root_ + "fotos/liesmich.txt", root_ + "fotos/A.jpg"});
+  EXPECT_THROW(window.HandleDroppedFiles({root_ + "fotos/liesmich.txt", root_ + "fotos/A.jpg"}),
+               std::runtime_error);
   EXPECT_EQ(window.galleryDocument().gallery().Count(), 0);
   EXPECT_EQ(window.document().FileName(), "");
 }
