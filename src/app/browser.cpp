@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include "foundation/settings_store.h"
-#include "foundation/ui_services.h"
 #include "gallery/gallery.h"
 
 namespace lumivo {
@@ -33,15 +32,10 @@ void OpenIndexInBrowser(const Gallery& gallery) {
   StartDetached(ProgramLaunch(viewer, IndexPagePath(gallery)));
 }
 
-bool BrowseGallery(const Gallery& gallery) {
+bool IndexPageExists(const Gallery& gallery) {
   const std::string path = IndexPagePath(gallery);
   const QFileInfo info(QString::fromStdString(path));
-  if (path.empty() || !info.exists() || info.isDir()) {
-    AppMessageBox("Die Datei \"" + path + "\" existiert nicht.",
-                  {MessageButtons::Ok, MessageIcon::Warning, 1});
-    return false;
-  }
-  return true;
+  return !path.empty() && info.exists() && !info.isDir();
 }
 
 }  // namespace lumivo

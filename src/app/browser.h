@@ -31,8 +31,7 @@ std::string IndexPagePath(const Gallery& gallery);
 // started is not reported.
 void OpenIndexInBrowser(const Gallery& gallery);
 
-// "Browsen": true when the index page exists (the caller then opens it with
-// OpenIndexInBrowser); otherwise warns "Die Datei "<path>" existiert nicht." and answers false.
-bool BrowseGallery(const Gallery& gallery);
+// True when the index page (IndexPagePath) is an existing file, not a folder.
+bool IndexPageExists(const Gallery& gallery);
 
 }  // namespace lumivo

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "foundation/ui_services.h"
 #include "gallery/gallery.h"
 
 namespace lumivo {
@@ -20,32 +19,14 @@ bool IsFolder(const std::string& path) {
   return !path.empty() && QFileInfo(QString::fromStdString(path)).isDir();
 }
 
-void Warn(std::string_view message) {
-  AppMessageBox(message, {MessageButtons::Ok, MessageIcon::Warning, 1});
-}
-
 // Asks before creating a missing folder; true when it may go on (the folder existed, or the
 // user agreed and a creation was tried).
-bool EnsureFolder(const std::string& folder, std::string_view kind) {
+bool EnsureFolder(const std::string& folder, BuildFolder kind, BuildHost& host) {
   if (IsFolder(folder)) return true;
-  const ButtonCode answer = AppMessageBox(CreateFolderQuestion(kind, folder),
-                                          {MessageButtons::YesNoCancel, MessageIcon::Warning, 1});
-  if (answer != ButtonCode::Yes) return false;
+  if (!host.AskCreateFolder({kind, folder})) return false;
   QDir().mkpath(QString::fromStdString(folder));
   return true;
 }
-
-// Re-enables the main window on every way out of the build.
-class DisabledWindow {
- public:
-  explicit DisabledWindow(BuildHost& host) : host_(host) { host_.SetMainWindowEnabled(false); }
-  ~DisabledWindow() { host_.SetMainWindowEnabled(true); }
-  DisabledWindow(const DisabledWindow&) = delete;
-  DisabledWindow& operator=(const DisabledWindow&) = delete;
-
- private:
-  BuildHost& host_;
-};
 
 }  // namespace
 
@@ -98,58 +79,49 @@ std::string_view ElementOfField(BuildField field) {
   return {};
 }
 
-std::string CreateFolderQuestion(std::string_view kind, std::string_view folder) {
-  std::string text = "Das Ziel-Verzeichnis";
-  text += kind;
-  text += " \"";
-  text += folder;
-  text += "\" existiert nicht.\r\n\r\nSoll es angelegt werden?";
-  return text;
+std::optional<BuildField> FieldOfRefusal(BuildRefusal refusal) {
+  switch (refusal) {
+    case BuildRefusal::HtmlOnlyImpossible:
+      return std::nullopt;
+    case BuildRefusal::NoIndexTemplate:
+    case BuildRefusal::TemplatesNotFound:
+      return BuildField::TemplateIndex;
+    case BuildRefusal::NoPageTemplate:
+      return BuildField::TemplateImage;
+    case BuildRefusal::NoDestDir:
+      return BuildField::DestDir;
+    case BuildRefusal::NoDestIndex:
+      return BuildField::DestIndex;
+    case BuildRefusal::BadThumbsHorz:
+      return BuildField::ThumbsHorz;
+  }
+  return std::nullopt;
 }
 
-RunBuildResult RunBuild(Gallery& gallery, BuildMode mode, bool start_browser, BuildHost& host) {
-  RunBuildResult result;
+BuildCheck CheckBuild(Gallery& gallery, BuildMode mode, BuildHost& host) {
   host.ControlsToGallery();
   if (gallery.MakeDestNames(false)) host.SetModified(true);
   host.ShowPictureFields();
 
-  auto refuse = [&](std::string_view message, BuildField field) {
-    Warn(message);
-    host.FocusField(field);
-    return result;
-  };
-
+  const auto refuse = [](BuildRefusal refusal) { return BuildCheck{false, refusal}; };
   if (mode == BuildMode::HtmlOnly && !gallery.HasBuildRecords()) {
-    Warn(kMsgHtmlOnlyImpossible);
-    return result;
+    return refuse(BuildRefusal::HtmlOnlyImpossible);
   }
-  if (gallery.html_template_index.empty()) {
-    return refuse(kMsgNoIndexTemplate, BuildField::TemplateIndex);
-  }
-  if (gallery.html_template_page.empty()) {
-    return refuse(kMsgNoPageTemplate, BuildField::TemplateImage);
-  }
+  if (gallery.html_template_index.empty()) return refuse(BuildRefusal::NoIndexTemplate);
+  if (gallery.html_template_page.empty()) return refuse(BuildRefusal::NoPageTemplate);
   if (!IsFile(gallery.html_template_index) && !IsFile(gallery.html_template_page)) {
-    return refuse(kMsgTemplatesNotFound, BuildField::TemplateIndex);
+    return refuse(BuildRefusal::TemplatesNotFound);
   }
-  if (gallery.dest_dir.empty()) return refuse(kMsgNoDestDir, BuildField::DestDir);
-  if (gallery.dest_index_filename.empty()) {
-    return refuse(kMsgNoDestIndex, BuildField::DestIndex);
-  }
-  if (gallery.thumbs_horz <= 0) return refuse(kMsgBadThumbsHorz, BuildField::ThumbsHorz);
+  if (gallery.dest_dir.empty()) return refuse(BuildRefusal::NoDestDir);
+  if (gallery.dest_index_filename.empty()) return refuse(BuildRefusal::NoDestIndex);
+  if (gallery.thumbs_horz <= 0) return refuse(BuildRefusal::BadThumbsHorz);
 
-  if (!EnsureFolder(gallery.dest_dir, "")) return result;
-  if (!EnsureFolder(gallery.ThumbsDir(), " für die Thumbnails")) return result;
-  if (!EnsureFolder(gallery.ImagesDir(), " für die Bilder")) return result;
-
-  {
-    DisabledWindow disabled(host);
-    result.outcome = host.BuildWithProgress(gallery, mode);
+  if (!EnsureFolder(gallery.dest_dir, BuildFolder::Dest, host) ||
+      !EnsureFolder(gallery.ThumbsDir(), BuildFolder::Thumbnails, host) ||
+      !EnsureFolder(gallery.ImagesDir(), BuildFolder::Pictures, host)) {
+    return {};
   }
-  result.status = RunBuildStatus::Built;
-  if (!result.outcome.cancelled && start_browser) host.OpenIndexInBrowser();
-  if (result.outcome.changed) host.SetModified(true);
-  return result;
+  return {true, std::nullopt};
 }
 
 }  // namespace lumivo

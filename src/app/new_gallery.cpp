@@ -12,7 +12,6 @@
 #include "foundation/ordered_work.h"
 #include "foundation/settings_snapshot.h"
 #include "foundation/settings_store.h"
-#include "foundation/ui_services.h"
 #include "gallery/gallery.h"
 #include "generator/build_options.h"
 #include "imaging/picture_formats.h"
@@ -73,19 +72,6 @@ WizardControlStates ComputeWizardStates(WizardPage page, bool paged_index,
   states.move_up_enabled = selected && pictures.selected > 0;
   states.move_down_enabled = selected && pictures.selected < count - 1;
   return states;
-}
-
-bool CheckPictureList(const WizardPictureList& pictures) {
-  if (!pictures.files.empty()) return true;
-  return AppMessageBox(
-             "Sie haben keine Bild-Dateien ausgewählt. Möchten Sie das jetzt machen "
-             "(Ja) oder später nachholen (Nein)?",
-             {MessageButtons::YesNoCancel, MessageIcon::Warning, 1}) == ButtonCode::No;
-}
-
-bool ConfirmRemovePicture() {
-  return AppMessageBox("Soll das selektierte Bild wieder aus der Liste entfernt werden?",
-                       {MessageButtons::YesNoCancel, MessageIcon::Warning, 1}) == ButtonCode::Yes;
 }
 
 std::optional<WizardProblem> CheckThumbnailAnswers(const WizardAnswers& answers) {

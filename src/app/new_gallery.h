@@ -68,12 +68,6 @@ struct WizardControlStates {
 WizardControlStates ComputeWizardStates(WizardPage page, bool paged_index,
                                         const WizardPictureList& pictures);
 
-// The picture page's check: a list with files passes; an empty one asks (a warning with Yes, No
-// and Cancel) whether to pick pictures now (Yes) or later (No); only No passes.
-bool CheckPictureList(const WizardPictureList& pictures);
-// "&Entfernen": asks (a warning with Yes, No and Cancel); true on Yes.
-bool ConfirmRemovePicture();
-
 // The wizard's fields a check can refuse.
 enum class WizardField { ThumbsHorz, ThumbsPerPage, DestDir };
 

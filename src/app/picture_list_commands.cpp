@@ -4,7 +4,6 @@
 
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
-#include "foundation/ui_services.h"
 #include "gallery/gallery.h"
 
 namespace lumivo {
@@ -49,15 +48,6 @@ int InsertionRow(const PictureList& list, const std::vector<int>& selected) {
 }
 
 ListSelection InsertedSelection(int row, int count) { return RowRange(row, count, row); }
-
-bool ConfirmRemovePictures(int count) {
-  if (count <= 0) return false;
-  const std::string question =
-      count == 1 ? std::string("Selektiertes Bild entfernen?")
-                 : "Die " + std::to_string(count) + " selektierten Bilder entfernen?";
-  return AppMessageBox(question, {MessageButtons::YesNoCancel, MessageIcon::Warning, 1}) ==
-         ButtonCode::Yes;
-}
 
 ListSelection RemovePictures(Gallery& gallery, const std::vector<int>& selected) {
   const std::vector<Picture*> pictures = PicturesOf(gallery, selected);
@@ -141,11 +131,6 @@ bool ReloadPictures(Gallery& gallery, const std::vector<int>& selected) {
     reloaded = true;
   }
   return reloaded;
-}
-
-bool ConfirmSortPictures() {
-  return AppMessageBox("Bilder umsortieren?",
-                       {MessageButtons::YesNoCancel, MessageIcon::Warning, 1}) == ButtonCode::Yes;
 }
 
 std::string ChosenPictureFolder(const std::string& folder) {

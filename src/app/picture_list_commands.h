@@ -24,9 +24,6 @@ int InsertionRow(const PictureList& list, const std::vector<int>& selected);
 // first of them current. Nothing when none was inserted.
 ListSelection InsertedSelection(int row, int count);
 
-// "Selektiertes Bild entfernen?" for one picture, "Die N selektierten Bilder entfernen?" for
-// N > 1 (a warning with Yes, No and Cancel); true only on Yes. Asks nothing for none.
-bool ConfirmRemovePictures(int count);
 // Frees the pictures of the selected rows in one pass. Afterwards the first selected row is
 // selected again, or the row before it when it was at the end; nothing when the list is empty.
 ListSelection RemovePictures(Gallery& gallery, const std::vector<int>& selected);
@@ -51,9 +48,6 @@ std::optional<ListSelection> MovePicturesTo(Gallery& gallery, const std::vector<
 // here: the list's view remakes it off the user-interface thread when the row is shown. The
 // observer hears of every changed row. Answers whether any picture was reloaded.
 bool ReloadPictures(Gallery& gallery, const std::vector<int>& selected);
-
-// "Bilder umsortieren?" (a warning with Yes, No and Cancel); true only on Yes.
-bool ConfirmSortPictures();
 
 // The folder "&Verzeichnis einlesen..." reads and remembers: as the file system spells it,
 // with a trailing "/".

@@ -63,7 +63,7 @@ StartupEnd HandleStartup(const std::vector<std::string>& args, StartupHost& host
   } catch (const std::exception& error) {
     host.ShowError(error.what());
   } catch (...) {
-    host.ShowError("Unbekannter Fehler");
+    host.ShowError({});
   }
   return StartupEnd::Failed;
 }

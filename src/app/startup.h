@@ -32,9 +32,11 @@ class StartupHost {
   virtual void OpenWithDialog() = 0;
   virtual void SetModified(bool modified) = 0;
   virtual int PictureCount() const = 0;
-  // All build checks, then the build with its progress display.
+  // All build checks, then the build with its progress display. The window returns while its
+  // build runs on as a job; the console when its build has ended.
   virtual void RunBuild(BuildMode mode, bool start_browser) = 0;
-  // The normal close, including the save question for a modified document.
+  // The normal close, including the save question for a modified document; while a build of
+  // the window runs, the close comes when it has ended.
   virtual void Close() = 0;
   virtual void LayoutHeadTab() = 0;
   virtual bool HasFileName() const = 0;
@@ -43,7 +45,8 @@ class StartupHost {
   // The welcome dialog; it answers NewGallery itself when switched off by its setting.
   virtual WelcomeResult ExecuteWelcome() = 0;
   virtual void RunWizard() = 0;
-  // The standard error display.
+  // The standard error display; `message` is empty for an error that said nothing about itself,
+  // which the front end words.
   virtual void ShowError(const std::string& message) = 0;
 };
 

@@ -1,17 +1,18 @@
 #include "cli/build_command.h"
 
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "app/browser.h"
 #include "app/build_checks.h"
 #include "app/build_event_text.h"
+#include "app/build_job.h"
+#include "app/gallery_file.h"
 #include "app/startup.h"
+#include "cli/app_texts.h"
 #include "cli/console.h"
 #include "cli/exit_status.h"
 #include "foundation/settings_store.h"
@@ -22,32 +23,6 @@
 namespace lumivo::cli {
 
 namespace {
-
-// The bytes of a file; nullopt when it cannot be read.
-std::optional<std::string> ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
-// "galerie.gdf" gives "galerie.neu.gdf", beside it; a number is added while that exists.
-std::string AsideFileName(const std::string& path) {
-  std::string stem = path;
-  std::string extension;
-  const std::size_t dot = path.rfind('.');
-  const std::size_t slash = path.rfind('/');
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
-    stem = path.substr(0, dot);
-    extension = path.substr(dot);
-  }
-  std::string aside = stem + ".neu" + extension;
-  for (int n = 2; std::filesystem::exists(aside); ++n) {
-    aside = stem + ".neu" + std::to_string(n) + extension;
-  }
-  return aside;
-}
 
 // The main window's part in start-up and build, played on the terminal.
 class ConsoleFront : public StartupHost, public BuildHost {
@@ -62,15 +37,9 @@ class ConsoleFront : public StartupHost, public BuildHost {
 
   void OpenDocumentFile(const std::string& path) override {
     phase_ = Phase::Opening;
-    auto gallery = std::make_unique<Gallery>(ReadGalleryDefaults(Profile()));
-    // A damaged file raises and reads nothing. Something that is no gallery file gives the
-    // window an empty gallery; the console has nothing to build from and stops here.
-    if (!gallery->LoadFromFile(path)) {
-      throw std::runtime_error("Die Galerie-Datei \"" + path + "\" kann nicht gelesen werden.");
-    }
-    gallery_ = std::move(gallery);
-    file_name_ = path;
-    file_bytes_ = ReadFileBytes(path);
+    OpenedGallery opened = file_.Open(path, ReadGalleryDefaults(Profile()));
+    if (opened.failure) throw std::runtime_error(OpenFailureText(*opened.failure));
+    gallery_ = std::move(opened.gallery);
   }
   // A console has no dialogs: the start-up never reaches them, because the console always
   // closes after the build ("/Q").
@@ -82,28 +51,39 @@ class ConsoleFront : public StartupHost, public BuildHost {
 
   void SetModified(bool modified) override { modified_ = modified; }
   int PictureCount() const override { return gallery_->Count(); }
-  bool HasFileName() const override { return !file_name_.empty(); }
+  bool HasFileName() const override { return !file_.Path().empty(); }
 
   void RunBuild(BuildMode mode, bool start_browser) override {
     phase_ = Phase::Building;
-    const RunBuildResult result = lumivo::RunBuild(*gallery_, mode, start_browser, *this);
-    if (result.status == RunBuildStatus::Refused) {
+    const BuildCheck check = CheckBuild(*gallery_, mode, *this);
+    if (check.refusal) Refuse(*check.refusal);
+    if (!check.ready) {
       status_ = ExitStatus::Refused;
-    } else if (result.outcome.cancelled) {
+      return;
+    }
+    const BuildOutcome outcome = Build(mode);
+    if (outcome.changed) modified_ = true;
+    if (outcome.failure) {
+      throw std::runtime_error(outcome.failure->empty() ? "Unbekannter Fehler" : *outcome.failure);
+    }
+    const int errors = static_cast<int>(outcome.tally.Failures().size());
+    if (outcome.cancelled) {
       progress_.Note("Abgebrochen.");
       status_ = ExitStatus::Cancelled;
-    } else if (errors_ > 0) {
-      progress_.Note("Fertig, mit " + std::to_string(errors_) +
+    } else if (errors > 0) {
+      progress_.Note("Fertig, mit " + std::to_string(errors) +
                      " Fehler(n): " + IndexPagePath(*gallery_));
       status_ = ExitStatus::BuildErrors;
     } else {
       progress_.Note("Fertig: " + IndexPagePath(*gallery_));
     }
+    if (outcome.Succeeded() && start_browser) lumivo::OpenIndexInBrowser(*gallery_);
   }
 
   void Close() override {
     phase_ = Phase::Saving;
-    if (!modified_ || file_name_.empty()) return;
+    const std::string& file_name = file_.Path();
+    if (!modified_ || file_name.empty()) return;
     const ButtonCode answer = AppMessageBox(
         "Änderungen speichern?", {MessageButtons::YesNoCancel, MessageIcon::Question, 1});
     if (Interrupted()) {
@@ -111,59 +91,64 @@ class ConsoleFront : public StartupHost, public BuildHost {
       return;
     }
     if (answer != ButtonCode::Yes) return;
-    if (ReadFileBytes(file_name_) != file_bytes_) {
+    if (file_.CheckSave(file_name)) {
       // Someone changed the file while the build ran: their edit is kept, and so are the
-      // records of this run, in a file of their own beside it.
-      const std::string aside = AsideFileName(file_name_);
-      gallery_->SaveToFile(aside);
-      progress_.Note("Die Galerie-Datei \"" + file_name_ +
+      // records of this run, in a file of their own beside it. A console cannot ask which.
+      const std::string original = file_name;
+      const std::string aside = AsideFileName(original);
+      file_.Save(*gallery_, aside);
+      progress_.Note("Die Galerie-Datei \"" + original +
                      "\" wurde während des Erzeugens geändert und wird nicht überschrieben. "
                      "Die Galerie mit den Ergebnissen dieses Laufs steht in \"" +
                      aside + "\".");
       status_ = ExitStatus::BuildErrors;
       return;
     }
-    gallery_->SaveToFile(file_name_);
+    file_.Save(*gallery_, file_name);
     modified_ = false;
   }
 
   void ShowError(const std::string& message) override {
-    progress_.Note(TerminalText(message));
+    progress_.Note(message.empty() ? "Unbekannter Fehler" : TerminalText(message));
     status_ = phase_ == Phase::Opening ? ExitStatus::Usage : ExitStatus::BuildErrors;
   }
 
   void ControlsToGallery() override {}
   void ShowPictureFields() override {}
-  void SetMainWindowEnabled(bool) override {}
-  void FocusField(BuildField field) override {
-    std::cerr << "(Element <" << ElementOfField(field) << "> der Galerie-Datei)\n";
+  bool AskCreateFolder(const CreateFolderQuestion& question) override {
+    return AppMessageBox(CreateFolderText(question),
+                         {MessageButtons::YesNoCancel, MessageIcon::Warning, 1}) == ButtonCode::Yes;
   }
-  void OpenIndexInBrowser() override { lumivo::OpenIndexInBrowser(*gallery_); }
 
-  BuildOutcome BuildWithProgress(Gallery& gallery, BuildMode mode) override {
-    BuildOutcome outcome;
-    progress_.Start(gallery.Count());
-    const BuildEventHandler report = [&](const BuildEvent& event, bool& cancel) {
-      if (Interrupted()) cancel = true;
-      if (cancel) outcome.cancelled = true;
+ private:
+  void Refuse(BuildRefusal refusal) {
+    AppMessageBox(RefusalText(refusal), {MessageButtons::Ok, MessageIcon::Warning, 1});
+    if (const std::optional<BuildField> field = FieldOfRefusal(refusal)) {
+      std::cerr << "(Element <" << ElementOfField(*field) << "> der Galerie-Datei)\n";
+    }
+  }
+
+  BuildOutcome Build(BuildMode mode) {
+    progress_.Start(gallery_->Count());
+    BuildOptions options = ReadBuildOptions(Profile());
+    options.gallery_file = file_.Path();
+    BuildJob* running = nullptr;
+    BuildJob job(*gallery_, mode, options, [&](const BuildEvent& event) {
+      if (Interrupted()) running->Cancel();
       const std::string action = BuildEventAction(event);
       const std::string& subject = BuildEventSubject(event);
       if (event.IsWarning()) {
         progress_.Note(TerminalText(BuildWarningText(event)));
-        return;
+      } else if (event.step == BuildStep::ReadError) {
+        progress_.Note(action + " " + subject +
+                       (event.error.empty() ? "" : ": " + TerminalText(event.error)));
+      } else if (event.IsError()) {
+        progress_.Note(action + ": " + TerminalText(subject));
+      } else {
+        progress_.Step(action, subject, event.picture);
       }
-      if (event.IsError()) {
-        ++errors_;
-        if (event.step == BuildStep::ReadError) {
-          progress_.Note(action + " " + subject +
-                         (event.error.empty() ? "" : ": " + TerminalText(event.error)));
-        } else {
-          progress_.Note(action + ": " + TerminalText(subject));
-        }
-        return;
-      }
-      progress_.Step(action, subject, event.picture);
-    };
+    });
+    running = &job;
     struct LineGuard {
       ConsoleProgress& progress;
       ~LineGuard() { progress.ClearLine(); }
@@ -172,21 +157,15 @@ class ConsoleFront : public StartupHost, public BuildHost {
     struct InterruptReset {
       ~InterruptReset() { ClearInterrupt(); }
     } reset;
-    BuildOptions options = ReadBuildOptions(Profile());
-    options.gallery_file = file_name_;
-    outcome.changed = MakeGallery(gallery, mode, options, report);
-    return outcome;
+    return job.Run();
   }
 
- private:
   enum class Phase { Opening, Building, Saving };
   ConsoleProgress& progress_;
   std::unique_ptr<Gallery> gallery_;
-  std::string file_name_;
-  std::optional<std::string> file_bytes_;  // the gallery file as it was read
+  GalleryFile file_;
   bool modified_ = false;
   Phase phase_ = Phase::Opening;
-  int errors_ = 0;
   ExitStatus status_ = ExitStatus::Success;
 };
 

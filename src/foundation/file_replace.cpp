@@ -7,15 +7,22 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <vector>
+
+#include "foundation/system_error_text.h"
 
 namespace lumivo {
 namespace {
 
-[[noreturn]] void Fail(const std::string& path, int error) {
-  throw FileReplaceError("Datei \"" + path +
-                         "\" kann nicht geschrieben werden: " + std::strerror(error));
+[[noreturn]] void Fail(const std::string& path, const std::string& reason) {
+  throw FileReplaceError("Datei \"" + path + "\" kann nicht geschrieben werden: " + reason);
+}
+
+[[noreturn]] void Fail(const std::string& path, int error) { Fail(path, SystemErrorText(error)); }
+
+// Making the temporary file and renaming it are what the folder may refuse.
+[[noreturn]] void FailInFolder(const std::string& path, int error) {
+  Fail(path, FolderWriteErrorText(path, error));
 }
 
 // Closes on every path out; a temporary file that was not renamed is removed.
@@ -33,7 +40,7 @@ class TemporaryFile {
       fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
       if (fd_ >= 0 || errno != EEXIST) break;
     }
-    if (fd_ < 0) Fail(path, errno);
+    if (fd_ < 0) FailInFolder(path, errno);
   }
   ~TemporaryFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -58,7 +65,7 @@ class TemporaryFile {
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) Fail(path, errno);
-    if (::rename(path_.c_str(), path.c_str()) != 0) Fail(path, errno);
+    if (::rename(path_.c_str(), path.c_str()) != 0) FailInFolder(path, errno);
     renamed_ = true;
   }
 
@@ -94,7 +101,7 @@ void ReplaceFileByCopy(const std::string& source, const std::string& path) {
   const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     throw FileReplaceError("Datei \"" + source +
-                           "\" kann nicht gelesen werden: " + std::strerror(errno));
+                           "\" kann nicht gelesen werden: " + SystemErrorText(errno));
   }
   std::vector<std::uint8_t> bytes;
   struct stat info {};
@@ -119,7 +126,7 @@ void ReplaceFileByCopy(const std::string& source, const std::string& path) {
   ::close(fd);
   if (error != 0) {
     throw FileReplaceError("Datei \"" + source +
-                           "\" kann nicht gelesen werden: " + std::strerror(error));
+                           "\" kann nicht gelesen werden: " + SystemErrorText(error));
   }
   ReplaceFile(bytes, path);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ struct MessageFlags {
   MessageIcon icon = MessageIcon::None;
   // 1-based index of the button that has the focus (2 = "No" of Yes/No).
   int default_button = 1;
+  // More text that the box offers on request (a list of every failed file); empty for none.
+  std::string_view details{};
+  // Captions in place of the standard ones, in the order of the buttons; empty keeps one.
+  std::array<std::string_view, 3> button_texts{};
 };
 
 enum class ButtonCode { Ok, Cancel, Yes, No };

@@ -1,9 +1,8 @@
-#include <QSaveFile>
-#include <QString>
 #include <stdexcept>
 #include <string>
 
 #include "foundation/base64.h"
+#include "foundation/file_replace.h"
 #include "foundation/text_helpers.h"
 #include "foundation/utf8.h"
 #include "gallery/gallery.h"
@@ -168,15 +167,7 @@ std::string Gallery::SaveToText() const {
 }
 
 void Gallery::SaveToFile(const std::string& file_name) const {
-  const std::string text = SaveToText();
-  QSaveFile file(QString::fromStdString(file_name));
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size()) ||
-      !file.commit()) {
-    throw std::runtime_error("Die Datei " + file_name +
-                             " kann nicht geschrieben werden: " + file.errorString().toStdString());
-  }
+  ReplaceFile(SaveToText(), file_name);
 }
 
 }  // namespace lumivo

@@ -5,15 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "foundation/file_replace.h"
+#include "foundation/system_error_text.h"
 
 namespace lumivo {
 namespace {
 
 [[noreturn]] void Fail(const char* what, const std::string& name, int error) {
-  throw TextFileError("Datei \"" + name + "\" " + what + ": " + std::strerror(error));
+  throw TextFileError("Datei \"" + name + "\" " + what + ": " + SystemErrorText(error));
 }
 
 // Closes the descriptor on every path out.

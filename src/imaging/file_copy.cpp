@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "foundation/system_error_text.h"
 #include "imaging/imaging_error.h"
 
 namespace lumivo {
@@ -12,7 +13,7 @@ void CopyFileOver(const std::string& source, const std::string& destination) {
   fs::copy_file(source, destination, fs::copy_options::overwrite_existing, ec);
   if (ec) {
     throw ImagingError("Datei \"" + source + "\" kann nicht nach \"" + destination +
-                       "\" kopiert werden: " + ec.message());
+                       "\" kopiert werden: " + SystemErrorText(ec.value()));
   }
 }
 

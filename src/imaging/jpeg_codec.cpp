@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "foundation/system_error_text.h"
 #include "imaging/imaging_error.h"
 
 extern "C" {
@@ -232,7 +233,7 @@ void WriteJpegBytes(std::span<const std::uint8_t> bytes, const std::string& path
   if (out) out.close();
   if (!out) {
     throw ImagingError("JPEG-Datei kann nicht geschrieben werden: " + path + " (" +
-                       std::strerror(errno) + ")");
+                       SystemErrorText(errno) + ")");
   }
 }
 

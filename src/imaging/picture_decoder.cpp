@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "foundation/system_error_text.h"
 #include "imaging/format_decoders.h"
 #include "imaging/imaging_error.h"
 #include "imaging/jpeg_codec.h"
@@ -59,13 +60,13 @@ void ReadBytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
   if (fs::is_directory(status)) throw ImagingError("ist ein Ordner, keine Bilddatei");
   if (!fs::is_regular_file(status)) throw ImagingError("ist keine gewöhnliche Datei");
   const std::uintmax_t size = fs::file_size(path, ec);
-  if (ec) throw ImagingError("Dateigröße nicht lesbar (" + ec.message() + ")");
+  if (ec) throw ImagingError("Dateigröße nicht lesbar (" + SystemErrorText(ec.value()) + ")");
   if (size == 0) throw ImagingError("die Datei ist leer");
   if (size > kMaxFileBytes) throw ImagingError("die Datei ist zu groß");
   bytes.resize(size);
   std::ifstream in(path, std::ios::binary);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-    throw ImagingError(std::string("Datei nicht lesbar (") + std::strerror(errno) + ")");
+    throw ImagingError(std::string("Datei nicht lesbar (") + SystemErrorText(errno) + ")");
   }
 }
 

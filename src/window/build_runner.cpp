@@ -1,12 +1,10 @@
 #include "window/build_runner.h"
 
-#include <atomic>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "gallery/gallery.h"
-#include "generator/build_run.h"
 #include "window/image_view.h"
 #include "window/progress_dialog.h"
-#include "window/worker.h"
 
 namespace lumivo {
 
@@ -23,32 +21,44 @@ QImage MiniThumbnailImage(const Gallery& gallery, int index) {
 
 }  // namespace
 
-BuildOutcome BuildRunner::Run(QWidget* window, Gallery& gallery, BuildMode mode,
-                              const BuildOptions& options) {
-  ProgressDialog dialog(window);
-  std::atomic<bool> cancel_requested = false;
-  connect(&dialog, &ProgressDialog::cancelRequested, &dialog,
-          [&cancel_requested] { cancel_requested = true; });
+BuildRunner::BuildRunner(QObject* parent) : QObject(parent) {
+  connect(&watcher_, &QFutureWatcher<BuildOutcome>::finished, this, &BuildRunner::JobEnded);
+}
+
+BuildRunner::~BuildRunner() {
+  if (job_) job_->Cancel();
+  watcher_.waitForFinished();
+}
+
+void BuildRunner::Start(QWidget* window, Gallery& gallery, BuildMode mode,
+                        const BuildOptions& options) {
+  if (job_) return;
+  dialog_ = std::make_unique<ProgressDialog>(window);
   const int picture_count = gallery.Count();
+  ProgressDialog* dialog = dialog_.get();
   connect(
-      this, &BuildRunner::eventReported, &dialog,
-      [&dialog, picture_count](const BuildEvent& event, const QImage& thumbnail) {
-        dialog.ShowEvent(event, thumbnail, picture_count);
+      this, &BuildRunner::eventReported, dialog,
+      [dialog, picture_count](const BuildEvent& event, const QImage& thumbnail) {
+        dialog->ShowEvent(event, thumbnail, picture_count);
       },
       Qt::QueuedConnection);
-  dialog.show();
-  emit progressShown(&dialog);
+  job_ =
+      std::make_unique<BuildJob>(gallery, mode, options, [this, &gallery](const BuildEvent& event) {
+        emit eventReported(event, MiniThumbnailImage(gallery, event.picture));
+      });
+  BuildJob* job = job_.get();
+  connect(dialog, &ProgressDialog::cancelRequested, this, [job] { job->Cancel(); });
+  dialog->show();
+  emit progressShown(dialog);
+  // The end of the job is posted after everything the job posted before it.
+  watcher_.setFuture(QtConcurrent::run([job] { return job->Run(); }));
+}
 
-  BuildOutcome outcome;
-  const BuildEventHandler report = [&](const BuildEvent& event, bool& cancel) {
-    emit eventReported(event, MiniThumbnailImage(gallery, event.picture));
-    if (cancel_requested) cancel = true;
-    if (cancel) outcome.cancelled = true;
-  };
-  // The window goes with this scope, and its connections with it, also when the build throws.
-  RunOnWorker([&] { outcome.changed = MakeGallery(gallery, mode, options, report); });
-  dialog.hide();
-  return outcome;
+void BuildRunner::JobEnded() {
+  const BuildOutcome outcome = watcher_.result();
+  job_.reset();
+  dialog_.reset();
+  emit finished(outcome);
 }
 
 }  // namespace lumivo

@@ -21,12 +21,16 @@ class Document : public QObject {
 
   // Replaces the content by a new empty one.
   virtual void NewContent() = 0;
-  // Replaces the content by the file's; false when the file could not be read (what was read
-  // stays). May throw on an input error.
-  virtual bool LoadContent(const std::string& path) = 0;
+  // Replaces the content by the file's. When the file cannot be read, the content is a new
+  // empty one instead, the file name is forgotten (so that no save can replace the file), and
+  // the reason is thrown as std::runtime_error.
+  virtual void LoadContent(const std::string& path) = 0;
   // Writes the content to the file; throws when the file cannot be written (the old file then
   // stays as it was).
   virtual void SaveContent(const std::string& path) = 0;
+  // True when `path` is the file the content was read from or last written to, and another
+  // window or program has changed that file since: a save would lose their version.
+  virtual bool ChangedOnDisk(const std::string& path) const = 0;
 
  signals:
   void fileNameChanged();

@@ -19,6 +19,7 @@
 #include "foundation/file_helpers.h"
 #include "foundation/settings_store.h"
 #include "foundation/ui_services.h"
+#include "window/app_texts.h"
 #include "window/document.h"
 #include "window/qt_ui_services.h"
 #include "window/window_placement.h"
@@ -166,10 +167,18 @@ void DocumentWindow::OpenDocumentFile(const std::string& path) {
   const QString absolute = QDir::cleanPath(QFileInfo(Q(path)).absoluteFilePath());
   const std::string full = TrueCasePath(absolute.toStdString());
   SetFileName(full);
-  document_->LoadContent(full);
+  // The path is remembered and the document unmodified also when reading failed; the failure
+  // is reported after that.
+  std::exception_ptr failure;
+  try {
+    document_->LoadContent(full);
+  } catch (...) {
+    failure = std::current_exception();
+  }
   AddRecentFile(full);
   RefreshRecentMenu();
   document_->SetModified(false);
+  if (failure) std::rethrow_exception(failure);
 }
 
 void DocumentWindow::NewFile() {
@@ -191,6 +200,17 @@ void DocumentWindow::SaveFile() {
     SaveFileAs();
     return;
   }
+  if (document_->ChangedOnDisk(document_->FileName())) {
+    switch (AskSaveConflict(document_->FileName())) {
+      case SaveConflictAnswer::Overwrite:
+        break;
+      case SaveConflictAnswer::SaveUnderOtherName:
+        SaveFileAs();
+        return;
+      case SaveConflictAnswer::Cancel:
+        return;
+    }
+  }
   {
     HourglassCursor hourglass;
     document_->SaveContent(document_->FileName());
@@ -211,6 +231,24 @@ void DocumentWindow::SaveFileAs() {
   AddRecentFile(*path);
   RefreshRecentMenu();
   document_->SetModified(false);
+}
+
+SaveConflictAnswer DocumentWindow::AskSaveConflict(const std::string& path) {
+  const std::string text = SaveConflictText({path}).toStdString();
+  const std::string overwrite = SaveConflictButton(SaveConflictAnswer::Overwrite).toStdString();
+  const std::string other_name =
+      SaveConflictButton(SaveConflictAnswer::SaveUnderOtherName).toStdString();
+  const std::string cancel = SaveConflictButton(SaveConflictAnswer::Cancel).toStdString();
+  MessageFlags flags{MessageButtons::YesNoCancel, MessageIcon::Warning, 2};
+  flags.button_texts = {overwrite, other_name, cancel};
+  switch (AppMessageBox(text, flags)) {
+    case ButtonCode::Yes:
+      return SaveConflictAnswer::Overwrite;
+    case ButtonCode::No:
+      return SaveConflictAnswer::SaveUnderOtherName;
+    default:
+      return SaveConflictAnswer::Cancel;
+  }
 }
 
 bool DocumentWindow::QuerySave() {
@@ -303,7 +341,7 @@ void DocumentWindow::HandleDroppedFiles(const std::vector<std::string>& paths) {
 
 void DocumentWindow::RunStartup() {
   RunCommand([this] { HandleStartup(); });
-  emit startupHandled();
+  if (!StartupContinues()) emit startupHandled();
 }
 
 void DocumentWindow::showEvent(QShowEvent* event) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/gallery_file.h"
+
 class QAction;
 class QMenu;
 class QToolBar;
@@ -53,15 +55,20 @@ class DocumentWindow : public QMainWindow {
 
   // Opens the file without a save question: the path made absolute and spelled as the file
   // system stores it, remembered as the most recent file (also when it could not be read), the
-  // document then unmodified. Throws what reading throws.
+  // document then unmodified. A file that cannot be read leaves a new untitled document and
+  // throws the reason.
   void OpenDocumentFile(const std::string& path);
   // The commands behind "&Neu", "Ö&ffnen...", "&Speichern", "Speichern &unter...". Each asks
   // the save question where the document would be replaced; they throw what reading and
-  // writing throw.
+  // writing throw. "&Speichern" over a file that changed on disk asks first whether to
+  // overwrite it, save under another name, or not save.
   void NewFile();
   void OpenWithDialog();
   void SaveFile();
   void SaveFileAs();
+  // Asked before a save over a file that another window or program changed since it was read
+  // or last saved here (Document::ChangedOnDisk).
+  virtual SaveConflictAnswer AskSaveConflict(const std::string& path);
   // True when the caller may discard or replace the document: it was not modified, the user
   // answered "&Nein", or answered "&Ja" and the document was saved. "Abbrechen", closing the
   // box, or a save that was cancelled give false.
@@ -109,6 +116,10 @@ class DocumentWindow : public QMainWindow {
   // Edits that the controls still hold go into the document before the save question, so
   // that closing or replacing it right after typing asks as for any other change.
   virtual void StorePendingEdits() {}
+
+  // True while the start-up goes on after HandleStartup returned (a build it started is still
+  // running); the derived window then emits startupHandled itself when it ends.
+  virtual bool StartupContinues() const { return false; }
 
   // Runs a command; an error it raises is shown in the standard error box.
   void RunCommand(const std::function<void()>& command);

@@ -1,7 +1,10 @@
 #include "window/gallery_document.h"
 
+#include <stdexcept>
+
 #include "foundation/settings_store.h"
 #include "gallery/gallery.h"
+#include "window/app_texts.h"
 
 namespace lumivo {
 
@@ -16,30 +19,31 @@ void GalleryDocument::Replace(std::unique_ptr<Gallery> gallery) {
 }
 
 void GalleryDocument::NewContent() {
+  file_.Forget();
   Replace(std::make_unique<Gallery>(ReadGalleryDefaults(Profile())));
 }
 
-bool GalleryDocument::LoadContent(const std::string& path) {
-  auto gallery = std::make_unique<Gallery>(ReadGalleryDefaults(Profile()));
-  bool read = false;
-  try {
-    read = gallery->LoadFromFile(path);
-  } catch (...) {
+void GalleryDocument::LoadContent(const std::string& path) {
+  OpenedGallery opened = file_.Open(path, ReadGalleryDefaults(Profile()));
+  if (opened.failure) {
+    NewContent();
     SetFileName({});
-    Replace(std::move(gallery));
-    throw;
+    throw std::runtime_error(OpenFailureText(*opened.failure).toStdString());
   }
-  if (!read) SetFileName({});
-  Replace(std::move(gallery));
-  return read;
+  Replace(std::move(opened.gallery));
 }
 
 void GalleryDocument::SaveContent(const std::string& path) {
   emit aboutToSave();
-  gallery_->SaveToFile(path);
+  file_.Save(*gallery_, path);
+}
+
+bool GalleryDocument::ChangedOnDisk(const std::string& path) const {
+  return file_.CheckSave(path).has_value();
 }
 
 void GalleryDocument::ReplaceContent(std::unique_ptr<Gallery> gallery) {
+  file_.Forget();
   Replace(std::move(gallery));
 }
 

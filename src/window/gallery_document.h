@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/gallery_file.h"
 #include "window/document.h"
 
 namespace lumivo {
@@ -23,15 +24,17 @@ class GalleryDocument : public Document {
 
   // A new gallery with the defaults of the settings (read on the calling, GUI thread).
   void NewContent() override;
-  // A new gallery read from the file. When the file cannot be read, or a picture in it is
-  // damaged (the exception then propagates), the gallery keeps what was read and the file name
-  // is forgotten, so that a later save cannot replace the file with part of its content.
-  bool LoadContent(const std::string& path) override;
-  // Emits aboutToSave (the window copies its controls into the gallery), then writes the file.
+  // A new gallery read from the file through the gallery file layer. When the file cannot be
+  // read (also when a picture in it is damaged), nothing of it is kept: the gallery is a new
+  // empty one, the file name is forgotten, and the reason is thrown in the window's words.
+  void LoadContent(const std::string& path) override;
+  // Emits aboutToSave (the window copies its controls into the gallery), then writes the file
+  // and remembers what it now holds.
   void SaveContent(const std::string& path) override;
+  bool ChangedOnDisk(const std::string& path) const override;
 
-  // Takes `gallery` (not null) in place of the current one, as NewContent does with an empty one;
-  // the file name and the modified flag are the caller's.
+  // Takes `gallery` (not null) in place of the current one, as NewContent does with an empty one
+  // (it belongs to no file yet); the file name and the modified flag are the caller's.
   void ReplaceContent(std::unique_ptr<Gallery> gallery);
 
   // Tells the views that the gallery's content changed in place (a build, for example).
@@ -48,6 +51,7 @@ class GalleryDocument : public Document {
   void Replace(std::unique_ptr<Gallery> gallery);
 
   std::unique_ptr<Gallery> gallery_;
+  GalleryFile file_;
 };
 
 }  // namespace lumivo

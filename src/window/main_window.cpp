@@ -37,6 +37,7 @@
 #include "imaging/imaging_options.h"
 #include "imaging/picture_formats.h"
 #include "window/about_dialog.h"
+#include "window/app_texts.h"
 #include "window/build_runner.h"
 #include "window/file_drop_filter.h"
 #include "window/folder_dialog.h"
@@ -56,6 +57,7 @@
 #include "window/picture_tabs.h"
 #include "window/qt_text.h"
 #include "window/qt_ui_services.h"
+#include "window/questions.h"
 #include "window/welcome_dialog.h"
 #include "window/window_settings.h"
 #include "window/wizard_dialog.h"
@@ -104,6 +106,7 @@ MainWindow::MainWindow(GalleryDocument* document, QWidget* parent)
   connect(gallery_document_, &GalleryDocument::contentChanged, this,
           &MainWindow::GalleryToControls);
   connect(gallery_document_, &GalleryDocument::aboutToSave, this, &MainWindow::ControlsToGallery);
+  connect(build_runner_, &BuildRunner::finished, this, &MainWindow::BuildEnded);
   qApp->installEventFilter(this);
   auto* drops = new FileDropFilter(
       *this, [this](const QWidget& widget) { return Grid().isAncestorOf(&widget); });
@@ -399,7 +402,7 @@ QString MainWindow::DefaultSuffix() const { return QStringLiteral("gdf"); }
 
 void MainWindow::StartBuildCommand(BuildMode mode) {
   RunCommand([&] { RunBuild(mode, ReadWindowSettings().start_browser_after_build); });
-  emit buildFinished();
+  if (!build_runner_->IsRunning()) emit buildFinished();
 }
 
 void MainWindow::ShowStoredGallery() {
@@ -507,7 +510,12 @@ void MainWindow::OpenWithDesktop(const std::string& path) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
 }
 
-void MainWindow::HandleStartup() { lumivo::HandleStartup(StartupArguments(), *this); }
+void MainWindow::HandleStartup() {
+  lumivo::HandleStartup(StartupArguments(), *this);
+  startup_build_ = build_runner_->IsRunning();
+}
+
+bool MainWindow::StartupContinues() const { return startup_build_; }
 
 void MainWindow::HandleDroppedFiles(const std::vector<std::string>& paths) {
   if (paths.empty()) return;
@@ -586,11 +594,54 @@ void MainWindow::SetModified(bool modified) { DocumentWindow::SetModified(modifi
 int MainWindow::PictureCount() const { return gallery_document_->gallery().Count(); }
 
 void MainWindow::RunBuild(BuildMode mode, bool start_browser) {
-  lumivo::RunBuild(gallery_document_->gallery(), mode, start_browser, *this);
-  gallery_document_->NotifyContentChanged();
+  Gallery& gallery = gallery_document_->gallery();
+  const BuildCheck check = CheckBuild(gallery, mode, *this);
+  if (check.refusal) {
+    AppMessageBox(BuildRefusalText(*check.refusal).toStdString(),
+                  {MessageButtons::Ok, MessageIcon::Warning, 1});
+    if (const std::optional<BuildField> field = FieldOfRefusal(*check.refusal)) FocusField(*field);
+  }
+  if (!check.ready) return;
+  browser_after_build_ = start_browser;
+  GridModel().PauseMiniThumbnails();
+  setEnabled(false);
+  build_runner_->Start(this, gallery, mode, ReadBuildOptions(Profile()));
 }
 
-void MainWindow::Close() { close(); }
+void MainWindow::BuildEnded(const BuildOutcome& outcome) {
+  setEnabled(true);
+  GridModel().ResumeMiniThumbnails();
+  Grid().viewport()->update();
+  gallery_document_->NotifyContentChanged();
+  if (outcome.changed) SetModified(true);
+  const bool quit = close_after_build_ && !outcome.failure;
+  close_after_build_ = false;
+  if (outcome.failure) {
+    ShowError(BuildFailureText(*outcome.failure).toStdString());
+  } else if (outcome.tally.HasErrors()) {
+    const std::string details = BuildFailuresDetails(outcome.tally).toStdString();
+    MessageFlags flags{MessageButtons::Ok, MessageIcon::Warning, 1};
+    flags.details = details;
+    AppMessageBox(BuildSummaryText(outcome.tally).toStdString(), flags);
+  } else if (outcome.Succeeded() && browser_after_build_) {
+    OpenIndexInBrowser();
+  }
+  emit buildFinished();
+  if (quit) RunCommand([this] { close(); });
+  if (startup_build_) {
+    startup_build_ = false;
+    emit startupHandled();
+  }
+}
+
+void MainWindow::Close() {
+  // "/Q" after a build of the start-up: the window closes once the build has ended.
+  if (build_runner_->IsRunning()) {
+    close_after_build_ = true;
+    return;
+  }
+  close();
+}
 
 // Qt's layouts place the head-data tab whenever it is shown or resized.
 void MainWindow::LayoutHeadTab() {}
@@ -614,7 +665,9 @@ void MainWindow::RunWizard() {
   SetModified(true);
 }
 
-void MainWindow::ShowError(const std::string& message) { ShowErrorBox(message); }
+void MainWindow::ShowError(const std::string& message) {
+  ShowErrorBox(message.empty() ? tr("Unbekannter Fehler").toStdString() : message);
+}
 
 // BuildHost
 
@@ -631,18 +684,9 @@ void MainWindow::FocusField(BuildField field) {
   control->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::SetMainWindowEnabled(bool enabled) { setEnabled(enabled); }
-
-BuildOutcome MainWindow::BuildWithProgress(Gallery& gallery, BuildMode mode) {
-  GridModel().PauseMiniThumbnails();
-  struct Resume {
-    MainWindow& window;
-    ~Resume() {
-      window.GridModel().ResumeMiniThumbnails();
-      window.Grid().viewport()->update();
-    }
-  } resume{*this};
-  return build_runner_->Run(this, gallery, mode, ReadBuildOptions(Profile()));
+bool MainWindow::AskCreateFolder(const CreateFolderQuestion& question) {
+  return AppMessageBox(CreateFolderText(question).toStdString(),
+                       {MessageButtons::YesNoCancel, MessageIcon::Warning, 1}) == ButtonCode::Yes;
 }
 
 void MainWindow::OpenIndexInBrowser() { lumivo::OpenIndexInBrowser(gallery_document_->gallery()); }

@@ -27,6 +27,7 @@ class PictureGrid;
 class PictureListModel;
 class PictureListPanel;
 class PictureTabs;
+struct BuildOutcome;
 struct Launch;
 
 // The program's main window over a gallery: the document window with gallery files, the tabs
@@ -90,18 +91,22 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   // BuildHost
   void ControlsToGallery() override;
   void ShowPictureFields() override;
-  void FocusField(BuildField field) override;
-  void SetMainWindowEnabled(bool enabled) override;
-  BuildOutcome BuildWithProgress(Gallery& gallery, BuildMode mode) override;
-  void OpenIndexInBrowser() override;
+  bool AskCreateFolder(const CreateFolderQuestion& question) override;
+
+  // The field's tab in front and its control focused (after a refusal of the build checks).
+  void FocusField(BuildField field);
+  // The index page in the browser of the settings.
+  virtual void OpenIndexInBrowser();
 
  signals:
   // A build command ended (built, refused or failed).
   void buildFinished();
 
  protected:
-  // The command line's part: HandleStartup of the start-up rules.
+  // The command line's part: HandleStartup of the start-up rules. A build it starts runs on;
+  // "/Q" then closes the window when the build has ended, unless it failed.
   void HandleStartup() override;
+  bool StartupContinues() const override;
   // Pictures or a folder of pictures (the "&Bilder" tab comes to the front), or a gallery file.
   void HandleDroppedFiles(const std::vector<std::string>& paths) override;
   QStringList FileFilters() const override;
@@ -158,6 +163,9 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   void ExploreDestDir();
   void EditPathSettings();
   void PreviewPicture();
+  // The build job ended: the window enabled again, then the failure, the summary of the errors,
+  // or the browser; then a pending "/Q".
+  void BuildEnded(const BuildOutcome& outcome);
   // The window sees keys first: Ctrl+Up/Down from the picture tabs step the list's selection.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -172,6 +180,9 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   PictureListPanel* picture_list_;
   PictureEditor* picture_editor_;
   bool sizes_restored_ = false;
+  bool browser_after_build_ = false;
+  bool close_after_build_ = false;
+  bool startup_build_ = false;
 };
 
 }  // namespace lumivo

@@ -27,6 +27,7 @@
 #include "window/progress_job.h"
 #include "window/qt_text.h"
 #include "window/qt_ui_services.h"
+#include "window/questions.h"
 
 namespace lumivo {
 

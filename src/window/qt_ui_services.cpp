@@ -1,7 +1,9 @@
 #include "window/qt_ui_services.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <vector>
 
 namespace lumivo {
@@ -72,7 +74,17 @@ ButtonCode QtUiServices::ShowMessage(std::string_view message, std::string_view 
                   QMessageBox::NoButton, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   const std::vector<QMessageBox::StandardButton> buttons = BoxButtons(flags.buttons);
-  for (QMessageBox::StandardButton button : buttons) box.addButton(button);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    QAbstractButton* button = box.addButton(buttons[i]);
+    const std::string_view text = i < flags.button_texts.size() ? flags.button_texts[i] : "";
+    if (!text.empty()) {
+      button->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+  }
+  if (!flags.details.empty()) {
+    box.setDetailedText(
+        QString::fromUtf8(flags.details.data(), static_cast<qsizetype>(flags.details.size())));
+  }
   const std::size_t focused = static_cast<std::size_t>(std::max(flags.default_button, 1)) - 1;
   box.setDefaultButton(buttons[std::min(focused, buttons.size() - 1)]);
   box.exec();

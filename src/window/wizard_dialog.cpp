@@ -25,6 +25,7 @@
 #include "window/int_edit.h"
 #include "window/picture_file_dialog.h"
 #include "window/qt_text.h"
+#include "window/questions.h"
 
 namespace lumivo {
 

@@ -72,6 +72,7 @@ class ScriptedUi : public UiServices {
     messages.emplace_back(message);
     captions.emplace_back(caption);
     icons.push_back(flags.icon);
+    details.emplace_back(flags.details);
     if (flags.buttons == MessageButtons::Ok) return ButtonCode::Ok;
     if (answers.empty()) return ButtonCode::No;
     const ButtonCode answer = answers.front();
@@ -84,6 +85,7 @@ class ScriptedUi : public UiServices {
   std::vector<std::string> messages;
   std::vector<std::string> captions;
   std::vector<MessageIcon> icons;
+  std::vector<std::string> details;
 };
 
 }  // namespace lumivo::test

@@ -35,12 +35,7 @@ TEST(BrowserTest, TheIndexPageIsTheStoredFieldsJoinedAsTheyAre) {
   gallery.dest_dir = "/srv/web";
   gallery.dest_index_filename = "index.html";
   EXPECT_EQ(IndexPagePath(gallery), "/srv/webindex.html");
-
-  test::ScriptedUi ui;
-  EXPECT_FALSE(BrowseGallery(gallery));
-  EXPECT_EQ(ui.messages,
-            std::vector<std::string>{"Die Datei \"/srv/webindex.html\" existiert nicht."});
-  EXPECT_EQ(ui.icons[0], MessageIcon::Warning);
+  EXPECT_FALSE(IndexPageExists(gallery));
 }
 
 }  // namespace

@@ -256,32 +256,5 @@ TEST(NewGalleryTest, ThePictureListAddsSortedRemovesAndSwaps) {
   EXPECT_TRUE(list.files.empty());
 }
 
-TEST(NewGalleryTest, AnEmptyPictureListMayBeLeftOnlyWithNo) {
-  const char kQuestion[] =
-      "Sie haben keine Bild-Dateien ausgewählt. Möchten Sie das jetzt machen (Ja) oder später "
-      "nachholen (Nein)?";
-  for (const auto& [answer, passes] :
-       {std::pair{ButtonCode::Yes, false}, {ButtonCode::Cancel, false}, {ButtonCode::No, true}}) {
-    test::ScriptedUi ui;
-    ui.answers = {answer};
-    EXPECT_EQ(CheckPictureList({}), passes);
-    ASSERT_EQ(ui.messages, std::vector<std::string>{kQuestion});
-    EXPECT_EQ(ui.icons.front(), MessageIcon::Warning);
-  }
-  test::ScriptedUi ui;
-  EXPECT_TRUE(CheckPictureList({{"/a.jpg"}, 0}));
-  EXPECT_TRUE(ui.messages.empty());
-
-  for (const auto& [answer, removes] :
-       {std::pair{ButtonCode::Yes, true}, {ButtonCode::No, false}, {ButtonCode::Cancel, false}}) {
-    test::ScriptedUi asked;
-    asked.answers = {answer};
-    EXPECT_EQ(ConfirmRemovePicture(), removes);
-    EXPECT_EQ(asked.messages,
-              std::vector<std::string>{
-                  "Soll das selektierte Bild wieder aus der Liste entfernt werden?"});
-  }
-}
-
 }  // namespace
 }  // namespace lumivo

@@ -267,22 +267,5 @@ TEST_F(PictureListCommandsTest, ReloadingForgetsTheBuildAndLeavesTheMiniThumbnai
   EXPECT_FALSE(ReloadPictures(gallery, {}));
 }
 
-TEST(PictureListCommands, TheQuestionsAndTheirAnswers) {
-  test::ScriptedUi ui;
-  ui.answers = {ButtonCode::Yes, ButtonCode::No, ButtonCode::Cancel, ButtonCode::Yes,
-                ButtonCode::Cancel};
-  EXPECT_TRUE(ConfirmRemovePictures(1));
-  EXPECT_FALSE(ConfirmRemovePictures(3));
-  EXPECT_FALSE(ConfirmRemovePictures(2));
-  EXPECT_FALSE(ConfirmRemovePictures(0));
-  EXPECT_TRUE(ConfirmSortPictures());
-  EXPECT_FALSE(ConfirmSortPictures());
-  EXPECT_EQ(ui.messages, (std::vector<std::string>{"Selektiertes Bild entfernen?",
-                                                   "Die 3 selektierten Bilder entfernen?",
-                                                   "Die 2 selektierten Bilder entfernen?",
-                                                   "Bilder umsortieren?", "Bilder umsortieren?"}));
-  EXPECT_EQ(std::count(ui.icons.begin(), ui.icons.end(), MessageIcon::Warning), 5);
-}
-
 }  // namespace
 }  // namespace lumivo

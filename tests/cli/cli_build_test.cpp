@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/build_checks.h"
 #include "cli_fixture.h"
 
 namespace lumivo::test {
@@ -72,7 +71,10 @@ TEST_F(CliTest, HtmlOnlyWithoutBuildRecordsIsRefused) {
   const std::string before = ReadAll(gallery_file_);
   const CliRun run = Run({"--yes", GalleryFile(), "/H"});
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find(std::string(kMsgHtmlOnlyImpossible)), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Die alleinige Erzeugung der HTML-Dateien ist nicht möglich, da hierzu "
+                         "Bild-Informationen fehlen."),
+            std::string::npos)
+      << run.err;
   EXPECT_FALSE(fs::exists(web_));
   // The new destination names were offered for saving and "--yes" took them.
   Gallery saved;
@@ -149,6 +151,20 @@ TEST_F(CliTest, APictureThatCannotBeReadIsReportedAndTheRestIsBuilt) {
   EXPECT_EQ(Files(web_ + "bilder", ".jpg").size(), 2u);
   EXPECT_EQ(Files(web_, ".html").size(), 4u);
   EXPECT_EQ(ReadAll(broken), broken_bytes);
+}
+
+// The system's reasons reach the user in German, whatever language the C library speaks.
+TEST_F(CliTest, FilesThatCannotBeWrittenAreReportedInGerman) {
+  MakeGallery(2, 0);
+  fs::create_directories(web_ + "bilder");
+  WriteAll(web_ + "thumbs", "eine Datei, wo das Verzeichnis sein soll");
+  const CliRun run = Run({"--yes", GalleryFile(), "/B"});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("Fertig, mit "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Ein Teil des Pfades ist kein Verzeichnis."), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find("Not a directory"), std::string::npos) << run.err;
+  EXPECT_EQ(Files(web_ + "bilder", ".jpg").size(), 2u);
 }
 
 TEST_F(CliTest, CtrlCCancelsBeforeAnyPageIsWritten) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foundation/file_replace.h"
+#include "foundation/system_error_text.h"
 #include "gallery/gallery.h"
 #include "generator/build_run.h"
 #include "generator/text_files.h"
@@ -79,7 +80,7 @@ TEST(ReplaceFile, ReplacesWholeOrNotAtAll) {
       {"FIFO", fifo, "keine gewöhnliche Datei"},
       {"folder", sub, "keine gewöhnliche Datei"},
       {"full disk", file, std::strerror(EFBIG)},
-      {"missing folder", folder + "/fehlt/seite.htm", std::strerror(ENOENT)},
+      {"missing folder", folder + "/fehlt/seite.htm", SystemErrorText(ENOENT)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

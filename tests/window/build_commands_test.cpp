@@ -16,6 +16,7 @@
 #include "foundation/settings_store.h"
 #include "gallery/gallery.h"
 #include "support/sample_gallery.h"
+#include "window/app_texts.h"
 #include "window/build_runner.h"
 #include "window/gallery_document.h"
 #include "window/head_data_tab.h"
@@ -62,27 +63,27 @@ TEST_F(BuildCommandsTest, EachRefusalSelectsTheTabAndFocusesTheControlOfItsField
   struct Case {
     const char* name;
     std::function<void()> edit;
-    std::string_view message;
+    BuildRefusal refusal;
     QWidget* tab;
     QWidget* control;
   };
   const Case cases[] = {
-      {"no index template", [&] { index_template.clear(); }, kMsgNoIndexTemplate, &templates,
-       &index_template},
-      {"no page template", [&] { page_template.setText("  "); }, kMsgNoPageTemplate, &templates,
-       &page_template},
+      {"no index template", [&] { index_template.clear(); }, BuildRefusal::NoIndexTemplate,
+       &templates, &index_template},
+      {"no page template", [&] { page_template.setText("  "); }, BuildRefusal::NoPageTemplate,
+       &templates, &page_template},
       {"neither template exists",
        [&] {
          index_template.setText("/fehlt/index.htm");
          page_template.setText("/fehlt/bild.htm");
        },
-       kMsgTemplatesNotFound, &templates, &index_template},
-      {"no destination", [&] { head.DestDirEdit().clear(); }, kMsgNoDestDir, &head,
+       BuildRefusal::TemplatesNotFound, &templates, &index_template},
+      {"no destination", [&] { head.DestDirEdit().clear(); }, BuildRefusal::NoDestDir, &head,
        &head.DestDirEdit()},
-      {"no index page", [&] { head.IndexEdit().clear(); }, kMsgNoDestIndex, &head,
+      {"no index page", [&] { head.IndexEdit().clear(); }, BuildRefusal::NoDestIndex, &head,
        &head.IndexEdit()},
-      {"empty thumbnails across", [&] { head.ThumbsHorzEdit().clear(); }, kMsgBadThumbsHorz, &head,
-       &head.ThumbsHorzEdit()},
+      {"empty thumbnails across", [&] { head.ThumbsHorzEdit().clear(); },
+       BuildRefusal::BadThumbsHorz, &head, &head.ThumbsHorzEdit()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -93,7 +94,7 @@ TEST_F(BuildCommandsTest, EachRefusalSelectsTheTabAndFocusesTheControlOfItsField
     QSignalSpy finished(&window_, &MainWindow::buildFinished);
     window_.Action(MainAction::Start)->trigger();
     ASSERT_EQ(finished.count(), 1);
-    ASSERT_EQ(ui_.messages, std::vector<std::string>{std::string(c.message)});
+    ASSERT_EQ(ui_.messages, std::vector<std::string>{BuildRefusalText(c.refusal).toStdString()});
     EXPECT_EQ(ui_.icons.back(), MessageIcon::Warning);
     EXPECT_EQ(window_.Pages().currentWidget(), c.tab);
     EXPECT_EQ(QApplication::focusWidget(), c.control);
@@ -108,7 +109,9 @@ TEST_F(BuildCommandsTest, ABuildCommandBuildsWithTheControlsValuesAndOpensTheBro
   bool disabled_during_build = false;
   QObject::connect(&window_.buildRunner(), &BuildRunner::progressShown, &window_,
                    [&](ProgressDialog*) { disabled_during_build = !window_.isEnabled(); });
+  QSignalSpy finished(&window_, &MainWindow::buildFinished);
   window_.Action(MainAction::Build)->trigger();
+  ASSERT_TRUE(finished.wait());
   EXPECT_TRUE(disabled_during_build);
   EXPECT_TRUE(window_.isEnabled());
   ASSERT_TRUE(Built());
@@ -120,14 +123,60 @@ TEST_F(BuildCommandsTest, ABuildCommandBuildsWithTheControlsValuesAndOpensTheBro
 
   Profile().PutBool("General\rStart Browser After Generator\r1", false);
   window_.Action(MainAction::StartHtmlOnly)->trigger();
+  ASSERT_TRUE(finished.wait());
   EXPECT_EQ(window_.browser_openings, 1);
   EXPECT_TRUE(ui_.messages.empty());
+}
+
+// A build that could not make everything ends with one summary of what failed (every failure in
+// its details), and the browser does not show the broken gallery.
+TEST_F(BuildCommandsTest, ABuildWithErrorsEndsWithOneSummaryAndNoBrowser) {
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    std::size_t failures;
+  };
+  const Case cases[] = {
+      {"a photo deleted while the gallery is open",
+       [&] { std::filesystem::remove(window_.galleryDocument().gallery().ImageAt(1)->filename); },
+       1},
+      {"all photos missing", [&] { std::filesystem::remove_all(root_ + "fotos"); }, 3},
+      {"the page template missing",
+       [&] {
+         window_.TemplatesPage()
+             .TemplateEdit(TemplateKind::Image)
+             .setText(QString::fromStdString(root_ + "fehlt.htm"));
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::WriteBuildableGallery(root_, web_, gallery_file_);
+    window_.OpenDocumentFile(gallery_file_);
+    c.spoil();
+    ui_.messages.clear();
+    ui_.icons.clear();
+    ui_.details.clear();
+    window_.browser_openings = 0;
+    QSignalSpy finished(&window_, &MainWindow::buildFinished);
+    window_.Action(MainAction::Build)->trigger();
+    ASSERT_TRUE(finished.wait());
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.icons[0], MessageIcon::Warning);
+    const QStringList details = QString::fromStdString(ui_.details[0]).split('\n');
+    EXPECT_EQ(static_cast<std::size_t>(details.size()), c.failures);
+    EXPECT_EQ(window_.browser_openings, 0);
+    EXPECT_TRUE(window_.isEnabled());
+    EXPECT_TRUE(Built());  // the index page is there, with what could be made
+  }
 }
 
 TEST_F(BuildCommandsTest, ACancelledBuildOpensNoBrowser) {
   QObject::connect(&window_.buildRunner(), &BuildRunner::progressShown, &window_,
                    [](ProgressDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+  QSignalSpy finished(&window_, &MainWindow::buildFinished);
   window_.Action(MainAction::Start)->trigger();
+  ASSERT_TRUE(finished.wait());
   EXPECT_FALSE(Built());
   EXPECT_EQ(window_.browser_openings, 0);
   EXPECT_TRUE(window_.isEnabled());

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 
 #include "foundation/file_helpers.h"
 #include "foundation/foundation_init.h"
@@ -217,12 +219,128 @@ TEST_F(DocumentWindowTest, AFileThatIsNoGalleryLeavesAnUntitledDocument) {
   test::WriteAll(path, "kein XML");
   ScriptedMainWindow window;
   Edit(window, "vorher");
-  window.OpenDocumentFile(path);
+  EXPECT_THROW(window.OpenDocumentFile(path), std::runtime_error);
   EXPECT_EQ(window.document().FileName(), "");
   EXPECT_FALSE(window.document().IsModified());
   EXPECT_EQ(window.galleryDocument().gallery().gallery_name, "");
   EXPECT_EQ(window.RecentFiles().front(), path);  // remembered all the same
   EXPECT_EQ(window.windowTitle(), "Lumivo 1.5.1");
+}
+
+// "Öffnen" of a file that is no readable gallery: one error box, and nothing of the file is
+// taken, neither a part of its content nor its name (a later save cannot replace it).
+TEST_F(DocumentWindowTest, AFileThatCannotBeReadIsReportedAndNothingOfItIsKept) {
+  const std::string earlier = GalleryFile("Vorher");
+  struct Case {
+    const char* name;
+    std::string path;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"random bytes", root_ + "zufall.gdf",
+       [&] { test::WriteAll(root_ + "zufall.gdf", std::string("\x93\x07\0\xfe", 4)); }},
+      {"a text file", root_ + "notiz.gdf", [&] { test::WriteAll(root_ + "notiz.gdf", "Text\n"); }},
+      {"a damaged picture", root_ + "bild.gdf",
+       [&] {
+         test::WriteAll(root_ + "bild.gdf",
+                        "<?xml version=\"1.0\"?><lumivo><head><gallery-name>Halb</gallery-name>"
+                        "</head><data><image><filename>/a.jpg</filename></image></data><binary>"
+                        "<mini-thumbnail index=\"0\">AAAA</mini-thumbnail></binary></lumivo>");
+       }},
+      {"a folder", root_ + "ordner.gdf",
+       [&] { std::filesystem::create_directory(root_ + "ordner.gdf"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    const std::string bytes = std::filesystem::is_regular_file(c.path) ? test::ReadAll(c.path) : "";
+    ScriptedMainWindow window;
+    window.OpenDocumentFile(earlier);
+    ui_.messages.clear();
+    ui_.icons.clear();
+    window.open_answers = {c.path};
+    window.OpenAction()->trigger();
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.icons[0], MessageIcon::Error);
+    EXPECT_EQ(window.document().FileName(), "");
+    EXPECT_FALSE(window.document().IsModified());
+    EXPECT_EQ(window.galleryDocument().gallery().Count(), 0);
+    EXPECT_EQ(window.galleryDocument().gallery().gallery_name, "");
+    EXPECT_FALSE(window.windowTitle().contains(QString::fromStdString(c.path)));
+    // A save now asks for a name instead of writing over the file.
+    Edit(window, "Neu");
+    window.SaveAction()->trigger();
+    EXPECT_EQ(window.dialog_log.back().rfind("save ", 0), 0u);
+    if (!bytes.empty()) {
+      EXPECT_EQ(test::ReadAll(c.path), bytes);
+    }
+    window.SetModified(false);
+  }
+}
+
+// Two windows on one gallery file: the second save does not silently drop the first one's.
+TEST_F(DocumentWindowTest, ASaveOverAFileChangedOnDiskAsksFirst) {
+  const struct {
+    const char* name;
+    ButtonCode answer;  // Ja: overwrite, Nein: another name, Abbrechen: nothing
+    const char* saved_name;
+    bool aside_written;
+    bool modified_after;
+  } cases[] = {
+      {"overwrite", ButtonCode::Yes, "Zweites", false, false},
+      {"another name", ButtonCode::No, "Erstes", true, false},
+      {"cancel", ButtonCode::Cancel, "Erstes", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = GalleryFile("Alt");
+    const std::string aside = root_ + "anders.gdf";
+    std::filesystem::remove(aside);
+    ScriptedMainWindow first;
+    ScriptedMainWindow second;
+    first.OpenDocumentFile(path);
+    second.OpenDocumentFile(path);
+    Edit(first, "Erstes");
+    first.SaveAction()->trigger();
+    ui_.messages.clear();
+    ASSERT_EQ(SavedName(path), "Erstes");
+
+    Edit(second, "Zweites");
+    second.save_answers = {aside};
+    ui_.answers = {c.answer};
+    second.SaveAction()->trigger();
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.icons[0], MessageIcon::Warning);
+    EXPECT_EQ(SavedName(path), c.saved_name);
+    EXPECT_EQ(std::filesystem::exists(aside), c.aside_written);
+    if (c.aside_written) {
+      EXPECT_EQ(SavedName(aside), "Zweites");
+      EXPECT_EQ(second.document().FileName(), aside);
+    }
+    EXPECT_EQ(second.document().IsModified(), c.modified_after);
+
+    // The first window's file is no longer what it wrote, unless it was kept.
+    ui_.messages.clear();
+    ui_.answers = {ButtonCode::Cancel};
+    Edit(first, "Erstes wieder");
+    first.SaveAction()->trigger();
+    EXPECT_EQ(ui_.messages.size(), c.saved_name == std::string("Erstes") ? 0u : 1u);
+    first.SetModified(false);
+    second.SetModified(false);
+  }
+}
+
+// Saving twice in one window, or after another program only read the file, asks nothing.
+TEST_F(DocumentWindowTest, ASaveOverItsOwnFileAsksNothing) {
+  const std::string path = GalleryFile("Alt");
+  ScriptedMainWindow window;
+  window.OpenDocumentFile(path);
+  for (const char* name : {"Eins", "Zwei"}) {
+    Edit(window, name);
+    window.SaveAction()->trigger();
+    EXPECT_EQ(SavedName(path), name);
+  }
+  EXPECT_TRUE(ui_.messages.empty());
 }
 
 TEST_F(DocumentWindowTest, TheOpenDialogStartsInTheFolderOfTheMostRecentFile) {
@@ -297,9 +415,11 @@ TEST_F(DocumentWindowTest, DroppedPicturesAreAddedSortedAndOtherFilesSkipped) {
   EXPECT_EQ(window.HeadTab().NameEdit().text(), "");
   EXPECT_EQ(window.PictureCount(), 3);
 
-  // A text file first: it is tried as a gallery file, and the pictures are ignored.
+  // A text file first: it is tried as a gallery file, which it is not, and the pictures are
+  // ignored.
   ui_.answers = {ButtonCode::No};
-  window.HandleDroppedFiles({root_ + "fotos/liesmich.txt", root_ + "fotos/A.jpg"});
+  EXPECT_THROW(window.HandleDroppedFiles({root_ + "fotos/liesmich.txt", root_ + "fotos/A.jpg"}),
+               std::runtime_error);
   EXPECT_EQ(window.galleryDocument().gallery().Count(), 0);
   EXPECT_EQ(window.document().FileName(), "");
 }

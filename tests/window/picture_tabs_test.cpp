@@ -511,7 +511,9 @@ TEST_F(PictureTabsBuildTest, NamesGivenByABuildAreShownAndKept) {
   window.PictureList().SelectRows({1}, 1);
   window.ShowPictureFields();
   QTest::keyClicks(&window.PictureTabsView().CaptionEdit(), "!");
+  QSignalSpy finished(&window, &MainWindow::buildFinished);
   window.RunBuild(BuildMode::Full, false);
+  ASSERT_TRUE(finished.wait());
   ASSERT_TRUE(Built());
   const Picture& picture = *gallery.ImageAt(1);
   EXPECT_EQ(picture.caption.back(), '!') << "stored before the build";

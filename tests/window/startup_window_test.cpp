@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "foundation/foundation_init.h"
@@ -249,6 +250,60 @@ TEST_F(StartupWindowTest, AFailingBuildIsShownAndTheProgramStaysOpen) {
   window.close();
 }
 
+// "/B /Q" over a gallery with a missing photo: the build goes on while the window repaints, its
+// errors are summed up once, the records are offered for saving, and the program ends.
+TEST_F(StartupWindowTest, BuildAndQuitWithErrorsSumsThemUpThenEnds) {
+  Gallery gallery;
+  ASSERT_TRUE(gallery.LoadFromFile(gallery_file_));
+  std::filesystem::remove(gallery.ImageAt(0)->filename);
+  ScriptedMainWindow window;
+  ui_.answers = {ButtonCode::No};
+  Start(window, {"@", "/B", "/Q"});
+  ASSERT_EQ(ui_.messages.size(), 2u);
+  EXPECT_EQ(ui_.icons[0], MessageIcon::Warning);
+  EXPECT_FALSE(ui_.details[0].empty());
+  EXPECT_EQ(ui_.messages[1], "Änderungen speichern?");
+  EXPECT_EQ(window.browser_openings, 0);
+  EXPECT_FALSE(window.isVisible());
+}
+
+// A gallery file named on the command line that cannot be read: its error, no half gallery, no
+// build, and the window stays open.
+TEST_F(StartupWindowTest, AnUnreadableGalleryFileOnTheCommandLineIsReported) {
+  test::WriteAll(gallery_file_, "Zufall\x01\x02");
+  ScriptedMainWindow window;
+  Start(window, {"@", "/B", "/Q"});
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.icons[0], MessageIcon::Error);
+  EXPECT_FALSE(Built());
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.document().FileName(), "");
+  EXPECT_EQ(window.galleryDocument().gallery().Count(), 0);
+  window.close();
+}
+
+// The window repaints and takes events while a build runs: the event loop is the window's own.
+TEST_F(StartupWindowTest, TheWindowStaysResponsiveDuringABuild) {
+  Profile().PutBool("General\rStart Browser After Generator\r1", false);
+  ScriptedMainWindow window;
+  Start(window, {"@"});
+  QSignalSpy finished(&window, &MainWindow::buildFinished);
+  bool running_after_trigger = false;
+  int timer_ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] { ++timer_ticks; });
+  timer.start(0);
+  window.BuildAction(BuildMode::Full)->trigger();
+  running_after_trigger = !window.isEnabled();
+  EXPECT_EQ(timer_ticks, 0);  // the command returned without running the event loop itself
+  ASSERT_TRUE(finished.wait());
+  EXPECT_TRUE(running_after_trigger);
+  EXPECT_GT(timer_ticks, 0);
+  EXPECT_TRUE(Built());
+  ui_.answers = {ButtonCode::No};
+  window.close();
+}
+
 TEST_F(StartupWindowTest, WithoutArgumentsTheWelcomeDialogOffersANewGallery) {
   Profile().PutBool("General\rShow Welcome Window\r1", true);
   ScriptedMainWindow window;
@@ -302,7 +357,8 @@ TEST_F(StartupWindowTest, TheBuildCommandOfTheMenu) {
   Start(window, {"@"});
   QSignalSpy finished(&window, &MainWindow::buildFinished);
   window.BuildAction(BuildMode::Full)->trigger();
-  ASSERT_EQ(finished.count(), 1);
+  ASSERT_TRUE(finished.wait());
+  EXPECT_EQ(finished.count(), 1);
   EXPECT_TRUE(Built());
   EXPECT_TRUE(window.document().IsModified());
   EXPECT_EQ(window.BuildAction(BuildMode::Complete)->shortcut(), QKeySequence(Qt::Key_F9));

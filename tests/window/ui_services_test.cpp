@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QStringList>
 
 #include "window/qt_ui_services.h"
 #include "window_fixture.h"
@@ -16,6 +17,29 @@ TEST(QtUiServicesTest, StandardButtonsSpeakGerman) {
   EXPECT_EQ(box.button(QMessageBox::Yes)->text(), "&Ja");
   EXPECT_EQ(box.button(QMessageBox::No)->text(), "&Nein");
   EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "Abbrechen");
+}
+
+// A box may carry a list to show on request and captions of its own.
+TEST(QtUiServicesTest, DetailsAndButtonCaptionsReachTheBox) {
+  QtUiServices services;
+  QString details;
+  QStringList captions;
+  test::DialogAnswer<QMessageBox> answer([&](QMessageBox& box) {
+    details = box.detailedText();
+    for (QAbstractButton* button : box.buttons()) {
+      if (box.buttonRole(button) != QMessageBox::ActionRole) captions << button->text();
+    }
+    box.button(QMessageBox::No)->click();
+  });
+  MessageFlags flags{MessageButtons::YesNoCancel, MessageIcon::Warning, 2};
+  flags.details = "a.jpg\nb.jpg";
+  flags.button_texts = {"Ü&berschreiben", "&Anders", ""};
+  EXPECT_EQ(AppMessageBox("Frage", flags), ButtonCode::No);
+  EXPECT_TRUE(answer.answered());
+  EXPECT_EQ(details, "a.jpg\nb.jpg");
+  EXPECT_TRUE(captions.contains("Ü&berschreiben"));
+  EXPECT_TRUE(captions.contains("&Anders"));
+  EXPECT_TRUE(captions.contains("Abbrechen"));
 }
 
 TEST(QtUiServicesTest, AMessageBoxAnswersWithThePressedButton) {

@@ -424,7 +424,9 @@ TEST_F(WizardCommandTest, FromTheWelcomeDialogThroughTheWizardToABuiltAndBrowsed
   EXPECT_TRUE(window.document().IsModified());
 
   ui_.answers = {ButtonCode::Yes, ButtonCode::Yes, ButtonCode::Yes};  // create missing folders
+  QSignalSpy finished(&window, &MainWindow::buildFinished);
   window.Action(MainAction::Start)->trigger();
+  ASSERT_TRUE(finished.wait());
   std::ifstream index(root_ + "web/index.htm");
   const std::string html((std::istreambuf_iterator<char>(index)), {});
   EXPECT_NE(html.find("Sommer am See"), std::string::npos);

@@ -1,0 +1,169 @@
+#include "app/gallery_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <cerrno>
+#include <exception>
+#include <filesystem>
+#include <vector>
+
+#include "gallery/gallery.h"
+
+namespace lumivo {
+
+namespace {
+
+// Closes on every path out.
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(const std::string& path)
+      : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)), error_(fd_ < 0 ? errno : 0) {}
+  ~ReadOnlyFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+  int fd() const { return fd_; }
+  int error() const { return error_; }
+
+ private:
+  int fd_;
+  int error_;
+};
+
+void TakeStat(const struct stat& info, FileState& state) {
+  state.exists = true;
+  state.size = static_cast<std::int64_t>(info.st_size);
+  state.modified_ns = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
+                      static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+  state.inode = static_cast<std::uint64_t>(info.st_ino);
+}
+
+// The hash of everything left to read from `fd`; sets `error` when reading fails.
+std::string HashContent(int fd, int& error) {
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  std::vector<char> buffer(std::size_t(1) << 20);
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+      return {};
+    }
+    if (n == 0) break;
+    hash.addData(QByteArrayView(buffer.data(), n));
+  }
+  return hash.result().toStdString();
+}
+
+// The state of an open file; `error` is set when it is no regular file or cannot be read.
+FileState StateOf(const ReadOnlyFile& file, int& error) {
+  FileState state;
+  struct stat info {};
+  if (::fstat(file.fd(), &info) != 0) {
+    error = errno;
+    return state;
+  }
+  TakeStat(info, state);
+  if (S_ISDIR(info.st_mode)) {
+    error = EISDIR;
+    return state;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    error = EINVAL;
+    return state;
+  }
+  state.hash = HashContent(file.fd(), error);
+  return state;
+}
+
+}  // namespace
+
+FileState FileState::Of(const std::string& path) {
+  const ReadOnlyFile file(path);
+  if (file.fd() < 0) {
+    FileState state;
+    state.exists = file.error() != ENOENT;
+    return state;
+  }
+  int error = 0;
+  return StateOf(file, error);
+}
+
+OpenedGallery GalleryFile::Open(const std::string& path, const GalleryDefaults& defaults) {
+  OpenedGallery opened;
+  const auto fail = [&](OpenProblem problem, int system_error, std::string reason) {
+    opened.failure = OpenFailure{problem, path, system_error, std::move(reason)};
+    return std::move(opened);
+  };
+  FileState state;
+  {
+    const ReadOnlyFile file(path);
+    if (file.fd() < 0) {
+      if (file.error() == ENOENT) return fail(OpenProblem::NotFound, ENOENT, {});
+      return fail(OpenProblem::SystemError, file.error(), {});
+    }
+    int error = 0;
+    state = StateOf(file, error);
+    // A device or a pipe is readable, but never a gallery file.
+    if (error == EINVAL) return fail(OpenProblem::NotAGallery, 0, {});
+    if (error != 0) return fail(OpenProblem::SystemError, error, {});
+  }
+  auto gallery = std::make_unique<Gallery>(defaults);
+  try {
+    if (!gallery->LoadFromFile(path)) return fail(OpenProblem::NotAGallery, 0, {});
+  } catch (const std::exception& error) {
+    return fail(OpenProblem::Damaged, 0, error.what());
+  }
+  path_ = path;
+  // Taken before the read: a change while it read makes the next save ask, as it should.
+  state_ = std::move(state);
+  opened.gallery = std::move(gallery);
+  return opened;
+}
+
+void GalleryFile::Forget() {
+  path_.clear();
+  state_ = {};
+}
+
+std::optional<SaveConflict> GalleryFile::CheckSave(const std::string& path) const {
+  if (path_.empty() || path != path_) return std::nullopt;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return SaveConflict{path};
+  FileState now;
+  TakeStat(info, now);
+  if (now.size != state_.size) return SaveConflict{path};
+  if (now.modified_ns == state_.modified_ns && now.inode == state_.inode) return std::nullopt;
+  // Same size, yet written since: only the content tells whether anything was lost.
+  if (FileState::Of(path).hash != state_.hash) return SaveConflict{path};
+  return std::nullopt;
+}
+
+void GalleryFile::Save(const Gallery& gallery, const std::string& path) {
+  gallery.SaveToFile(path);
+  path_ = path;
+  state_ = FileState::Of(path);
+}
+
+std::string AsideFileName(const std::string& path) {
+  std::string stem = path;
+  std::string extension;
+  const std::size_t dot = path.rfind('.');
+  const std::size_t slash = path.rfind('/');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
+    stem = path.substr(0, dot);
+    extension = path.substr(dot);
+  }
+  std::string aside = stem + ".neu" + extension;
+  for (int n = 2; std::filesystem::exists(aside); ++n) {
+    aside = stem + ".neu" + std::to_string(n) + extension;
+  }
+  return aside;
+}
+
+}  // namespace lumivo
