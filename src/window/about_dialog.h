@@ -10,7 +10,7 @@ namespace lumivo {
 
 class HyperlinkLabel;
 
-// The about box: "Lumivo", "Version 1.5.1", and the libraries the program is linked with, each
+// The about box: "Lumivo", "Version " and the version, and the libraries the program is linked with, each
 // with the version it reports at run time and a link to its web site, which opens in the
 // desktop's browser. "OK", Escape and Enter close it.
 class AboutDialog : public QDialog {
