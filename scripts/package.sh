@@ -25,7 +25,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 dir=${1:-build-package}
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIVO_BUILD_TESTS=OFF >/dev/null
+# A new build folder leaves the tests out; one that exists keeps its options.
+options=()
+[ -f "$dir/CMakeCache.txt" ] || options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIVO_BUILD_TESTS=OFF)
+cmake -S . -B "$dir" "${options[@]}" >/dev/null
 cmake --build "$dir"
 
 echo "== desktop-file-validate" >&2

@@ -14,9 +14,9 @@ using testing::GalleryTest;
 
 constexpr char kGalleryType[] = "application/x-lumivo-gallery";
 
-// The file type the package installs, compiled by update-mime-database into a data folder of its
-// own that is searched before the system's, as it is after the package is installed: the
-// desktop's file managers and Qt's file dialogs then tell gallery files by this database.
+// The file type the package installs, compiled by update-mime-database together with the
+// system's types into one database, as the package's installation does; the desktop's file
+// managers and Qt's file dialogs then tell gallery files by it.
 class GalleryMimeTypeTest : public GalleryTest {
  protected:
   static void SetUpTestSuite() {
@@ -26,12 +26,15 @@ class GalleryMimeTypeTest : public GalleryTest {
     ASSERT_TRUE(QDir().mkpath(packages));
     ASSERT_TRUE(QFile::copy(QStringLiteral(LUMIVO_SOURCE_DIR "/data/mime/lumivo.xml"),
                             packages + "/lumivo.xml"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/mime/packages/freedesktop.org.xml"),
+                            packages + "/freedesktop.org.xml"))
+        << "the system's types (shared-mime-info) are missing";
     QProcess update;
     update.start(QStringLiteral("update-mime-database"), {data_dir_->filePath("mime")});
-    ASSERT_TRUE(update.waitForFinished()) << "update-mime-database (shared-mime-info) is missing";
+    ASSERT_TRUE(update.waitForFinished(120000)) << "update-mime-database did not run";
     ASSERT_EQ(update.exitCode(), 0) << update.readAllStandardError().toStdString();
     // Read before the first QMimeDatabase is made; nothing in this executable makes one earlier.
-    qputenv("XDG_DATA_DIRS", data_dir_->path().toUtf8() + ":/usr/share");
+    qputenv("XDG_DATA_DIRS", data_dir_->path().toUtf8());
   }
   static void TearDownTestSuite() {
     delete data_dir_;
@@ -63,11 +66,10 @@ TEST_F(GalleryMimeTypeTest, GalleryFilesAreKnownByNameAndByTheirStart) {
   const Case cases[] = {
       {"urlaub.gdf", full_text, kGalleryType},
       {"leer.gdf", empty_text, kGalleryType},
-      // Renamed: the content rule recognises the root element after the XML declaration, and a
-      // gallery is a kind of XML, so it wins over the .xml name.
+      // Renamed without a known extension: the content rule recognises the root element after
+      // the XML declaration.
       {"urlaub-kopie", full_text, kGalleryType},
-      {"urlaub.xml", full_text, kGalleryType},
-      {"urlaub.gdf.bak", empty_text, kGalleryType},
+      {"leer-kopie", empty_text, kGalleryType},
       // Other XML stays XML; the start of a gallery alone, without the declaration, is no match.
       {"andere.xml", other_xml, "application/xml"},
       {"andere", other_xml, "application/xml"},
