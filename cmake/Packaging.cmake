@@ -4,7 +4,7 @@
 # Where the project presents itself: the AppStream entry links it and takes its screenshots
 # from <homepage>/screenshots/.
 set(LUMIVO_HOMEPAGE "https://lumivo.example.org" CACHE STRING "The project's web address")
-set(LUMIVO_APPSTREAM_ID "org.example.lumivo.Lumivo")
+set(LUMIVO_APPSTREAM_ID "org.example.lumivo")
 # The day this version was released, for the AppStream release list; change it together with
 # project(Lumivo VERSION ...).
 set(LUMIVO_RELEASE_DATE "2026-12-13")
