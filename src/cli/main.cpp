@@ -10,18 +10,19 @@
 #include "cli/exit_status.h"
 #include "cli/new_command.h"
 #include "foundation/foundation_init.h"
+#include "foundation/version.h"
 
 namespace {
 
 using namespace lumivo::cli;
 
-constexpr std::string_view kHelp = R"(Lumivo 1.5.1 - Fotogalerien ohne Fenster erzeugen
-
+// Follows the line with the name and version.
+constexpr std::string_view kHelp = R"(
 Aufruf:
   lumivo-cli [--yes] GALERIE.gdf /B|/M|/H
   lumivo-cli --new GALERIE.gdf BILDER-VERZEICHNIS ZIEL-VERZEICHNIS
              [--name TEXT] [--per-row N] [--per-page N]
-  lumivo-cli --help
+  lumivo-cli --help | --version
 
 Galerie erzeugen (Schalter genau so, in Großbuchstaben, an zweiter Stelle):
   /B   Galerie erzeugen: alle Thumbnails, Bilder und Seiten neu
@@ -84,7 +85,10 @@ ExitStatus Run(const std::vector<std::string>& args) {
     } else if (arg == "--") {
       options_ended = true;
     } else if (arg == "--help" || arg == "-h") {
-      std::cout << kHelp;
+      std::cout << lumivo::kNameAndVersion << " - Fotogalerien ohne Fenster erzeugen\n" << kHelp;
+      return ExitStatus::Success;
+    } else if (arg == "--version") {
+      std::cout << lumivo::kNameAndVersion << '\n';
       return ExitStatus::Success;
     } else if (arg == "--yes" || arg == "-y") {
       assume_yes = true;

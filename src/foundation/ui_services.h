@@ -4,12 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/version.h"
+
 // Message boxes and the mouse-cursor stack, implemented by the front end (window or console).
 // The foundation holds no GUI code: it forwards to the UiServices installed with SetUiServices.
 namespace lumivo {
 
 // The application title, caption of every message box of the program.
-inline constexpr std::string_view kAppTitle = "Lumivo 1.5.1";
+inline constexpr std::string_view kAppTitle = kNameAndVersion;
 
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageIcon { None, Information, Question, Warning, Error };

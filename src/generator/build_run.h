@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/version.h"
 #include "generator/build_event.h"
 #include "generator/build_options.h"
 #include "generator/picture_build_record.h"
@@ -32,7 +33,8 @@ std::string_view BuildModeCaption(BuildMode mode);
 std::string_view BuildModeHint(BuildMode mode);
 
 // The generator comment that ends every page, after a CR LF (no line break after it).
-inline constexpr std::string_view kGeneratorComment = "<!-- Erstellt mit Lumivo 1.5.1 -->";
+inline constexpr std::string_view kGeneratorComment =
+    "<!-- Erstellt mit Lumivo " LUMIVO_VERSION " -->";
 
 // One build run over a gallery. The run only refers to the gallery; it changes picture fields
 // (a missing GUID, the build records the gallery file stores) and says so through Changed. It

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "foundation/foundation_init.h"
+#include "foundation/version.h"
 #include "gallery/gallery.h"
 #include "generator/build_run.h"
 #include "generator/html_escape.h"
@@ -111,7 +112,7 @@ std::optional<std::string> PageValue(BuildRun& run, const Placeholder& placehold
     case PageField::GalleryDescription:
       return HtmlMultiline(gallery.gallery_description, gallery.xhtml);
     case PageField::LvVersion:
-      return std::string("Lumivo 1.5.1");
+      return std::string(kNameAndVersion);
     case PageField::CallingPage:
       return gallery.calling_page;
     case PageField::CreationDate: {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QtGlobal>
 
+#include "foundation/version.h"
 #include "imaging/format_decoders.h"
 #include "imaging/jpeg_codec.h"
 #include "metadata/exif_reader.h"
@@ -43,7 +44,10 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   large.setBold(true);
   large.setPointSizeF(large.pointSizeF() * 2);
   name->setFont(large);
-  version_label_ = new QLabel(tr("Version 1.5.1"), this);
+  version_label_ = new QLabel(
+      tr("Version %1")
+          .arg(QString::fromUtf8(kVersion.data(), static_cast<qsizetype>(kVersion.size()))),
+      this);
   auto* purpose = new QLabel(tr("Fotogalerien für das Web"), this);
   auto* uses = new QLabel(tr("Lumivo verwendet:"), this);
 

@@ -10,9 +10,9 @@ namespace lumivo {
 
 class HyperlinkLabel;
 
-// The about box: "Lumivo", "Version 1.5.1", and the libraries the program is linked with, each
-// with the version it reports at run time and a link to its web site, which opens in the
-// desktop's browser. "OK", Escape and Enter close it.
+// The about box: "Lumivo", "Version" with the program's version, and the libraries the program
+// is linked with, each with the version it reports at run time and a link to its web site, which
+// opens in the desktop's browser. "OK", Escape and Enter close it.
 class AboutDialog : public QDialog {
   Q_OBJECT
 

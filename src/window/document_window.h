@@ -19,7 +19,7 @@ class Document;
 
 // The base of a main window that edits one document file at a time, whatever the document is:
 // the commands New, Open, Save, Save as and Exit, the "&Datei" menu with up to five recent
-// files, the caption "Lumivo 1.5.1 - path *", the save question, the window's placement
+// files, the caption "Lumivo <version> - path *", the save question, the window's placement
 // ("Forms", "Main"), a document dropped onto the window, and the start-up event, which runs once
 // after the window is first shown and before user input.
 //

@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "foundation/foundation_init.h"
+#include "foundation/version.h"
 #include "support/sample_gallery.h"
 
 namespace lumivo::test {
 
 namespace fs = std::filesystem;
 
-inline constexpr char kPageEnd[] = "\r\n<!-- Erstellt mit Lumivo 1.5.1 -->";
+inline constexpr char kPageEnd[] = "\r\n<!-- Erstellt mit Lumivo " LUMIVO_VERSION " -->";
 
 struct CliRun {
   int status = -1;

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "foundation/version.h"
+
 namespace lumivo {
 namespace {
 
@@ -48,7 +50,7 @@ TEST_F(UiServicesTest, MessageBoxesCarryTheTitleAndResetTheCursor) {
       ButtonCode::Yes);
   InfoBox("Fertig.");
   ASSERT_EQ(services.messages.size(), 2u);
-  EXPECT_EQ(services.messages[0].caption, "Lumivo 1.5.1");
+  EXPECT_EQ(services.messages[0].caption, "Lumivo " LUMIVO_VERSION);
   EXPECT_EQ(services.messages[0].text, "Bilder umsortieren?");
   EXPECT_EQ(services.messages[0].flags.buttons, MessageButtons::YesNoCancel);
   EXPECT_EQ(services.messages[0].cursor_at_show, CursorShape::Arrow);

@@ -17,6 +17,7 @@
 
 #include "foundation/foundation_init.h"
 #include "foundation/settings_store.h"
+#include "foundation/version.h"
 #include "gallery/gallery.h"
 #include "generator/build_run.h"
 #include "generator/text_files.h"
@@ -29,7 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kPageEnd[] = "\r\n<!-- Erstellt mit Lumivo 1.5.1 -->";
+constexpr char kPageEnd[] = "\r\n<!-- Erstellt mit Lumivo " LUMIVO_VERSION " -->";
 
 // A build event as the tests compare it: the file, or the error's message for a write error.
 struct ReportLine {

@@ -8,12 +8,13 @@
 
 #include "foundation/foundation_init.h"
 #include "foundation/settings_store.h"
+#include "foundation/version.h"
 
 // What the tests of whole builds share: reading and writing files, and one read-only settings
 // file per test suite.
 namespace lumivo::output_test {
 
-inline constexpr char kPageEnd[] = "\r\n<!-- Erstellt mit Lumivo 1.5.1 -->";
+inline constexpr char kPageEnd[] = "\r\n<!-- Erstellt mit Lumivo " LUMIVO_VERSION " -->";
 
 inline std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine_fixture.h"
+#include "foundation/version.h"
 #include "metadata/datetime_pattern.h"
 
 namespace lumivo {
@@ -25,7 +26,7 @@ TEST_F(PagePlaceholders, GalleryPlaceholders) {
       {"##GALLERYNAME##", "Hafen &amp; Meer"},
       {"##galleryname##", "Hafen &amp; Meer"},
       {"##GALLERYDESCRIPTION##", "Fotos vom Hafen<br>\r\nund vom Meer"},
-      {"##LVVERSION##", "Lumivo 1.5.1"},
+      {"##LVVERSION##", "Lumivo " LUMIVO_VERSION},
       {"##CALLINGPAGE##", "../index.html?a=1&b=<2>"},
       {"##CREATIONDATE##", "15.03.2024 14:03:09"},
       {"##CREATIONDATE format=\"\"##", "15.03.2024 14:03:09"},

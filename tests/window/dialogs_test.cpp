@@ -14,6 +14,7 @@
 
 #include "foundation/foundation_init.h"
 #include "foundation/settings_store.h"
+#include "foundation/version.h"
 #include "window/about_dialog.h"
 #include "window/folder_dialog.h"
 #include "window/hyperlink_label.h"
@@ -198,7 +199,7 @@ TEST(WelcomeDialogTest, DontShowAgainStillCarriesOutTheChoice) {
 
 TEST(AboutDialogTest, VersionAndTheLinkedLibraries) {
   AboutDialog dialog;
-  EXPECT_EQ(dialog.VersionText(), "Version 1.5.1");
+  EXPECT_EQ(dialog.VersionText(), "Version " LUMIVO_VERSION);
   std::vector<QString> names;
   for (const HyperlinkLabel* link : dialog.Links()) {
     names.push_back(link->text());

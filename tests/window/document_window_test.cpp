@@ -16,6 +16,7 @@
 #include "foundation/file_helpers.h"
 #include "foundation/foundation_init.h"
 #include "foundation/settings_store.h"
+#include "foundation/version.h"
 #include "gallery/gallery.h"
 #include "support/sample_gallery.h"
 #include "window/gallery_document.h"
@@ -64,21 +65,22 @@ class DocumentWindowTest : public ::testing::Test {
 
 TEST_F(DocumentWindowTest, CaptionShowsTheFileAndTheModifiedMark) {
   ScriptedMainWindow window;
-  EXPECT_EQ(window.windowTitle(), "Lumivo 1.5.1");
+  EXPECT_EQ(window.windowTitle(), "Lumivo " LUMIVO_VERSION);
   const std::string path = GalleryFile("Urlaub");
   window.OpenDocumentFile(path);
-  EXPECT_EQ(window.windowTitle(), QString::fromStdString("Lumivo 1.5.1 - " + path));
+  EXPECT_EQ(window.windowTitle(), QString::fromStdString("Lumivo " LUMIVO_VERSION " - " + path));
   EXPECT_EQ(window.HeadTab().NameEdit().text(), "Urlaub");
   EXPECT_EQ(window.PictureCount(), 0);
   window.SetModified(true);
-  EXPECT_EQ(window.windowTitle(), QString::fromStdString("Lumivo 1.5.1 - " + path + " *"));
+  EXPECT_EQ(window.windowTitle(),
+            QString::fromStdString("Lumivo " LUMIVO_VERSION " - " + path + " *"));
 
   window.SetUpdating(true);  // filling controls does not change the flag
   window.SetModified(false);
   EXPECT_TRUE(window.document().IsModified());
   window.SetUpdating(false);
   window.SetModified(false);
-  EXPECT_EQ(window.windowTitle(), QString::fromStdString("Lumivo 1.5.1 - " + path));
+  EXPECT_EQ(window.windowTitle(), QString::fromStdString("Lumivo " LUMIVO_VERSION " - " + path));
 }
 
 TEST_F(DocumentWindowTest, TheSaveQuestionOnClose) {
@@ -143,7 +145,7 @@ TEST_F(DocumentWindowTest, SaveWritesTheFileAndClearsTheMark) {
   Edit(window, "Neu");
   window.SaveAction()->trigger();
   EXPECT_EQ(SavedName(path), "Neu");
-  EXPECT_EQ(window.windowTitle(), QString::fromStdString("Lumivo 1.5.1 - " + path));
+  EXPECT_EQ(window.windowTitle(), QString::fromStdString("Lumivo " LUMIVO_VERSION " - " + path));
   EXPECT_TRUE(window.dialog_log.empty());
   EXPECT_EQ(window.SaveAction()->shortcut(), QKeySequence("Ctrl+S"));
 }
@@ -224,7 +226,7 @@ TEST_F(DocumentWindowTest, AFileThatIsNoGalleryLeavesAnUntitledDocument) {
   EXPECT_FALSE(window.document().IsModified());
   EXPECT_EQ(window.galleryDocument().gallery().gallery_name, "");
   EXPECT_EQ(window.RecentFiles().front(), path);  // remembered all the same
-  EXPECT_EQ(window.windowTitle(), "Lumivo 1.5.1");
+  EXPECT_EQ(window.windowTitle(), "Lumivo " LUMIVO_VERSION);
 }
 
 // "Öffnen" of a file that is no readable gallery: one error box, and nothing of the file is
@@ -367,7 +369,7 @@ TEST_F(DocumentWindowTest, NewAsksFirstAndGivesAnUntitledDocument) {
   window.NewAction()->trigger();
   EXPECT_EQ(window.galleryDocument().gallery().gallery_name, "");
   EXPECT_EQ(window.HeadTab().NameEdit().text(), "");
-  EXPECT_EQ(window.windowTitle(), "Lumivo 1.5.1");
+  EXPECT_EQ(window.windowTitle(), "Lumivo " LUMIVO_VERSION);
 }
 
 TEST_F(DocumentWindowTest, ADroppedFileThatIsNoPictureOpensAsAGallery) {

@@ -10,6 +10,7 @@
 
 #include "foundation/foundation_init.h"
 #include "foundation/settings_store.h"
+#include "foundation/version.h"
 #include "gallery/gallery.h"
 #include "support/damaged_gallery_files.h"
 #include "support/sample_gallery.h"
@@ -313,7 +314,7 @@ TEST_F(StartupWindowTest, WithoutArgumentsTheWelcomeDialogOffersANewGallery) {
   EXPECT_TRUE(answer.answered());
   EXPECT_EQ(window.document().FileName(), "");
   EXPECT_FALSE(window.document().IsModified());
-  EXPECT_EQ(window.windowTitle(), "Lumivo 1.5.1");
+  EXPECT_EQ(window.windowTitle(), "Lumivo " LUMIVO_VERSION);
   window.close();
 }
 

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "foundation/version.h"
 #include "window/qt_ui_services.h"
 #include "window_fixture.h"
 
@@ -65,7 +66,7 @@ TEST(QtUiServicesTest, AMessageBoxAnswersWithThePressedButton) {
     EXPECT_EQ(AppMessageBox("Soll es angelegt werden?", {c.buttons, MessageIcon::Warning, 1}),
               c.answer);
     EXPECT_TRUE(answer.answered());
-    EXPECT_EQ(title, "Lumivo 1.5.1");
+    EXPECT_EQ(title, "Lumivo " LUMIVO_VERSION);
     EXPECT_EQ(text, "Soll es angelegt werden?");
   }
 }
