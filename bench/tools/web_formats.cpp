@@ -114,15 +114,17 @@ int main(int argc, char** argv) {
   const int webp_q = lumivo::VariantQuality(WebFormat::kWebp, jpeg_quality);
   std::vector<Setting> settings_list = {
       {"JPEG q" + std::to_string(jpeg_quality), WebFormat::kJpeg, jpeg_quality, 0}};
-  for (int q : {45, 50, 55, 60, 65}) {
+  for (int q : {55, 60, 65, 70}) {
     settings_list.push_back({"AVIF q" + std::to_string(q) + " s8", WebFormat::kAvif, q, 8});
   }
-  settings_list.push_back({"AVIF q" + std::to_string(avif_q) + " s6", WebFormat::kAvif, avif_q, 6});
-  for (int q : {70, 75, 80, 85}) {
+  for (int q : {60, 65}) {
+    settings_list.push_back({"AVIF q" + std::to_string(q) + " s6", WebFormat::kAvif, q, 6});
+  }
+  for (int q : {75, 80, 82, 85}) {
     settings_list.push_back({"WebP q" + std::to_string(q) + " m4", WebFormat::kWebp, q, 4});
   }
   settings_list.push_back({"WebP q" + std::to_string(webp_q) + " m6", WebFormat::kWebp, webp_q, 6});
-  std::printf("builds use AVIF q%d (speed 8), WebP q%d (method 4) for JPEG q%d\n", avif_q, webp_q,
+  std::printf("builds use AVIF q%d (speed 6), WebP q%d (method 4) for JPEG q%d\n", avif_q, webp_q,
               jpeg_quality);
 
   const char* size_names[] = {"picture 1x", "thumbnail 1x", "picture 2x", "thumbnail 2x"};
@@ -155,8 +157,8 @@ int main(int argc, char** argv) {
         const double start = ThreadCpuMs();
         const std::vector<std::uint8_t> bytes = EncodeWith(settings_list[s], made[size]);
         const double cpu = ThreadCpuMs() - start;
-        const double psnr = lumivo::testing::PsnrDb(
-            DecodeWith(settings_list[s].format, bytes), exact[size]);
+        const double psnr =
+            lumivo::testing::PsnrDb(DecodeWith(settings_list[s].format, bytes), exact[size]);
         if (s == 0) {
           jpeg_bytes = static_cast<double>(bytes.size());
           jpeg_psnr = psnr;

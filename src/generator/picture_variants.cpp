@@ -18,10 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The AV1 encoder's speed: 8 costs a quarter of the time of its default 6 for files about 3 %
-// larger (bench/generator_web_formats).
-constexpr int kAvifSpeed = 8;
-// libwebp's effort: 4, its default; 6 saves 1-2 % for half again the time.
+// The AV1 encoder's speed: 6, its default, reaches the JPEG's quality at about half its bytes;
+// speed 8 takes a third of the time but needs some 15 % more bytes for the same quality
+// (bench/tools/web_formats.cpp).
+constexpr int kAvifSpeed = 6;
+// libwebp's effort: 4, its default; 6 saves 2-5 % of the bytes for twice the time.
 constexpr int kWebpMethod = 4;
 
 std::string_view Extension(WebFormat format) {
@@ -118,9 +119,9 @@ int VariantQuality(WebFormat format, int jpeg_quality) {
     case WebFormat::kJpeg:
       return q;
     case WebFormat::kAvif:
-      return std::clamp(q - 20, 1, 100);
+      return std::clamp(q - 15, 1, 100);
     case WebFormat::kWebp:
-      return std::clamp(q - 5, 1, 100);
+      return std::clamp(q + 2, 1, 100);
   }
   return q;
 }
