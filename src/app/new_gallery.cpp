@@ -113,6 +113,20 @@ std::optional<WizardProblem> CheckDestDirAnswers(const WizardAnswers& answers,
   return std::nullopt;
 }
 
+namespace {
+
+// The built-in thumbnail cell with the thumbnail in a <picture> that offers its AVIF, WebP and 2x
+// files, the JPEG staying the fallback.
+constexpr char kVariantThumbCellHtml[] =
+    "<td align=\"left\" valign=\"top\">\r\n"
+    "  <a href=\"##IMGURL##\" title=\"Bild ##IMGINDEX##\">\r\n"
+    "    <picture>##THUMBSOURCES##<img src=\"##THUMBURL##\" srcset=\"##THUMBSRCSET##\"\r\n"
+    "     alt=\"##IMGALTTEXT##\" border=\"##THUMBBORDER##\"\r\n"
+    "     width=\"##THUMBWIDTH##\" height=\"##THUMBHEIGHT##\"></picture></a>\r\n"
+    "</td>\r\n";
+
+}  // namespace
+
 void ApplyWizardAnswers(Gallery& gallery, const WizardAnswers& answers) {
   gallery.gallery_name = answers.gallery_name;
   gallery.gallery_description = answers.gallery_description;
@@ -133,6 +147,15 @@ void ApplyWizardAnswers(Gallery& gallery, const WizardAnswers& answers) {
   gallery.jpeg_onlycopy = answers.jpeg_onlycopy;
   gallery.dest_dir = answers.dest_dir;
   gallery.sharpen_thumbnails = true;
+  // Measured on the benchmark corpus (bench/tools/web_formats.cpp): AVIF gives the pages the
+  // smallest files at the JPEG's quality, and 2x files make pictures sharp on phones; browsers
+  // without AVIF keep the JPEG.
+  gallery.web_formats = "avif";
+  gallery.hidpi = true;
+  // The built-in thumbnail cell offers the new files too; a cell of the user's own stays.
+  if (gallery.thumb_cell_html == GalleryDefaults::DefaultThumbCellHtml()) {
+    gallery.thumb_cell_html = kVariantThumbCellHtml;
+  }
 }
 
 void SortPicturePaths(std::vector<std::string>& paths) {

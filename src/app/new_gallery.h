@@ -85,7 +85,8 @@ std::optional<WizardProblem> CheckDestDirAnswers(const WizardAnswers& answers,
 
 // Gives `gallery` (fresh, with the settings' defaults) the wizard's answers: texts, layout, the
 // example templates found by FindInProgramTree (an empty field when one is not found), sizes,
-// borders, destination, sharpened thumbnails. All other fields keep their defaults.
+// borders, destination, sharpened thumbnails, AVIF and 2x files beside the JPEGs (with the
+// built-in thumbnail cell changed to offer them). All other fields keep their defaults.
 void ApplyWizardAnswers(Gallery& gallery, const WizardAnswers& answers);
 
 // Sorts paths as text without regard to letter case; paths that differ only in case keep a

@@ -28,6 +28,24 @@ bool IsFile(const std::string& path) {
 
 bool IsThumbsMarker(std::string_view dir) { return SameText(dir, kThumbsMarker); }
 
+std::string NormalizedWebFormats(std::string_view text) {
+  bool avif = false;
+  bool webp = false;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t start = text.find_first_not_of(" \t\r\n", pos);
+    if (start == std::string_view::npos) break;
+    std::size_t end = text.find_first_of(" \t\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view name = text.substr(start, end - start);
+    avif = avif || SameText(name, "avif");
+    webp = webp || SameText(name, "webp");
+    pos = end;
+  }
+  if (avif && webp) return "avif webp";
+  return avif ? "avif" : webp ? "webp" : "";
+}
+
 Gallery::Gallery(const GalleryDefaults& defaults)
     : dest_index_filename(defaults.dest_index_filename),
       thumbs_horz(defaults.thumbs_horz),

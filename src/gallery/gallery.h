@@ -71,6 +71,12 @@ class Gallery : public PictureList {
   bool nc_alllowercase = true;
   std::string last_img_dir;
   bool xhtml = false;
+  // Formats written beside each JPEG picture and thumbnail: "" (JPEG only) or the format names
+  // "avif" and "webp" separated by blanks, in that order (see NormalizedWebFormats).
+  std::string web_formats;
+  // Also write every picture and thumbnail at twice its size ("name@2x.jpg") where the source
+  // is large enough.
+  bool hidpi = false;
 
   // A new picture of this gallery appended to the list.
   Picture* AddImage();
@@ -132,6 +138,10 @@ class Gallery : public PictureList {
  private:
   bool Read(class XmlParser& parser);
 };
+
+// `text` as web_formats stores it: the known names ("avif", "webp", any letter case) once each,
+// in that order, separated by one blank; unknown names and extra blanks are dropped.
+std::string NormalizedWebFormats(std::string_view text);
 
 // True when `dir` is the thumbnails marker, in any letter case.
 bool IsThumbsMarker(std::string_view dir);

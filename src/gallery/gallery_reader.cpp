@@ -177,6 +177,10 @@ const std::unordered_map<std::string, HeadSetter>& HeadTable() {
     t["nc-alllowercase"] = Boolean(&Gallery::nc_alllowercase);
     t["last-img-dir"] = Text(&Gallery::last_img_dir);
     t["xhtml"] = Boolean(&Gallery::xhtml);
+    t["web-formats"] = [](Gallery& g, const std::string& text) {
+      g.web_formats = NormalizedWebFormats(text);
+    };
+    t["hidpi"] = Boolean(&Gallery::hidpi);
     // Elements of older files.
     t["dest-filename"] = [](Gallery& g, const std::string& text) {
       g.nc_images.Middle = MiddleFromText(text);

@@ -158,6 +158,9 @@ std::string Gallery::SaveToText() const {
   BoolLine(out, "nc-alllowercase", nc_alllowercase);
   TextLine(out, kHeadIndent, "last-img-dir", last_img_dir);
   if (xhtml) BoolLine(out, "xhtml", true);
+  // Written only when set, so that files of galleries that never used them stay as they were.
+  if (!web_formats.empty()) TextLine(out, kHeadIndent, "web-formats", web_formats);
+  if (hidpi) BoolLine(out, "hidpi", true);
   out += "  </head>\r\n\r\n  <data>\r\n";
   for (int i = 0; i < Count(); ++i) out += ImageAt(i)->ImageXmlText(i);
   out += "  </data>\r\n  <binary>\r\n";

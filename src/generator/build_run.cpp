@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "foundation/file_helpers.h"
+#include "foundation/file_replace.h"
+#include "foundation/ordered_work.h"
 #include "gallery/gallery.h"
 #include "generator/picture_step.h"
+#include "generator/picture_variants.h"
 #include "generator/picture_writer.h"
 #include "generator/text_files.h"
 #include "metadata/image_info.h"
@@ -108,6 +111,8 @@ void BuildRun::Run() {
   if (Cancelled) return;
   WritePictures();
   if (Cancelled) return;
+  WriteVariants();
+  if (Cancelled) return;
   CountIndexPages();
   WriteIndexPages();
   if (!Cancelled) WritePicturePages();
@@ -191,6 +196,56 @@ void BuildRun::WritePictures() {
             });
         CommitPictureResult(*item.picture, item.index, result);
         return !result.stopped;
+      });
+}
+
+void BuildRun::WriteVariants() {
+  if (Mode == BuildMode::HtmlOnly) return;
+  const std::vector<PictureVariant> wanted = GalleryVariants(gallery);
+  if (wanted.empty()) return;
+  const SourceFiles sources(gallery, Options.gallery_file);
+  std::vector<VariantJob> jobs;
+  int index = 0;
+  for (const Picture* picture : gallery.Images()) {
+    VariantJob job = MakeVariantJob(gallery, *picture, index++, wanted, Mode == BuildMode::Full);
+    if (job.thumbnail.variants.empty() && job.image.variants.empty()) continue;
+    job.shrink_on_load = Options.imaging.shrink_on_load;
+    job.colour_management = Options.imaging.colour_management;
+    job.optimize_jpeg = Options.imaging.optimize_jpeg;
+    jobs.push_back(std::move(job));
+  }
+  RunOrdered<PreparedVariants, SourcePicture>(
+      static_cast<int>(jobs.size()), Options.picture_workers,
+      [&](int i, SourcePicture& source) {
+        return PrepareVariants(jobs[static_cast<std::size_t>(i)], source);
+      },
+      [&](int i, PreparedVariants&& prepared) {
+        const int picture = jobs[static_cast<std::size_t>(i)].index;
+        if (prepared.read_failed) {
+          Report({.step = BuildStep::ReadError,
+                  .picture = picture,
+                  .file = jobs[static_cast<std::size_t>(i)].source,
+                  .error = prepared.read_error});
+          return true;
+        }
+        for (const EncodedVariant& file : prepared.files) {
+          Report({.step = file.thumbnail ? BuildStep::WriteThumbnail : BuildStep::WriteImage,
+                  .picture = picture,
+                  .file = file.name});
+          if (Cancelled) return false;
+          std::string error = file.error.empty() ? sources.Refusal(file.path) : file.error;
+          if (error.empty()) {
+            try {
+              ReplaceFile(file.bytes, file.path);
+            } catch (const std::exception& e) {
+              error = e.what();
+            }
+          }
+          if (!error.empty()) {
+            Report({.step = BuildStep::WriteError, .picture = picture, .error = error});
+          }
+        }
+        return true;
       });
 }
 

@@ -97,6 +97,10 @@ class BuildRun {
   void ReadMetadata();
   // Thumbnails and pictures that need building (nothing in HtmlOnly); stops on cancel.
   void WritePictures();
+  // The AVIF, WebP and 2x files the gallery asks for beside each JPEG that exists: all of them
+  // in Full, those missing or older than their JPEG in Complete, none in HtmlOnly. Stops on
+  // cancel.
+  void WriteVariants();
   // PageCount from the number of pictures and thumbs_per_page; 0 without an index name.
   void CountIndexPages();
   // The pages from their templates. A missing template is reported once (BuildStep::PageError)

@@ -13,6 +13,7 @@
 #include "generator/link_builder.h"
 #include "generator/placeholder.h"
 #include "generator/template_engine.h"
+#include "generator/variant_markup.h"
 #include "metadata/image_info.h"
 #include "metadata/number_pattern.h"
 
@@ -56,6 +57,10 @@ enum class PictureField {
   PrevThumb,
   NextThumbUrl,
   PrevThumbUrl,
+  ImgSources,
+  ImgSrcset,
+  ThumbSources,
+  ThumbSrcset,
 };
 
 struct PictureName {
@@ -100,6 +105,10 @@ constexpr PictureName kPictureNames[] = {
     {"PREVTHUMB", PictureField::PrevThumb},
     {"NEXTTHUMBURL", PictureField::NextThumbUrl},
     {"PREVTHUMBURL", PictureField::PrevThumbUrl},
+    {"IMGSOURCES", PictureField::ImgSources},
+    {"IMGSRCSET", PictureField::ImgSrcset},
+    {"THUMBSOURCES", PictureField::ThumbSources},
+    {"THUMBSRCSET", PictureField::ThumbSrcset},
 };
 
 // The URL of a generated file under `prefix`; empty when the file name is (the picture has no
@@ -258,6 +267,18 @@ PlaceholderValue PictureValue(BuildRun& run, const Placeholder& placeholder,
     case PictureField::PrevThumbUrl:
       return previous ? FileUrl(gallery, gallery.ThumbsUrl(), previous->last_thumb_filename)
                       : std::string();
+    case PictureField::ImgSources:
+      return SourceElements(gallery, gallery.ImagesDir(), gallery.ImagesUrl(),
+                            picture.last_image_filename);
+    case PictureField::ImgSrcset:
+      return JpegSrcset(gallery, gallery.ImagesDir(), gallery.ImagesUrl(),
+                        picture.last_image_filename);
+    case PictureField::ThumbSources:
+      return SourceElements(gallery, gallery.ThumbsDir(), gallery.ThumbsUrl(),
+                            picture.last_thumb_filename);
+    case PictureField::ThumbSrcset:
+      return JpegSrcset(gallery, gallery.ThumbsDir(), gallery.ThumbsUrl(),
+                        picture.last_thumb_filename);
   }
   return {};
 }

@@ -274,4 +274,99 @@ void ColourTransform::ConvertCmyk(const std::uint8_t* cmyk, std::uint8_t* rgb, i
 
 int ColourTransform::transforms_built() const { return impl_->built; }
 
+std::optional<ColourCodes> ColourCodesOf(int primaries, int transfer) {
+  ColourCodes codes{};
+  const double d65_x = 0.3127, d65_y = 0.3290;
+  switch (primaries) {
+    case 1:  // BT.709, the primaries of sRGB
+    case 2:  // unspecified
+      codes = {0.64, 0.33, 0.30, 0.60, 0.15, 0.06, d65_x, d65_y};
+      break;
+    case 9:  // BT.2020
+      codes = {0.708, 0.292, 0.170, 0.797, 0.131, 0.046, d65_x, d65_y};
+      break;
+    case 11:  // DCI-P3, the cinema's white
+      codes = {0.680, 0.320, 0.265, 0.690, 0.150, 0.060, 0.314, 0.351};
+      break;
+    case 12:  // Display P3
+      codes = {0.680, 0.320, 0.265, 0.690, 0.150, 0.060, d65_x, d65_y};
+      break;
+    default:
+      return std::nullopt;
+  }
+  switch (transfer) {
+    case 2:  // unspecified
+    case 13:
+      codes.curve = ColourCodes::Curve::kSrgb;
+      break;
+    case 1:
+    case 6:
+    case 14:
+    case 15:
+      codes.curve = ColourCodes::Curve::kBt709;
+      break;
+    case 4:
+      codes.curve = ColourCodes::Curve::kGamma22;
+      break;
+    case 5:
+      codes.curve = ColourCodes::Curve::kGamma28;
+      break;
+    case 8:
+      codes.curve = ColourCodes::Curve::kLinear;
+      break;
+    default:
+      return std::nullopt;
+  }
+  // Pictures tagged BT.709 are shown as sRGB by every browser; converting them would only shift
+  // their shadows.
+  codes.srgb = (primaries == 1 || primaries == 2) && (codes.curve == ColourCodes::Curve::kSrgb ||
+                                                      codes.curve == ColourCodes::Curve::kBt709);
+  return codes;
+}
+
+std::vector<std::uint8_t> IccProfileOf(const ColourCodes& codes) {
+  const cmsContext context = cmsCreateContext(nullptr, nullptr);
+  if (context == nullptr) return {};
+  const cmsCIExyY white{codes.white_x, codes.white_y, 1.0};
+  const cmsCIExyYTRIPLE primaries{{codes.red_x, codes.red_y, 1.0},
+                                  {codes.green_x, codes.green_y, 1.0},
+                                  {codes.blue_x, codes.blue_y, 1.0}};
+  cmsToneCurve* curve = nullptr;
+  switch (codes.curve) {
+    case ColourCodes::Curve::kSrgb: {
+      const cmsFloat64Number p[5] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
+      curve = cmsBuildParametricToneCurve(context, 4, p);
+      break;
+    }
+    case ColourCodes::Curve::kBt709: {
+      const cmsFloat64Number p[5] = {1 / 0.45, 1 / 1.099, 0.099 / 1.099, 1 / 4.5, 0.081};
+      curve = cmsBuildParametricToneCurve(context, 4, p);
+      break;
+    }
+    case ColourCodes::Curve::kGamma22:
+      curve = cmsBuildGamma(context, 2.2);
+      break;
+    case ColourCodes::Curve::kGamma28:
+      curve = cmsBuildGamma(context, 2.8);
+      break;
+    case ColourCodes::Curve::kLinear:
+      curve = cmsBuildGamma(context, 1.0);
+      break;
+  }
+  std::vector<std::uint8_t> bytes;
+  if (curve != nullptr) {
+    cmsToneCurve* curves[3] = {curve, curve, curve};
+    const cmsHPROFILE profile = cmsCreateRGBProfileTHR(context, &white, &primaries, curves);
+    cmsUInt32Number size = 0;
+    if (profile != nullptr && cmsSaveProfileToMem(profile, nullptr, &size) && size > 0) {
+      bytes.resize(size);
+      if (!cmsSaveProfileToMem(profile, bytes.data(), &size)) bytes.clear();
+    }
+    if (profile != nullptr) cmsCloseProfile(profile);
+    cmsFreeToneCurve(curve);
+  }
+  cmsDeleteContext(context);
+  return bytes;
+}
+
 }  // namespace lumivo

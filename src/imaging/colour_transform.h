@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "imaging/bitmap.h"
 #include "imaging/embedded_profile.h"
@@ -52,5 +54,25 @@ class ColourTransform {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// A picture's colours given as codes (ITU-T H.273, the nclx box of HEIF and AVIF files) rather
+// than as an ICC profile: the chromaticities of its primaries and white point and its tone curve.
+struct ColourCodes {
+  enum class Curve : std::uint8_t { kSrgb, kBt709, kGamma22, kGamma28, kLinear };
+  // x, y of red, green, blue and white.
+  double red_x, red_y, green_x, green_y, blue_x, blue_y, white_x, white_y;
+  Curve curve = Curve::kSrgb;
+  bool srgb = false;  // the colours are sRGB's (or the file does not say): nothing to convert
+};
+
+// The colours of the H.273 codes `primaries` and `transfer`: BT.709/sRGB, BT.2020, DCI-P3 and
+// Display P3 primaries with the sRGB, BT.709, gamma 2.2, 2.8 and linear curves; codes the file
+// leaves unspecified count as sRGB's. nullopt for codes that no ICC profile here can stand for
+// (the HDR curves PQ and HLG among them).
+std::optional<ColourCodes> ColourCodesOf(int primaries, int transfer);
+
+// An RGB display profile for `codes`, for the colour path that works with ICC profiles. Empty
+// when Little CMS cannot build it.
+std::vector<std::uint8_t> IccProfileOf(const ColourCodes& codes);
 
 }  // namespace lumivo

@@ -7,10 +7,12 @@
 
 #include "foundation/system_error_text.h"
 #include "imaging/format_decoders.h"
+#include "imaging/heif_codec.h"
 #include "imaging/imaging_error.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/picture_formats.h"
 #include "imaging/rotate.h"
+#include "imaging/webp_codec.h"
 
 namespace lumivo {
 
@@ -106,6 +108,11 @@ constexpr ExtensionDecoder kNonJpegDecoders[] = {
     {"pdd", [](auto data, const auto& options) { return DecodeWithMagick(data, "PSD", options); }},
     {"pcd", [](auto data, const auto& options) { return DecodeWithMagick(data, "PCD", options); }},
     {"eps", [](auto data, const auto& options) { return DecodeWithMagick(data, "EPS", options); }},
+    // libheif turns HEIF pictures by the file's own boxes; the picture's rotation comes on top.
+    {"heic", [](auto data, const auto& options) { return DecodeHeif(data, options); }},
+    {"heif", [](auto data, const auto& options) { return DecodeHeif(data, options); }},
+    {"avif", [](auto data, const auto& options) { return DecodeHeif(data, options); }},
+    {"webp", [](auto data, const auto& options) { return DecodeWebp(data, options); }},
     {"emf",
      [](auto, const auto&) -> Bitmap {
        throw ImagingError(
@@ -155,6 +162,10 @@ EmbeddedProfile ReadEmbeddedProfile(const std::string& path, std::span<const std
     return TiffEmbeddedProfile(data);
   }
   if (extension == "psd" || extension == "pdd") return MagickEmbeddedProfile(data, "PSD");
+  if (extension == "heic" || extension == "heif" || extension == "avif") {
+    return HeifEmbeddedProfile(data);
+  }
+  if (extension == "webp") return WebpEmbeddedProfile(data);
   return {};
 }
 

@@ -16,14 +16,15 @@ namespace lumivo {
 
 // Decodes the picture file `path` into 24-bit RGB, choosing the decoder by the file's
 // extension (see picture_formats.h); an extension that no decoder claims, or none, is read
-// as JPEG. JPEG goes through libjpeg, PNG through libpng, TIFF through libtiff, the other
-// registered formats through ImageMagick. Every source becomes 8-bit RGB: palettes,
-// greyscale and 16-bit samples are converted, transparency is composited onto white, a
-// multi-page file gives its first page, a Photoshop file its merged image. The EXIF or TIFF
-// orientation is NOT applied (the caller turns the picture by the picture's rotation).
-// Throws ImagingError with a message naming the file for: a missing file, a directory or
-// other non-regular file, an empty file, damaged or truncated data, a picture above
-// options.max_pixels (refused before allocating), EPS (PostScript is a program, and the
+// as JPEG. JPEG goes through libjpeg, PNG through libpng, TIFF through libtiff, HEIC, HEIF and
+// AVIF through libheif, WebP through libwebp, the other registered formats through ImageMagick.
+// Every source becomes 8-bit RGB: palettes, greyscale and 16-bit samples are converted,
+// transparency is composited onto white, a multi-page file gives its first page, a Photoshop file
+// its merged image. The EXIF or TIFF orientation is NOT applied (the caller turns the picture by
+// the picture's rotation); a HEIF file's own turning boxes are, as libheif applies them, and its
+// EXIF orientation is ignored. Throws ImagingError with a message naming the file for: a missing
+// file, a directory or other non-regular file, an empty file, damaged or truncated data, a picture
+// above options.max_pixels (refused before allocating), EPS (PostScript is a program, and the
 // system's ImageMagick security policy forbids running it), and EMF and PSP files, for which
 // no decoder exists here.
 Bitmap DecodePictureFile(const std::string& path, const DecodeOptions& options = {});
@@ -43,7 +44,8 @@ Bitmap DecodePictureBytes(const std::string& path, std::span<const std::uint8_t>
 
 // The colour profile embedded in the picture file `path` whose bytes are `data`, as the reader
 // of its format finds it: JPEG's APP2 chunks, PNG's iCCP chunk, TIFF's tag 34675 (also in a fax
-// file that is a TIFF), and what ImageMagick finds in a Photoshop file. Other formats carry
+// file that is a TIFF), and what ImageMagick finds in a Photoshop file, a HEIF file's ICC profile
+// or colour codes, a WebP file's ICCP chunk. Other formats carry
 // none. Never throws: a file that cannot be read gives no profile, decoding it reports that.
 EmbeddedProfile ReadEmbeddedProfile(const std::string& path, std::span<const std::uint8_t> data);
 

@@ -45,14 +45,17 @@ const std::vector<PictureFamily>& PictureFamilies() {
       {"Kodak Photo-CD images", {"pcd"}},
       {"Paintshop Pro images", {"psp"}},
       {"Portable network graphic images", {"png"}},
+      {"HEIF images", {"heic", "heif"}},
+      {"AVIF images", {"avif"}},
+      {"WebP images", {"webp"}},
   };
   return families;
 }
 
 const std::vector<std::string>& PictureExtensions() {
   static const std::vector<std::string> extensions = {
-      "bmp",  "ico", "wmf", "emf", "jfif", "jpg", "jpe", "jpeg", "rle", "dib",
-      "tiff", "tif", "fax", "eps", "psd",  "pdd", "pcd", "psp",  "png"};
+      "bmp", "ico", "wmf", "emf", "jfif", "jpg", "jpe", "jpeg", "rle",  "dib",  "tiff", "tif",
+      "fax", "eps", "psd", "pdd", "pcd",  "psp", "png", "heic", "heif", "avif", "webp"};
   return extensions;
 }
 

@@ -16,7 +16,8 @@ struct PictureFamily {
 const std::vector<PictureFamily>& PictureFamilies();
 
 // All registered extensions (lower case, without dot) in registration order:
-// bmp, ico, wmf, emf, jfif, jpg, jpe, jpeg, rle, dib, tiff, tif, fax, eps, psd, pdd, pcd, psp, png.
+// bmp, ico, wmf, emf, jfif, jpg, jpe, jpeg, rle, dib, tiff, tif, fax, eps, psd, pdd, pcd, psp, png,
+// heic, heif, avif, webp.
 const std::vector<std::string>& PictureExtensions();
 
 // The extension of `path` without the dot, as written ("" when the file name has none).

@@ -1,10 +1,25 @@
 #include "metadata/exif_orientation.h"
 
+#include <filesystem>
+
 #include "metadata/image_info.h"
 
 namespace lumivo {
 
+namespace {
+
+// The decoder turns HEIF pictures by the file's own boxes, which say the same as the EXIF
+// orientation; turning by that as well would turn them twice.
+bool TurnedByDecoder(const std::string& path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  for (char& c : ext) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  return ext == ".heic" || ext == ".heif" || ext == ".avif";
+}
+
+}  // namespace
+
 int ApplyExifOrientation(const std::string& path, int rotate) {
+  if (TurnedByDecoder(path)) return rotate;
   try {
     ImageInfo info;
     info.ReadFromFile(path);

@@ -66,12 +66,14 @@ struct ExifReader {
   std::string ErrorMessage;
 
   // Clears the reader and reads `path`. False, with nothing read, when the file does not exist or
-  // its extension (any case) is none of .jpg, .jpeg, .jpe (read as JPEG) and .tif, .tiff, .nef
-  // (read as TIFF). Otherwise true when any EXIF or IPTC data was found; the parser's complaint,
-  // if any, is in ErrorClass/ErrorMessage either way.
+  // its extension (any case) is none of .jpg, .jpeg, .jpe (read as JPEG), .tif, .tiff, .nef
+  // (read as TIFF), .heic, .heif, .avif (the EXIF item of a HEIF file) and .webp (its EXIF
+  // chunk). Otherwise true when any EXIF or IPTC data was found; the parser's complaint, if any,
+  // is in ErrorClass/ErrorMessage either way.
   bool ReadFile(const std::string& path);
-  // As ReadFile for a file's bytes in memory: JPEG when they begin with FF D8, else TIFF. The
-  // buffer is only read during the call.
+  // As ReadFile for a file's bytes in memory: JPEG when they begin with FF D8, HEIF when a
+  // "ftyp" box opens them, WebP for a RIFF "WEBP" container, else TIFF. The buffer is only read
+  // during the call.
   bool ReadBuffer(const std::uint8_t* data, std::size_t size);
 
   void Clear();

@@ -12,7 +12,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exiv2/exiv2.hpp>
+#include <exiv2/webpimage.hpp>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -25,6 +27,7 @@
 
 #include "foundation/utf8.h"
 #include "foundation/windows1252.h"
+#include "imaging/heif_codec.h"
 #include "metadata/descriptor_table.h"
 #include "metadata/error_class_name.h"
 #include "metadata/exif_reader.h"
@@ -401,7 +404,7 @@ bool ReadImage(ExifReader& reader, Exiv2::Image& image) {
   return reader.HasExif || reader.HasIptc;
 }
 
-enum class FileKind { kJpeg, kTiff };
+enum class FileKind { kJpeg, kTiff, kHeif, kWebp };
 
 // exiv2 0.27 hands its I/O objects over as std::auto_ptr, which C++17 deprecates.
 #pragma GCC diagnostic push
@@ -411,10 +414,20 @@ bool ReadIo(ExifReader& reader, Exiv2::BasicIo::AutoPtr io, FileKind kind) {
   MuteExiv2Logging();
   try {
     std::unique_ptr<Exiv2::Image> image;
-    if (kind == FileKind::kJpeg) {
-      image = std::make_unique<Exiv2::JpegImage>(std::move(io), false);
-    } else {
-      image = std::make_unique<Exiv2::TiffImage>(std::move(io), false);
+    switch (kind) {
+      case FileKind::kJpeg:
+        image = std::make_unique<Exiv2::JpegImage>(std::move(io), false);
+        break;
+      case FileKind::kTiff:
+        image = std::make_unique<Exiv2::TiffImage>(std::move(io), false);
+        break;
+      case FileKind::kHeif:
+        // HeifExif hands over the EXIF block itself.
+        image = std::make_unique<Exiv2::TiffImage>(std::move(io), false);
+        break;
+      case FileKind::kWebp:
+        image = std::make_unique<Exiv2::WebPImage>(std::move(io));
+        break;
     }
     return ReadImage(reader, *image);
   } catch (const std::exception& e) {
@@ -461,7 +474,29 @@ std::optional<FileKind> KindOfExtension(const std::filesystem::path& path) {
   for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (ext == ".jpg" || ext == ".jpeg" || ext == ".jpe") return FileKind::kJpeg;
   if (ext == ".tif" || ext == ".tiff" || ext == ".nef") return FileKind::kTiff;
+  if (ext == ".heic" || ext == ".heif" || ext == ".avif") return FileKind::kHeif;
+  if (ext == ".webp") return FileKind::kWebp;
   return std::nullopt;
+}
+
+// exiv2 0.27 finds the EXIF item of some HEIF files but not of others (HEIC from libheif among
+// them), so libheif, which reads every HEIF file, takes the block out and exiv2 reads that.
+bool ReadHeifExif(ExifReader& reader, std::span<const std::uint8_t> file) {
+  const std::vector<std::uint8_t> tiff = HeifExifBlock(file);
+  if (tiff.empty()) return false;
+  return ReadIo(
+      reader,
+      Exiv2::BasicIo::AutoPtr(new Exiv2::MemIo(tiff.data(), static_cast<long>(tiff.size()))),
+      FileKind::kHeif);
+}
+
+FileKind KindOfBytes(const std::uint8_t* data, std::size_t size) {
+  if (size >= 2 && data[0] == 0xFF && data[1] == 0xD8) return FileKind::kJpeg;
+  if (size >= 12 && std::memcmp(data + 4, "ftyp", 4) == 0) return FileKind::kHeif;
+  if (size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WEBP", 4) == 0) {
+    return FileKind::kWebp;
+  }
+  return FileKind::kTiff;
 }
 
 }  // namespace
@@ -473,10 +508,10 @@ bool ExifReader::ReadFile(const std::string& path) {
     const std::optional<FileKind> kind = KindOfExtension(file);
     std::error_code error;
     if (!kind || !std::filesystem::is_regular_file(file, error)) return false;
-    // exiv2 maps a TIFF file into memory, and a file shortened while it is read would end the
-    // process with SIGBUS, so a TIFF is read into a buffer of our own first. A JPEG is read
-    // segment by segment and only its head is needed.
-    if (*kind == FileKind::kTiff) {
+    // exiv2 maps a TIFF, HEIF or WebP file into memory, and a file shortened while it is read
+    // would end the process with SIGBUS, so those are read into a buffer of our own first. A
+    // JPEG is read segment by segment and only its head is needed.
+    if (*kind != FileKind::kJpeg) {
       const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
       if (!bytes || bytes->empty()) return false;
       return ReadBuffer(bytes->data(), bytes->size());
@@ -492,8 +527,8 @@ bool ExifReader::ReadBuffer(const std::uint8_t* data, std::size_t size) {
   Clear();
   if (data == nullptr || size == 0 || size > static_cast<std::size_t>(LONG_MAX)) return false;
   try {
-    const FileKind kind =
-        (size >= 2 && data[0] == 0xFF && data[1] == 0xD8) ? FileKind::kJpeg : FileKind::kTiff;
+    const FileKind kind = KindOfBytes(data, size);
+    if (kind == FileKind::kHeif) return ReadHeifExif(*this, {data, size});
     return ReadIo(*this, Exiv2::BasicIo::AutoPtr(new Exiv2::MemIo(data, static_cast<long>(size))),
                   kind);
   } catch (const std::exception& e) {

@@ -112,8 +112,17 @@ TEST(NewGalleryTest, AnswersFillTheirFieldsAndLeaveTheRest) {
     EXPECT_EQ(gallery.jpeg_quality, defaults.jpeg_quality);
     EXPECT_EQ(gallery.thumb_width, defaults.thumb_width);
     EXPECT_EQ(gallery.dest_index_filename, defaults.dest_index_filename);
-    EXPECT_EQ(gallery.thumb_cell_html, defaults.thumb_cell_html);
+    EXPECT_EQ(gallery.web_formats, "avif");
+    EXPECT_TRUE(gallery.hidpi);
+    EXPECT_NE(gallery.thumb_cell_html.find("<picture>##THUMBSOURCES##<img src=\"##THUMBURL##\" "
+                                           "srcset=\"##THUMBSRCSET##\""),
+              std::string::npos);
   }
+  // A thumbnail cell of the user's own is left as it is.
+  Gallery own;
+  own.thumb_cell_html = "<td>##THUMBURL##</td>";
+  ApplyWizardAnswers(own, WizardDefaults(own));
+  EXPECT_EQ(own.thumb_cell_html, "<td>##THUMBURL##</td>");
   Gallery gallery;
   WizardAnswers answers = WizardDefaults(gallery);
   answers.img_max_width = 800;

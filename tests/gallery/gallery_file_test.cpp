@@ -415,6 +415,42 @@ TEST_F(GalleryTest, ElementsLeftOutOrEmptyKeepTheSettingsDefaults) {
   EXPECT_TRUE(h.xhtml);
 }
 
+// The two output fields are written after everything else and only when set, so a gallery that
+// never used them keeps its file; what a hand-edited file holds is read forgivingly.
+TEST_F(GalleryTest, WebFormatsAndHidpiRoundTripAndStayAwayWhenUnset) {
+  const struct {
+    const char* head;
+    const char* web_formats;
+    bool hidpi;
+    const char* written;  // the lines after <last-img-dir>, before </head>
+  } cases[] = {
+      {"", "", false, ""},
+      {"<web-formats></web-formats><hidpi>0</hidpi>", "", false, ""},
+      {"<web-formats>avif webp</web-formats>", "avif webp", false,
+       "    <web-formats>avif webp</web-formats>\r\n"},
+      {"<web-formats> WEBP  avif gif avif</web-formats><hidpi>1</hidpi>", "avif webp", true,
+       "    <web-formats>avif webp</web-formats>\r\n    <hidpi>1</hidpi>\r\n"},
+      {"<web-formats>webp</web-formats>", "webp", false, "    <web-formats>webp</web-formats>\r\n"},
+      {"<hidpi>1</hidpi>", "", true, "    <hidpi>1</hidpi>\r\n"},
+      {"<web-formats>jpeg</web-formats>", "", false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.head);
+    Gallery g;
+    ASSERT_TRUE(g.LoadFromBuffer(Doc(c.head)));
+    EXPECT_EQ(g.web_formats, c.web_formats);
+    EXPECT_EQ(g.hidpi, c.hidpi);
+    const std::string text = g.SaveToText();
+    const std::size_t after = text.find("</last-img-dir>\r\n") + 17;
+    EXPECT_EQ(text.substr(after, text.find("  </head>") - after), c.written);
+    Gallery again;
+    ASSERT_TRUE(again.LoadFromBuffer(text));
+    EXPECT_EQ(again.web_formats, c.web_formats);
+    EXPECT_EQ(again.hidpi, c.hidpi);
+    EXPECT_EQ(again.SaveToText(), text);
+  }
+}
+
 TEST_F(GalleryTest, ReadingPictures) {
   const std::string data =
       "<image index=\"0\"><filename xml:space=\"preserve\"> /a/x y.jpg </filename>"
