@@ -34,6 +34,8 @@ std::string CreateFolderText(const CreateFolderQuestion& question) {
 }
 
 std::string OpenFailureText(const OpenFailure& failure) {
+  // The reader's sentence about a damaged file names the file and where it stops on its own.
+  if (failure.problem == OpenProblem::Damaged && !failure.reason.empty()) return failure.reason;
   std::string text = "Die Galerie-Datei \"" + failure.path + "\" kann nicht gelesen werden.";
   switch (failure.problem) {
     case OpenProblem::NotFound:
@@ -41,8 +43,6 @@ std::string OpenFailureText(const OpenFailure& failure) {
       text += "\n" + SystemErrorText(failure.system_error);
       break;
     case OpenProblem::Damaged:
-      if (!failure.reason.empty()) text += "\n" + failure.reason;
-      break;
     case OpenProblem::NotAGallery:
       break;
   }

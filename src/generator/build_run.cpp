@@ -123,7 +123,7 @@ void BuildRun::PrepareBuild() {
   const std::string thumbs_dir = gallery.ThumbsDir();
   records_.clear();
   records_.reserve(static_cast<std::size_t>(gallery.Count()));
-  for (const Picture* picture : gallery.Images()) {
+  for ([[maybe_unused]] const Picture* picture : gallery.Images()) {
     const Picture& p = *picture;
     PictureBuildRecord& r = records_.emplace_back(NamedRecord(p));
     // Only the pictures step asks, and it makes nothing when only the pages are built.
@@ -147,12 +147,11 @@ void BuildRun::PrepareBuild() {
 }
 
 void BuildRun::ReadMetadata() {
-  int index = 0;
-  for (const Picture* picture : gallery.Images()) {
+  for (int index = 0; index < gallery.Count(); ++index) {
     Report({.step = BuildStep::ReadMetadata, .picture = index});
     if (Cancelled) return;
     // Read afresh when a page first asks: templates without metadata names never pay for it.
-    records_[static_cast<std::size_t>(index++)].metadata.reset();
+    records_[static_cast<std::size_t>(index)].metadata.reset();
   }
 }
 
@@ -206,7 +205,7 @@ void BuildRun::WriteVariants() {
   const SourceFiles sources(gallery, Options.gallery_file);
   std::vector<VariantJob> jobs;
   int index = 0;
-  for (const Picture* picture : gallery.Images()) {
+  for ([[maybe_unused]] const Picture* picture : gallery.Images()) {
     VariantJob job = MakeVariantJob(gallery, *picture, index++, wanted, Mode == BuildMode::Full);
     if (job.thumbnail.variants.empty() && job.image.variants.empty()) continue;
     job.shrink_on_load = Options.imaging.shrink_on_load;

@@ -1,12 +1,11 @@
 #include "metadata/number_pattern.h"
 
+#include <QLocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
-
-#include <QLocale>
 
 namespace lumivo {
 
@@ -22,10 +21,10 @@ enum class TokenKind { kLiteral, kIntDigit, kDecimalPoint, kDecDigit, kExponent 
 
 struct Token {
   TokenKind kind;
-  std::string text;     // kLiteral: the text; kExponent: the letter as written
-  bool zero = false;    // digit placeholder "0" (as opposed to "#")
+  std::string text;          // kLiteral: the text; kExponent: the letter as written
+  bool zero = false;         // digit placeholder "0" (as opposed to "#")
   bool always_sign = false;  // kExponent: "E+" rather than "E-"
-  int min_digits = 0;   // kExponent: number of "0" after the sign
+  int min_digits = 0;        // kExponent: number of "0" after the sign
 };
 
 struct Section {
@@ -33,7 +32,7 @@ struct Section {
   int int_placeholders = 0;
   int min_int_digits = 0;  // placeholders from the first integer "0" to the point
   int decimals = 0;
-  int min_decimals = 0;    // placeholders up to the last decimal "0"
+  int min_decimals = 0;  // placeholders up to the last decimal "0"
   bool has_point = false;
   bool grouping = false;
   bool scientific = false;
@@ -214,8 +213,8 @@ ScientificParts ToScientific(double v, int int_digits, int decimals) {
   return parts;
 }
 
-std::string Render(const Section& section, const FixedParts& number, int exponent,
-                   bool minus, const NumberSeparators& separators) {
+std::string Render(const Section& section, const FixedParts& number, int exponent, bool minus,
+                   const NumberSeparators& separators) {
   std::string digits = number.integer;
   if (static_cast<int>(digits.size()) < section.min_int_digits) {
     digits.insert(0, section.min_int_digits - digits.size(), '0');
@@ -287,9 +286,8 @@ std::string Render(const Section& section, const FixedParts& number, int exponen
 std::string FormatWithSection(const Section& section, double v, bool minus,
                               const NumberSeparators& separators, bool& is_zero) {
   if (section.scientific) {
-    const int int_digits = section.int_placeholders + section.decimals == 0
-                               ? 1
-                               : section.int_placeholders;
+    const int int_digits =
+        section.int_placeholders + section.decimals == 0 ? 1 : section.int_placeholders;
     const ScientificParts parts = ToScientific(v, int_digits, section.decimals);
     is_zero = v == 0;
     return Render(section, parts.mantissa, parts.exponent, minus && !is_zero, separators);

@@ -67,6 +67,8 @@ QString CreateFolderText(const CreateFolderQuestion& question) {
 }
 
 QString OpenFailureText(const OpenFailure& failure) {
+  // The reader's sentence about a damaged file names the file and where it stops on its own.
+  if (failure.problem == OpenProblem::Damaged && !failure.reason.empty()) return Q(failure.reason);
   QString text = Tr("Die Galerie-Datei \"%1\" kann nicht gelesen werden.").arg(Q(failure.path));
   QString reason;
   switch (failure.problem) {

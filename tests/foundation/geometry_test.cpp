@@ -15,11 +15,9 @@ TEST(FitInto, Table) {
       {4000, 3000, 700, 550, {700, 525}},  // reduced into the box
       {400, 300, 700, 550, {700, 525}},    // both limits: enlarged to fill the box
       {400, 300, 700, 0, {400, 300}},      // width limit only: a narrower picture stays
-      {4000, 3000, 700, 0, {700, 525}},
-      {4000, 3000, 0, 300, {400, 300}},
-      {400, 300, 0, 550, {400, 300}},      // height limit only: a lower picture stays
-      {400, 300, 0, 0, {400, 300}},
-      {0, 300, 700, 550, {0, 300}},
+      {4000, 3000, 700, 0, {700, 525}},   {4000, 3000, 0, 300, {400, 300}},
+      {400, 300, 0, 550, {400, 300}},  // height limit only: a lower picture stays
+      {400, 300, 0, 0, {400, 300}},       {0, 300, 700, 550, {0, 300}},
       {3000, 4000, 700, 550, {412, 550}},  // portrait: the height decides
       {4000, 3000, 62, 62, {62, 46}},      // mini-thumbnail box
   };

@@ -16,7 +16,9 @@ TEST(HtmlEscape, EscapesStrayCharactersAndKeepsMarkup) {
   const EscapeCase cases[] = {
       {"Tom & Jerry <3", "Tom &amp; Jerry &lt;3"},
       {"<b>fett</b>", "<b>fett</b>"},
-      {"Gr\xC3\xB6\xC3\x9F" "e", "Gr&ouml;&szlig;e"},
+      {"Gr\xC3\xB6\xC3\x9F"
+       "e",
+       "Gr&ouml;&szlig;e"},
       {"\xE2\x80\x9CHafen\xE2\x80\x9D", "&#8220;Hafen&#8221;"},
       {"a > b", "a &gt; b"},
       {"\"zitiert\"", "&quot;zitiert&quot;"},
@@ -46,7 +48,9 @@ TEST(HtmlEscape, QuotesInsideATagStayAndOutsideAreEscaped) {
 }
 
 TEST(HtmlEscape, OutputIsAsciiAndEscapingEscapedTextChangesNothing) {
-  const std::string samples[] = {"Tom & Jerry <3 \xE2\x80\x9Cok\xE2\x80\x9D", "Gr\xC3\xB6\xC3\x9F" "e",
+  const std::string samples[] = {"Tom & Jerry <3 \xE2\x80\x9Cok\xE2\x80\x9D",
+                                 "Gr\xC3\xB6\xC3\x9F"
+                                 "e",
                                  "a < b > c \" d", "\xFF\xFE\x80 bytes"};
   for (const std::string& s : samples) {
     const std::string once = HtmlEscape(s);
@@ -60,8 +64,8 @@ TEST(IsEntityTail, MatchesReferencesOnly) {
     const char* rest;
     bool expected;
   } cases[] = {
-      {"auml;", true}, {"#228;", true}, {"#xE4;", true}, {"#XE4;", true}, {";", true},
-      {"", true},      {"#", true},     {"#x", true},    {"amp", true},   {" ", false},
+      {"auml;", true}, {"#228;", true},  {"#xE4;", true},      {"#XE4;", true}, {";", true},
+      {"", true},      {"#", true},      {"#x", true},         {"amp", true},   {" ", false},
       {"a b", false},  {"#12a-", false}, {"\xC3\xA4;", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsEntityTail(c.rest), c.expected) << c.rest;
@@ -78,7 +82,9 @@ TEST(HtmlMultiline, TurnsEveryLineBreakIntoABreakTag) {
       {"a\nb\rc\r\n\r\nd", false, "a<br>\r\nb<br>\r\nc<br>\r\n<br>\r\nd"},
       {"  \r\n a & b \r\n\t", false, "a &amp; b"},
       {"\n\n", true, ""},
-      {"Gr\xC3\xB6\xC3\x9F" "e\nx", true, "Gr&ouml;&szlig;e<br />\r\nx"},
+      {"Gr\xC3\xB6\xC3\x9F"
+       "e\nx",
+       true, "Gr&ouml;&szlig;e<br />\r\nx"},
   };
   for (const auto& c : cases) EXPECT_EQ(HtmlMultiline(c.input, c.xhtml), c.expected) << c.input;
 }
@@ -91,7 +97,8 @@ TEST(HtmlAttributeValue, NeverLeavesADoubleQuote) {
 TEST(HtmlPlainText, NothingBecomesMarkup) {
   EXPECT_EQ(HtmlPlainText("<Digimax i50 MP3, Samsung #1 MP3>"),
             "&lt;Digimax i50 MP3, Samsung #1 MP3&gt;");
-  EXPECT_EQ(HtmlPlainText("a&amp;b \"c\" Gr\xC3\xB6\xC3\x9F" "e"),
+  EXPECT_EQ(HtmlPlainText("a&amp;b \"c\" Gr\xC3\xB6\xC3\x9F"
+                          "e"),
             "a&amp;amp;b &quot;c&quot; Gr&ouml;&szlig;e");
 }
 

@@ -33,21 +33,21 @@ TEST(FormatNumber, PatternLanguage) {
       {".00", 12.5, "12,50"},
       {"0.0#", 1.5, "1,5"},
       {"0.0#", 1.257, "1,26"},
-      {"0.00", 2.675, "2,68"},      // rounded on the decimal digits, not the binary value
+      {"0.00", 2.675, "2,68"},  // rounded on the decimal digits, not the binary value
       {"0.00", 1.005, "1,01"},
       {"0", 999.5, "1000"},
-      {"0", -0.4, "0"},             // a value that rounds to zero has no sign
+      {"0", -0.4, "0"},  // a value that rounds to zero has no sign
       {"00000", 42, "00042"},
       {"#,##0", -1234567, "-1.234.567"},
       {"#,##0.00", 1234567.891, "1.234.567,89"},
-      {"0,000", 1234, "1.234"},     // grouping switched on anywhere before the point
+      {"0,000", 1234, "1.234"},       // grouping switched on anywhere before the point
       {"0.0,0", 1234.25, "1234,25"},  // a comma after the point does not group
       {"##-##", 1234, "12-34"},
       {"##-##", 123456, "1234-56"},  // surplus digits go to the first placeholder
-      {"0.0.0", 1.25, "1,25"},      // only the first point counts
+      {"0.0.0", 1.25, "1,25"},       // only the first point counts
       {"'x'0\"y\"", 5, "x5y"},
       {"\"0.#\"0", 5, "0.#5"},
-      {"\"open", 5, "open5"},       // an unterminated quote runs to the end
+      {"\"open", 5, "open5"},  // an unterminated quote runs to the end
       {"abc", 5, "abc5"},
       {"abc", 0, "abc"},
       {"\"f/\"0.0", -2.8, "-f/2,8"},
@@ -56,7 +56,7 @@ TEST(FormatNumber, PatternLanguage) {
       {"0;(0);\"null\"", -5, "(5)"},
       {"0;(0);\"null\"", 0, "null"},
       {"0;(0);\"null\"", 0.2, "null"},  // rounds to zero: the zero section
-      {"0;;\"null\"", -5, "-5"},       // empty negative section: first section with a sign
+      {"0;;\"null\"", -5, "-5"},        // empty negative section: first section with a sign
       {"0;(0);\"null\";ignored", 0, "null"},
       {"0.00E+00", 1234.5, "1,23E+03"},
       {"0.00E+00", -1234.5, "-1,23E+03"},
@@ -65,7 +65,7 @@ TEST(FormatNumber, PatternLanguage) {
       {"00.0e+000", 1234.5, "12,3e+002"},
       {"0.0E+00", 9.96, "1,0E+01"},  // the carry moves the exponent
       {"0.0E+00", 0, "0,0E+00"},
-      {"0E", 5, "5E"},               // "E" without sign and zero is text
+      {"0E", 5, "5E"},  // "E" without sign and zero is text
       {"0", 1e20, "100000000000000000000"},
       {"0.###", 1e-10, "0"},
       {"", 3.14159, "3,14159"},
