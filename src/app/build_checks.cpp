@@ -43,26 +43,6 @@ MainTab TabOfField(BuildField field) {
   return MainTab::Head;
 }
 
-std::string_view TabCaption(MainTab tab) {
-  return tab == MainTab::Templates ? "H&TML-Templates" : "&Kopfdaten";
-}
-
-std::string_view ControlOfField(BuildField field) {
-  switch (field) {
-    case BuildField::TemplateIndex:
-      return "EdtTemplateIndex";
-    case BuildField::TemplateImage:
-      return "EdtTemplateImage";
-    case BuildField::DestDir:
-      return "EdtDestDir";
-    case BuildField::DestIndex:
-      return "EdtDestIndex";
-    case BuildField::ThumbsHorz:
-      return "EdtThumbsHorz";
-  }
-  return {};
-}
-
 std::string_view ElementOfField(BuildField field) {
   switch (field) {
     case BuildField::TemplateIndex:

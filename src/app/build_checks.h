@@ -18,10 +18,6 @@ enum class BuildField { TemplateIndex, TemplateImage, DestDir, DestIndex, Thumbs
 enum class MainTab { Head, Templates };
 
 MainTab TabOfField(BuildField field);
-// "&Kopfdaten" or "H&TML-Templates".
-std::string_view TabCaption(MainTab tab);
-// The control that gets the focus ("EdtTemplateIndex", ...).
-std::string_view ControlOfField(BuildField field);
 // The field's element in the gallery file ("html-template-index", ...).
 std::string_view ElementOfField(BuildField field);
 
