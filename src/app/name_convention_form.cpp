@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/gallery_form.h"
+#include "app/form_text.h"
 #include "gallery/gallery.h"
 
 namespace lumivo {

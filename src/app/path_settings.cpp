@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QString>
 
-#include "app/gallery_form.h"
+#include "app/form_text.h"
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
 #include "gallery/gallery.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/gallery_form.h"
+#include "app/form_text.h"
 #include "foundation/text_helpers.h"
 #include "gallery/picture.h"
 #include "metadata/image_attribute.h"

@@ -27,7 +27,6 @@ StartupEnd RunStartup(const std::vector<std::string>& args, StartupHost& host) {
     return StartupEnd::Closed;
   }
 
-  host.LayoutHeadTab();
   if (host.HasFileName()) return StartupEnd::Open;
 
   if (Profile().GetBool("General\rLoad Last Gallery\r0")) {

@@ -38,7 +38,6 @@ class StartupHost {
   // The normal close, including the save question for a modified document; while a build of
   // the window runs, the close comes when it has ended.
   virtual void Close() = 0;
-  virtual void LayoutHeadTab() = 0;
   virtual bool HasFileName() const = 0;
   // The most recent file, or empty when the list is empty.
   virtual std::string FirstRecentFile() const = 0;

@@ -46,7 +46,6 @@ class ConsoleFront : public StartupHost, public BuildHost {
   void OpenWithDialog() override {}
   WelcomeResult ExecuteWelcome() override { return {}; }
   void RunWizard() override {}
-  void LayoutHeadTab() override {}
   std::string FirstRecentFile() const override { return {}; }
 
   void SetModified(bool modified) override { modified_ = modified; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/system_error_text.h"
+#include "window/qt_text.h"
 
 namespace lumivo {
 
@@ -12,17 +13,15 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("AppTexts", text); }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 // How many failures the summary names before it points to the full list.
 constexpr int kNamedFailures = 5;
 
 QString FailureLine(const BuildFailure& failure) {
-  const QString reason = Q(failure.error);
+  const QString reason = ToQString(failure.error);
   if (failure.file.empty()) return reason;
-  if (reason.isEmpty()) return Q(failure.file);
-  if (reason.contains(Q(failure.file))) return reason;
-  return Q(failure.file) + QStringLiteral(": ") + reason;
+  if (reason.isEmpty()) return ToQString(failure.file);
+  if (reason.contains(ToQString(failure.file))) return reason;
+  return ToQString(failure.file) + QStringLiteral(": ") + reason;
 }
 
 }  // namespace
@@ -63,24 +62,27 @@ QString CreateFolderText(const CreateFolderQuestion& question) {
       text = Tr("Das Ziel-Verzeichnis für die Bilder \"%1\" existiert nicht.");
       break;
   }
-  return text.arg(Q(question.folder)) + QStringLiteral("\r\n\r\n") + Tr("Soll es angelegt werden?");
+  return text.arg(ToQString(question.folder)) + QStringLiteral("\r\n\r\n") +
+         Tr("Soll es angelegt werden?");
 }
 
 QString OpenFailureText(const OpenFailure& failure) {
   // The reader's sentence about a damaged file names the file and where it stops on its own.
-  if (failure.problem == OpenProblem::Damaged && !failure.reason.empty()) return Q(failure.reason);
-  QString text = Tr("Die Galerie-Datei \"%1\" kann nicht gelesen werden.").arg(Q(failure.path));
+  if (failure.problem == OpenProblem::Damaged && !failure.reason.empty())
+    return ToQString(failure.reason);
+  QString text =
+      Tr("Die Galerie-Datei \"%1\" kann nicht gelesen werden.").arg(ToQString(failure.path));
   QString reason;
   switch (failure.problem) {
     case OpenProblem::NotFound:
     case OpenProblem::SystemError:
-      reason = Q(SystemErrorText(failure.system_error));
+      reason = ToQString(SystemErrorText(failure.system_error));
       break;
     case OpenProblem::NotAGallery:
       reason = Tr("Sie ist keine Galerie-Datei von Lumivo.");
       break;
     case OpenProblem::Damaged:
-      reason = Q(failure.reason);
+      reason = ToQString(failure.reason);
       break;
   }
   if (!reason.isEmpty()) text += QStringLiteral("\n\n") + reason;
@@ -91,7 +93,7 @@ QString SaveConflictText(const SaveConflict& conflict) {
   return Tr("Die Galerie-Datei \"%1\" wurde seit dem Öffnen oder letzten Speichern von einem "
             "anderen Fenster oder Programm geändert.\n\nSoll sie überschrieben werden? Die "
             "Änderungen des anderen gehen dann verloren.")
-      .arg(Q(conflict.path));
+      .arg(ToQString(conflict.path));
 }
 
 QString SaveConflictButton(SaveConflictAnswer answer) {
@@ -132,7 +134,7 @@ QString BuildFailuresDetails(const BuildTally& tally) {
 }
 
 QString BuildFailureText(const std::string& failure) {
-  return failure.empty() ? Tr("Unbekannter Fehler") : Q(failure);
+  return failure.empty() ? Tr("Unbekannter Fehler") : ToQString(failure);
 }
 
 }  // namespace lumivo

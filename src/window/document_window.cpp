@@ -17,28 +17,24 @@
 #include <exception>
 
 #include "foundation/file_helpers.h"
-#include "foundation/settings_store.h"
 #include "foundation/ui_services.h"
 #include "window/app_texts.h"
 #include "window/document.h"
+#include "window/qt_text.h"
 #include "window/qt_ui_services.h"
 #include "window/window_placement.h"
+#include "window/window_settings.h"
 
 namespace lumivo {
 
 namespace {
 
-constexpr std::string_view kPlacementAddress = "Forms\rMain";
-constexpr std::string_view kRecentSection = "Most Recently Used Files";
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 std::string FolderOf(const std::string& path) {
-  return QFileInfo(Q(path)).absolutePath().toStdString();
+  return QFileInfo(ToQString(path)).absolutePath().toStdString();
 }
 
 bool IsExistingFile(const std::string& path) {
-  const QFileInfo info(Q(path));
+  const QFileInfo info(ToQString(path));
   return !path.empty() && info.exists() && !info.isDir();
 }
 
@@ -112,7 +108,8 @@ DocumentWindow::~DocumentWindow() = default;
 
 QString DocumentWindow::Caption() const {
   QString caption = QString::fromUtf8(kAppTitle.data(), static_cast<qsizetype>(kAppTitle.size()));
-  if (!document_->FileName().empty()) caption += QStringLiteral(" - ") + Q(document_->FileName());
+  if (!document_->FileName().empty())
+    caption += QStringLiteral(" - ") + ToQString(document_->FileName());
   if (document_->IsModified()) caption += QStringLiteral(" *");
   return caption;
 }
@@ -126,16 +123,14 @@ void DocumentWindow::SetModified(bool modified) {
 
 void DocumentWindow::SetFileName(const std::string& path) { document_->SetFileName(path); }
 
-void DocumentWindow::LoadRecentFiles() { recent_files_ = Profile().GetList(kRecentSection, ""); }
+void DocumentWindow::LoadRecentFiles() { recent_files_ = ReadRecentFiles(); }
 
-void DocumentWindow::SaveRecentFiles() {
-  Profile().PutList(kRecentSection, recent_files_, true, true);
-}
+void DocumentWindow::SaveRecentFiles() { WriteRecentFiles(recent_files_); }
 
 void DocumentWindow::AddRecentFile(const std::string& path) {
-  const QString entry = Q(path).trimmed();
+  const QString entry = ToQString(path).trimmed();
   std::erase_if(recent_files_, [&](const std::string& old) {
-    return Q(old).compare(entry, Qt::CaseInsensitive) == 0;
+    return ToQString(old).compare(entry, Qt::CaseInsensitive) == 0;
   });
   recent_files_.insert(recent_files_.begin(), entry.toStdString());
   if (recent_files_.size() > kMaxRecentFiles) recent_files_.resize(kMaxRecentFiles);
@@ -149,7 +144,7 @@ void DocumentWindow::RefreshRecentMenu() {
     const std::string entry = n < recent_files_.size() ? recent_files_[n] : std::string();
     QAction* item = recent_actions_[n];
     // "&" in a path would mark an accelerator; doubled it shows as itself.
-    QString shown = Q(entry);
+    QString shown = ToQString(entry);
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     item->setText(QStringLiteral("&%1  %2").arg(i + 1).arg(shown));
     item->setVisible(!entry.empty());
@@ -164,7 +159,7 @@ std::string DocumentWindow::RecentFolder() const {
 
 void DocumentWindow::OpenDocumentFile(const std::string& path) {
   HourglassCursor hourglass;
-  const QString absolute = QDir::cleanPath(QFileInfo(Q(path)).absoluteFilePath());
+  const QString absolute = QDir::cleanPath(QFileInfo(ToQString(path)).absoluteFilePath());
   const std::string full = TrueCasePath(absolute.toStdString());
   SetFileName(full);
   // The path is remembered and the document unmodified also when reading failed; the failure
@@ -278,7 +273,8 @@ void DocumentWindow::OpenRecentFile(int index) {
     OpenDocumentFile(path);
     return;
   }
-  InfoBox((tr("Die Datei \"") + Q(path) + tr("\" kann nicht gefunden werden.")).toStdString());
+  InfoBox(
+      (tr("Die Datei \"") + ToQString(path) + tr("\" kann nicht gefunden werden.")).toStdString());
   OpenWithDialog();
 }
 
@@ -290,7 +286,7 @@ std::optional<std::string> DocumentWindow::ChooseOpenFile(const std::string& fol
 
 std::optional<std::string> DocumentWindow::ExecuteOpenDialog(const QString& title,
                                                              const std::string& folder) {
-  QFileDialog dialog(this, title, Q(folder));
+  QFileDialog dialog(this, title, ToQString(folder));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilters(FileFilters());
@@ -301,12 +297,12 @@ std::optional<std::string> DocumentWindow::ExecuteOpenDialog(const QString& titl
 
 std::optional<std::string> DocumentWindow::ChooseSaveFile(const std::string& folder,
                                                           const std::string& file) {
-  QFileDialog dialog(this, tr("Speichern unter"), Q(folder));
+  QFileDialog dialog(this, tr("Speichern unter"), ToQString(folder));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters(FileFilters());
   dialog.setDefaultSuffix(DefaultSuffix());
-  if (!file.empty()) dialog.selectFile(Q(file));
+  if (!file.empty()) dialog.selectFile(ToQString(file));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front().toStdString();
 }
@@ -354,7 +350,7 @@ void DocumentWindow::showEvent(QShowEvent* event) {
   shown_once_ = true;
   UpdateCaption();
   RefreshRecentMenu();
-  RunCommand([this] { RestoreWindowPlacement(*this, kPlacementAddress); });
+  RunCommand([this] { RestoreWindowPlacement(*this, kMainPlacementAddress); });
   document_->NewContent();
   // Posted, so it runs once the showing is complete and before any input that follows it.
   QMetaObject::invokeMethod(this, &DocumentWindow::RunStartup, Qt::QueuedConnection);
@@ -363,7 +359,7 @@ void DocumentWindow::showEvent(QShowEvent* event) {
 void DocumentWindow::hideEvent(QHideEvent* event) {
   QMainWindow::hideEvent(event);
   if (event->spontaneous()) return;
-  RunCommand([this] { SaveWindowPlacement(*this, kPlacementAddress); });
+  RunCommand([this] { SaveWindowPlacement(*this, kMainPlacementAddress); });
   setAcceptDrops(false);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/gallery_file.h"
+#include "window/window_settings.h"
 
 class QAction;
 class QMenu;
@@ -29,8 +30,6 @@ class DocumentWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  static constexpr int kMaxRecentFiles = 5;
-
   // Takes ownership of `document`. Loads the recent-file list from the settings.
   explicit DocumentWindow(Document* document, QWidget* parent = nullptr);
   ~DocumentWindow() override;

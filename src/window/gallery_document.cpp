@@ -47,6 +47,15 @@ void GalleryDocument::ReplaceContent(std::unique_ptr<Gallery> gallery) {
   Replace(std::move(gallery));
 }
 
-void GalleryDocument::NotifyContentChanged() { emit contentChanged(); }
+bool GalleryDocument::Edit(const std::function<bool(Gallery&)>& change) {
+  const bool changed = change(*gallery_);
+  if (changed) SetModified(true);
+  return changed;
+}
+
+void GalleryDocument::NotifyContentChanged(bool modified) {
+  if (modified) SetModified(true);
+  emit contentChanged();
+}
 
 }  // namespace lumivo

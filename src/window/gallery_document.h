@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/gallery_file.h"
@@ -37,8 +38,13 @@ class GalleryDocument : public Document {
   // (it belongs to no file yet); the file name and the modified flag are the caller's.
   void ReplaceContent(std::unique_ptr<Gallery> gallery);
 
-  // Tells the views that the gallery's content changed in place (a build, for example).
-  void NotifyContentChanged();
+  // An edit in place: `change` answers whether it changed anything, and then the document is
+  // modified. The views are not told; the edit comes from one of them. Answers what `change` did.
+  bool Edit(const std::function<bool(Gallery&)>& change);
+
+  // Tells the views that the gallery's content changed in place (a build, for example); with
+  // `modified` the document is modified too.
+  void NotifyContentChanged(bool modified);
 
  signals:
   // The gallery object was replaced; views drop every reference into the old one.

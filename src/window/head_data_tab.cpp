@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,10 +16,15 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "app/gallery_form.h"
+#include "app/control_states.h"
+#include "app/path_settings.h"
+#include "foundation/text_helpers.h"
+#include "gallery/gallery.h"
+#include "window/gallery_fields.h"
 #include "window/int_edit.h"
 #include "window/jpeg_quality_frame.h"
 #include "window/qt_text.h"
+#include "window/window_dialogs.h"
 
 namespace lumivo {
 
@@ -35,7 +41,9 @@ QLabel* NoteLabel(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-HeadDataTab::HeadDataTab(QWidget* parent) : QWidget(parent) {
+HeadDataTab::HeadDataTab(GalleryDocument& document, WindowDialogs& dialogs,
+                         const CommandRunner& run_command, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->addWidget(MakeGalleryBox(), 1);
@@ -44,37 +52,93 @@ HeadDataTab::HeadDataTab(QWidget* parent) : QWidget(parent) {
   lower->addWidget(MakeImagesBox(), 1);
   lower->addWidget(MakeThumbnailsBox(), 1);
   layout->addLayout(lower);
+  MakeFieldTable(document);
 
-  for (QLineEdit* edit : std::initializer_list<QLineEdit*>{
-           name_edit_, dest_dir_edit_, index_edit_, calling_page_edit_, max_width_edit_,
-           max_height_edit_, thumb_width_edit_, thumb_height_edit_, thumbs_horz_edit_,
-           thumbs_per_page_edit_}) {
-    connect(edit, &QLineEdit::textChanged, this, &HeadDataTab::edited);
-  }
-  connect(description_edit_, &QPlainTextEdit::textChanged, this, &HeadDataTab::edited);
   description_edit_->installEventFilter(this);
-  connect(after_last_combo_, &QComboBox::currentIndexChanged, this, &HeadDataTab::edited);
-  for (QSpinBox* spin : {image_border_spin_, thumb_border_spin_}) {
-    connect(spin, &QSpinBox::valueChanged, this, &HeadDataTab::edited);
-  }
-  for (QCheckBox* box : {only_copy_box_, sharpen_images_box_, sharpen_thumbs_box_}) {
-    connect(box, &QCheckBox::toggled, this, &HeadDataTab::edited);
-  }
-  for (QRadioButton* radio : {fixed_size_radio_, reduce_size_radio_, thumb_quality_like_radio_,
-                              thumb_quality_special_radio_}) {
-    connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
-      if (!checked) return;  // the partner's toggle reports the same change
-      emit edited();
-      emit statesChanged();
-    });
-  }
-  for (JpegQualityFrame* frame : {image_quality_, thumb_quality_}) {
-    connect(frame, &JpegQualityFrame::qualityChanged, this, &HeadDataTab::edited);
+  for (QRadioButton* radio : {reduce_size_radio_, thumb_quality_special_radio_}) {
+    connect(radio, &QRadioButton::toggled, this, &HeadDataTab::statesChanged);
   }
   connect(dest_dir_edit_, &QLineEdit::textChanged, this, &HeadDataTab::statesChanged);
-  connect(dest_dir_button_, &QPushButton::clicked, this, &HeadDataTab::chooseDestDirRequested);
-  connect(explore_button_, &QPushButton::clicked, this, &HeadDataTab::exploreRequested);
+  connect(dest_dir_button_, &QPushButton::clicked, this,
+          [this, run_command] { run_command([this] { ChooseDestDir(); }); });
+  connect(explore_button_, &QPushButton::clicked, this,
+          [this, run_command] { run_command([this] { ExploreDestDir(); }); });
 }
+
+void HeadDataTab::ChooseDestDir() {
+  const std::optional<std::string> folder =
+      dialogs_.ChooseFolder(ChooserStartFolder(ToStdString(dest_dir_edit_->text())));
+  if (folder) dest_dir_edit_->setText(ToQString(WithTrailingSlash(*folder)));
+}
+
+void HeadDataTab::ExploreDestDir() {
+  const QString text = dest_dir_edit_->text();
+  if (!text.isEmpty() && QFileInfo(text).isDir()) dialogs_.OpenWithDesktop(ToStdString(text));
+}
+
+void HeadDataTab::MakeFieldTable(GalleryDocument& document) {
+  fields_ = new GalleryFields(document, this);
+  GalleryFields& fields = *fields_;
+  fields.AddText(*name_edit_, &Gallery::gallery_name);
+  fields.AddLines(*description_edit_, &Gallery::gallery_description);
+  fields.AddText(*dest_dir_edit_, &Gallery::dest_dir);
+  fields.AddText(*index_edit_, &Gallery::dest_index_filename);
+  fields.AddText(*calling_page_edit_, &Gallery::calling_page);
+  fields.AddChoice(
+      *after_last_combo_,
+      [](const Gallery& gallery) { return static_cast<int>(gallery.afterlast); },
+      [](Gallery& gallery, int value) { gallery.afterlast = static_cast<AfterLast>(value); });
+  // Each box keeps its own format in the list and leaves the other's as the other box shows it.
+  for (QCheckBox* box : {avif_box_, webp_box_}) {
+    const std::string format = box == avif_box_ ? "avif" : "webp";
+    fields.AddRow(
+        *box, &QCheckBox::toggled,
+        [box, format](const Gallery& gallery) {
+          box->setChecked(NormalizedWebFormats(gallery.web_formats).find(format) !=
+                          std::string::npos);
+        },
+        [this](Gallery& gallery) {
+          const std::string formats =
+              NormalizedWebFormats(std::string(avif_box_->isChecked() ? "avif " : "") +
+                                   (webp_box_->isChecked() ? "webp" : ""));
+          if (gallery.web_formats == formats) return false;
+          gallery.web_formats = formats;
+          return true;
+        });
+  }
+  fields.AddFlag(*hidpi_box_, &Gallery::hidpi);
+  fields.AddChoice(*fixed_size_radio_, *reduce_size_radio_, &Gallery::keepimagesize);
+  fields.AddNumber(*max_width_edit_, &Gallery::img_max_width);
+  fields.AddNumber(*max_height_edit_, &Gallery::img_max_height);
+  fields.AddNumber(*image_border_spin_, &Gallery::img_border);
+  fields.AddQuality(*image_quality_, &Gallery::jpeg_quality);
+  fields.AddFlag(*only_copy_box_, &Gallery::jpeg_onlycopy);
+  fields.AddFlag(*sharpen_images_box_, &Gallery::sharpen_images);
+  fields.AddNumber(*thumb_width_edit_, &Gallery::thumb_width);
+  fields.AddNumber(*thumb_height_edit_, &Gallery::thumb_height);
+  fields.AddNumber(*thumb_border_spin_, &Gallery::thumb_border);
+  fields.AddNumber(*thumbs_horz_edit_, &Gallery::thumbs_horz);
+  fields.AddNumber(*thumbs_per_page_edit_, &Gallery::thumbs_per_page);
+  fields.AddFlag(*sharpen_thumbs_box_, &Gallery::sharpen_thumbnails);
+  // "Gleich wie bei den Bildern" is a quality of -1; the frame then shows the pictures' quality.
+  const auto show_thumb_quality = [this](const Gallery& gallery) {
+    const bool like = gallery.thumbs_jpeg_quality < 0;
+    (like ? thumb_quality_like_radio_ : thumb_quality_special_radio_)->setChecked(true);
+    thumb_quality_->SetQuality(like ? gallery.jpeg_quality : gallery.thumbs_jpeg_quality);
+  };
+  const auto store_thumb_quality = [this](Gallery& gallery) {
+    const int quality = thumb_quality_like_radio_->isChecked() ? -1 : thumb_quality_->Quality();
+    if (gallery.thumbs_jpeg_quality == quality) return false;
+    gallery.thumbs_jpeg_quality = quality;
+    return true;
+  };
+  fields.AddRow(*thumb_quality_like_radio_, &QRadioButton::toggled, show_thumb_quality,
+                store_thumb_quality);
+  fields.AddRow(*thumb_quality_, &JpegQualityFrame::qualityChanged, show_thumb_quality,
+                store_thumb_quality);
+}
+
+void HeadDataTab::Show() { fields_->Show(); }
 
 QWidget* HeadDataTab::MakeGalleryBox() {
   auto* box = new QGroupBox(tr("Galerie"), this);
@@ -126,9 +190,28 @@ QWidget* HeadDataTab::MakeDestinationBox() {
   grid->addWidget(NoteLabel(tr("URL zur aufrufenden bzw. Home-Seite"), box), 2, 2);
   grid->addWidget(new QLabel(tr("Nach letztem Bild"), box), 3, 0);
   grid->addWidget(after_last_combo_, 3, 1, Qt::AlignLeft);
+  grid->addWidget(new QLabel(tr("Zusätzlich"), box), 4, 0);
+  grid->addLayout(MakeFormatsRow(box), 4, 1, 1, 2);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(2, 1);
   return box;
+}
+
+QLayout* HeadDataTab::MakeFormatsRow(QWidget* box) {
+  avif_box_ = new QCheckBox(tr("AVIF"), box);
+  avif_box_->setToolTip(
+      tr("Jedes Bild und Thumbnail zusätzlich als AVIF schreiben (etwa halb so groß wie JPEG)"));
+  webp_box_ = new QCheckBox(tr("WebP"), box);
+  webp_box_->setToolTip(tr("Jedes Bild und Thumbnail zusätzlich als WebP schreiben"));
+  hidpi_box_ = new QCheckBox(tr("Doppelte Größe für hochauflösende Bildschirme"), box);
+  hidpi_box_->setToolTip(
+      tr("Bilder und Thumbnails zusätzlich in doppelter Größe schreiben (nie vergrößert)"));
+  auto* row = new QHBoxLayout;
+  row->addWidget(avif_box_);
+  row->addWidget(webp_box_);
+  row->addWidget(hidpi_box_);
+  row->addStretch(1);
+  return row;
 }
 
 IntEdit* HeadDataTab::MakeSizeEdit(const QString& hint) {
@@ -228,56 +311,6 @@ QWidget* HeadDataTab::MakeThumbnailsBox() {
   return box;
 }
 
-void HeadDataTab::ShowForm(const GalleryForm& form) {
-  name_edit_->setText(ToQString(form.gallery_name));
-  description_edit_->setPlainText(ToQString(form.gallery_description));
-  dest_dir_edit_->setText(ToQString(form.dest_dir));
-  index_edit_->setText(ToQString(form.dest_index_filename));
-  calling_page_edit_->setText(ToQString(form.calling_page));
-  after_last_combo_->setCurrentIndex(
-      after_last_combo_->findData(static_cast<int>(form.after_last)));
-  (form.keep_image_size ? fixed_size_radio_ : reduce_size_radio_)->setChecked(true);
-  max_width_edit_->SetAsInteger(form.img_max_width);
-  max_height_edit_->SetAsInteger(form.img_max_height);
-  image_border_spin_->setValue(form.img_border);
-  image_quality_->SetQuality(form.jpeg_quality);
-  only_copy_box_->setChecked(form.jpeg_only_copy);
-  sharpen_images_box_->setChecked(form.sharpen_images);
-  thumb_width_edit_->SetAsInteger(form.thumb_width);
-  thumb_height_edit_->SetAsInteger(form.thumb_height);
-  thumb_border_spin_->setValue(form.thumb_border);
-  thumbs_horz_edit_->SetAsInteger(form.thumbs_horz);
-  thumbs_per_page_edit_->SetAsInteger(form.thumbs_per_page);
-  sharpen_thumbs_box_->setChecked(form.sharpen_thumbnails);
-  (form.thumb_quality_like_images ? thumb_quality_like_radio_ : thumb_quality_special_radio_)
-      ->setChecked(true);
-  thumb_quality_->SetQuality(form.thumb_jpeg_quality);
-}
-
-void HeadDataTab::ReadForm(GalleryForm& form) const {
-  form.gallery_name = name_edit_->text().toStdString();
-  form.gallery_description = description_edit_->toPlainText().toStdString();
-  form.dest_dir = dest_dir_edit_->text().toStdString();
-  form.dest_index_filename = index_edit_->text().toStdString();
-  form.calling_page = calling_page_edit_->text().toStdString();
-  form.after_last = static_cast<AfterLast>(after_last_combo_->currentData().toInt());
-  form.keep_image_size = fixed_size_radio_->isChecked();
-  form.img_max_width = max_width_edit_->AsInteger();
-  form.img_max_height = max_height_edit_->AsInteger();
-  form.img_border = image_border_spin_->value();
-  form.jpeg_quality = image_quality_->Quality();
-  form.jpeg_only_copy = only_copy_box_->isChecked();
-  form.sharpen_images = sharpen_images_box_->isChecked();
-  form.thumb_width = thumb_width_edit_->AsInteger();
-  form.thumb_height = thumb_height_edit_->AsInteger();
-  form.thumb_border = thumb_border_spin_->value();
-  form.thumbs_horz = thumbs_horz_edit_->AsInteger();
-  form.thumbs_per_page = thumbs_per_page_edit_->AsInteger();
-  form.sharpen_thumbnails = sharpen_thumbs_box_->isChecked();
-  form.thumb_quality_like_images = thumb_quality_like_radio_->isChecked();
-  form.thumb_jpeg_quality = thumb_quality_->Quality();
-}
-
 void HeadDataTab::ApplyStates(const ControlStates& states) {
   for (IntEdit* edit : {max_width_edit_, max_height_edit_}) {
     edit->setEnabled(states.max_size_enabled);
@@ -291,8 +324,6 @@ bool HeadDataTab::ReduceSize() const { return reduce_size_radio_->isChecked(); }
 bool HeadDataTab::ThumbQualitySpecial() const { return thumb_quality_special_radio_->isChecked(); }
 
 QString HeadDataTab::DestDirText() const { return dest_dir_edit_->text(); }
-
-void HeadDataTab::SetDestDirText(const QString& text) { dest_dir_edit_->setText(text); }
 
 QWidget* HeadDataTab::FieldControl(BuildField field) const {
   switch (field) {

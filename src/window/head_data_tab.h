@@ -3,9 +3,11 @@
 #include <QWidget>
 
 #include "app/build_checks.h"
+#include "window/command_runner.h"
 
 class QCheckBox;
 class QComboBox;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -14,29 +16,31 @@ class QSpinBox;
 
 namespace lumivo {
 
+class GalleryDocument;
+class GalleryFields;
 class IntEdit;
 class JpegQualityFrame;
+class WindowDialogs;
 struct ControlStates;
-struct GalleryForm;
 
 // "&Kopfdaten": the gallery's name and description above (they take the free height), the
-// destination, "Galerie-Bilder" and "Thumbnails" below. It shows and reads a GalleryForm; every
-// change a user makes is announced by `edited`, the commands of its buttons by their signals.
+// destination with the extra picture formats, "Galerie-Bilder" and "Thumbnails" below. Its field
+// table binds every control to the document's gallery (a change goes into it at once); the
+// commands of its buttons are announced by their signals.
 class HeadDataTab : public QWidget {
   Q_OBJECT
 
  public:
-  explicit HeadDataTab(QWidget* parent = nullptr);
+  HeadDataTab(GalleryDocument& document, WindowDialogs& dialogs, const CommandRunner& run_command,
+              QWidget* parent = nullptr);
 
-  void ShowForm(const GalleryForm& form);
-  // Overwrites the form's head-data fields with the controls' values.
-  void ReadForm(GalleryForm& form) const;
+  // The controls show the document's gallery.
+  void Show();
   void ApplyStates(const ControlStates& states);
   // What the enabling rules read.
   bool ReduceSize() const;
   bool ThumbQualitySpecial() const;
   QString DestDirText() const;
-  void SetDestDirText(const QString& text);
   // The control of a field a build check names, or null for a field of another tab.
   QWidget* FieldControl(BuildField field) const;
 
@@ -48,6 +52,9 @@ class HeadDataTab : public QWidget {
   QLineEdit& IndexEdit() const { return *index_edit_; }
   QLineEdit& CallingPageEdit() const { return *calling_page_edit_; }
   QComboBox& AfterLastCombo() const { return *after_last_combo_; }
+  QCheckBox& AvifBox() const { return *avif_box_; }
+  QCheckBox& WebpBox() const { return *webp_box_; }
+  QCheckBox& HidpiBox() const { return *hidpi_box_; }
   QRadioButton& FixedSizeRadio() const { return *fixed_size_radio_; }
   QRadioButton& ReduceSizeRadio() const { return *reduce_size_radio_; }
   IntEdit& MaxWidthEdit() const { return *max_width_edit_; }
@@ -67,12 +74,8 @@ class HeadDataTab : public QWidget {
   JpegQualityFrame& ThumbQuality() const { return *thumb_quality_; }
 
  signals:
-  // A value was changed (also by a program, which the window ignores while it fills the tab).
-  void edited();
   // A change that the enabling rules depend on.
   void statesChanged();
-  void chooseDestDirRequested();
-  void exploreRequested();
   // The description lost the focus.
   void descriptionLeft();
 
@@ -80,10 +83,16 @@ class HeadDataTab : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // "..." beside the destination folder: the folder dialog; "Explore": the folder in the file
+  // manager.
+  void ChooseDestDir();
+  void ExploreDestDir();
   QWidget* MakeGalleryBox();
   QWidget* MakeDestinationBox();
   QWidget* MakeImagesBox();
   QWidget* MakeThumbnailsBox();
+  QLayout* MakeFormatsRow(QWidget* box);
+  void MakeFieldTable(GalleryDocument& document);
   IntEdit* MakeSizeEdit(const QString& hint);
   QSpinBox* MakeBorderSpin();
 
@@ -95,6 +104,9 @@ class HeadDataTab : public QWidget {
   QLineEdit* index_edit_;
   QLineEdit* calling_page_edit_;
   QComboBox* after_last_combo_;
+  QCheckBox* avif_box_;
+  QCheckBox* webp_box_;
+  QCheckBox* hidpi_box_;
   QRadioButton* fixed_size_radio_;
   QRadioButton* reduce_size_radio_;
   IntEdit* max_width_edit_;
@@ -112,6 +124,8 @@ class HeadDataTab : public QWidget {
   QRadioButton* thumb_quality_like_radio_;
   QRadioButton* thumb_quality_special_radio_;
   JpegQualityFrame* thumb_quality_;
+  WindowDialogs& dialogs_;
+  GalleryFields* fields_;
 };
 
 }  // namespace lumivo

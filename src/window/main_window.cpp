@@ -2,13 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -17,21 +12,17 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/browser.h"
-#include "app/gallery_form.h"
-#include "app/name_convention_form.h"
+#include "app/control_states.h"
 #include "app/new_gallery.h"
 #include "app/path_settings.h"
 #include "app/picture_form.h"
-#include "app/text_editor.h"
 #include "foundation/file_helpers.h"
 #include "foundation/settings_snapshot.h"
 #include "foundation/settings_store.h"
-#include "foundation/text_helpers.h"
 #include "foundation/ui_services.h"
 #include "gallery/gallery.h"
 #include "imaging/imaging_options.h"
@@ -40,20 +31,16 @@
 #include "window/app_texts.h"
 #include "window/build_runner.h"
 #include "window/file_drop_filter.h"
-#include "window/folder_dialog.h"
 #include "window/gallery_document.h"
 #include "window/head_data_tab.h"
 #include "window/int_edit.h"
 #include "window/jpeg_quality_frame.h"
-#include "window/make_dest_names_dialog.h"
-#include "window/name_convention_dialog.h"
 #include "window/path_settings_dialog.h"
+#include "window/picture_commands.h"
 #include "window/picture_editor.h"
-#include "window/picture_file_dialog.h"
 #include "window/picture_grid.h"
 #include "window/picture_list_model.h"
 #include "window/picture_list_panel.h"
-#include "window/picture_preview_dialog.h"
 #include "window/picture_tabs.h"
 #include "window/qt_text.h"
 #include "window/qt_ui_services.h"
@@ -83,6 +70,7 @@ MainWindow::MainWindow(QWidget* parent) : MainWindow(new GalleryDocument, parent
 
 MainWindow::MainWindow(GalleryDocument* document, QWidget* parent)
     : DocumentWindow(document, parent),
+      WindowDialogs(static_cast<QWidget&>(*this)),
       gallery_document_(document),
       build_runner_(new BuildRunner(this)),
       actions_(MakeMainActions(this)) {
@@ -90,8 +78,11 @@ MainWindow::MainWindow(GalleryDocument* document, QWidget* parent)
   MakeMenus();
 
   pages_ = new QTabWidget(this);
-  head_tab_ = new HeadDataTab(pages_);
-  templates_tab_ = new TemplatesTab(pages_);
+  const CommandRunner run_command = [this](const std::function<void()>& command) {
+    RunCommand(command);
+  };
+  head_tab_ = new HeadDataTab(*gallery_document_, *this, run_command, pages_);
+  templates_tab_ = new TemplatesTab(*gallery_document_, *this, run_command, pages_);
   MakePicturesPage();
   pages_->addTab(head_tab_, tr("&Kopfdaten"));
   pages_->addTab(pictures_page_, tr("&Bilder"));
@@ -210,6 +201,8 @@ void MainWindow::MakePicturesPage() {
   auto* layout = new QVBoxLayout(pictures_page_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(pictures_splitter_);
+  picture_commands_ =
+      new PictureCommands(*this, *gallery_document_, *picture_list_, *picture_editor_, *this);
 
   PictureListPanel& list = *picture_list_;
   PictureEditor& editor = *picture_editor_;
@@ -240,14 +233,15 @@ void MainWindow::ConnectCommands() {
     connect(Action(id), &QAction::triggered, this, [this, run] { RunCommand(run); });
   };
   PictureListPanel& list = *picture_list_;
+  PictureCommands& pictures = *picture_commands_;
   command(MainAction::GalleryWizard, [this] { RunWizard(); });
   command(MainAction::PathSettings, [this] { EditPathSettings(); });
-  command(MainAction::ImgPreview, [this] { PreviewPicture(); });
+  command(MainAction::ImgPreview, [&pictures] { pictures.PreviewPicture(); });
   command(MainAction::BrowseGallery, [this] { ShowStoredGallery(); });
   command(MainAction::About, [this] { ExecuteAbout(this); });
-  command(MainAction::ImgNew, [this] { AddPicturesFromDialog(); });
-  command(MainAction::ReadDir, [this] { ReadFolderFromDialog(); });
-  command(MainAction::SortImages, [this] { SortPicturesFromDialog(); });
+  command(MainAction::ImgNew, [&pictures] { pictures.AddPicturesFromDialog(); });
+  command(MainAction::ReadDir, [&pictures] { pictures.ReadFolderFromDialog(); });
+  command(MainAction::SortImages, [&pictures] { pictures.SortPicturesFromDialog(); });
   command(MainAction::ImgDelete, [&list] { list.RemoveSelected(); });
   command(MainAction::ImgReload, [&list] { list.ReloadSelected(); });
   command(MainAction::RefreshGrid, [&list] { list.ReloadRows(); });
@@ -256,14 +250,14 @@ void MainWindow::ConnectCommands() {
   command(MainAction::ImgMoveDown, [&list] { list.MoveSelected(MoveCommand::Down); });
   command(MainAction::ImgMoveTop, [&list] { list.MoveSelected(MoveCommand::Top); });
   command(MainAction::ImgMoveBottom, [&list] { list.MoveSelected(MoveCommand::Bottom); });
-  command(MainAction::ImgFileSelect, [this] { ChoosePictureFile(); });
-  command(MainAction::ImgEditor, [this] { OpenPictureWith(MainAction::ImgEditor); });
-  command(MainAction::ImgViewer, [this] { OpenPictureWith(MainAction::ImgViewer); });
-  command(MainAction::NameConventions, [this] { EditNameConventions(); });
-  command(MainAction::DestFilenames, [this] { GiveDestNames(); });
+  command(MainAction::ImgFileSelect, [&pictures] { pictures.ChoosePictureFile(); });
+  command(MainAction::ImgEditor, [&pictures] { pictures.OpenPictureWith(MainAction::ImgEditor); });
+  command(MainAction::ImgViewer, [&pictures] { pictures.OpenPictureWith(MainAction::ImgViewer); });
+  command(MainAction::NameConventions, [&pictures] { pictures.EditNameConventions(); });
+  command(MainAction::DestFilenames, [&pictures] { pictures.GiveDestNames(); });
   for (MainAction id :
        {MainAction::ImdCopyAll, MainAction::ImdCopyLine, MainAction::ImdCopyPlaceholder}) {
-    command(id, [this, id] { CopyMetadata(id); });
+    command(id, [&pictures, id] { pictures.CopyMetadata(id); });
   }
   for (const HelpPage& page : kHelpPages) {
     command(page.action, [this, file = page.file] { OpenHelpPage(file); });
@@ -273,20 +267,7 @@ void MainWindow::ConnectCommands() {
             [this, mode] { StartBuildCommand(mode); });
   }
 
-  // The tabs announce changes the user makes; showing the gallery blocks their signals.
-  connect(head_tab_, &HeadDataTab::edited, this, [this] { SetModified(true); });
   connect(head_tab_, &HeadDataTab::statesChanged, this, &MainWindow::UpdateControlStates);
-  connect(head_tab_, &HeadDataTab::chooseDestDirRequested, this,
-          [this] { RunCommand([this] { ChooseDestDir(); }); });
-  connect(head_tab_, &HeadDataTab::exploreRequested, this,
-          [this] { RunCommand([this] { ExploreDestDir(); }); });
-  connect(templates_tab_, &TemplatesTab::edited, this, [this] { SetModified(true); });
-  connect(templates_tab_, &TemplatesTab::chooseTemplateRequested, this,
-          [this](TemplateKind kind) { RunCommand([this, kind] { ChooseTemplate(kind); }); });
-  connect(templates_tab_, &TemplatesTab::editorRequested, this,
-          [this](TemplateKind kind) { RunCommand([this, kind] { EditTemplate(kind); }); });
-  connect(templates_tab_, &TemplatesTab::copyTableHtmlRequested, this,
-          [this] { RunCommand([this] { CopyTableHtmlFrom(); }); });
 
   const auto hint = [](QAction* action, const QString& text) {
     action->setToolTip(text);
@@ -309,25 +290,13 @@ void MainWindow::ShowGallery() {
 }
 
 void MainWindow::GalleryToControls() {
-  const GalleryForm form = GalleryToForm(gallery_document_->gallery());
-  {
-    const QSignalBlocker head(head_tab_);
-    const QSignalBlocker templates(templates_tab_);
-    head_tab_->ShowForm(form);
-    templates_tab_->ShowForm(form);
-  }
+  head_tab_->Show();
+  templates_tab_->Show();
   picture_list_->ShowGalleryFlags();
   UpdateControlStates();
 }
 
-void MainWindow::ControlsToGallery() {
-  Gallery& gallery = gallery_document_->gallery();
-  GalleryForm form = GalleryToForm(gallery);
-  head_tab_->ReadForm(form);
-  templates_tab_->ReadForm(form);
-  FormToGallery(form, gallery);
-  picture_editor_->Store();
-}
+void MainWindow::ControlsToGallery() { picture_editor_->Store(); }
 
 void MainWindow::UpdateControlStates() {
   const ControlStates states =
@@ -419,95 +388,17 @@ void MainWindow::OpenHelpPage(std::string_view file) {
   OpenWithDesktop(path);
 }
 
-void MainWindow::ChooseTemplate(TemplateKind kind) {
-  QLineEdit& edit = templates_tab_->TemplateEdit(kind);
-  WindowSettings settings = ReadWindowSettings();
-  const WindowSettings read = settings;
-  // The dialog shows the template among its neighbours; a template without a folder of its own
-  // starts where the last one was chosen.
-  const QFileInfo current(edit.text());
-  const std::string folder = current.isAbsolute() && current.dir().exists()
-                                 ? ToStdString(current.absolutePath())
-                                 : settings.last_template_folder;
-  const std::optional<std::string> path =
-      ChooseTemplateFile(folder, ToStdString(current.fileName()));
-  if (!path) return;
-  edit.setText(ToQString(*path));
-  SetModified(true);
-  settings.last_template_folder = ToStdString(QFileInfo(ToQString(*path)).absolutePath());
-  WriteWindowSettings(settings, read);
-}
-
-std::optional<std::string> MainWindow::ChooseTemplateFile(const std::string& folder,
-                                                          const std::string& file) {
-  QFileDialog dialog(this, tr("Öffnen"), QDir(ToQString(folder)).filePath(ToQString(file)));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilters(
-      {tr("HTML-Dateien (*.htm *.html)"), tr("XHTML-Dateien (*.xml)"), tr("Alle Dateien (*)")});
-  dialog.setDefaultSuffix(QStringLiteral("htm"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().front().toStdString();
-}
-
-void MainWindow::EditTemplate(TemplateKind kind) {
-  OpenTemplateInEditor(templates_tab_->TemplateEdit(kind).text().toStdString());
-}
-
-void MainWindow::CopyTableHtmlFrom() {
-  const std::string& current = document().FileName();
-  const std::string folder =
-      current.empty() ? std::string() : QFileInfo(ToQString(current)).absolutePath().toStdString();
-  const std::optional<std::string> path = ChooseGalleryToCopyFrom(folder);
-  if (!path) return;
-  Gallery other(ReadGalleryDefaults(Profile()));
-  other.LoadFromFile(*path);
-  templates_tab_->ShowTableHtml(GalleryToForm(other));
-}
-
 std::optional<std::string> MainWindow::ChooseGalleryToCopyFrom(const std::string& folder) {
   return ExecuteOpenDialog(tr("HTML-Codes übernehmen von Galerie ..."), folder);
 }
 
-void MainWindow::ChooseDestDir() {
-  const std::optional<std::string> folder =
-      ChooseFolder(ChooserStartFolder(head_tab_->DestDirText().toStdString()));
-  if (!folder) return;
-  head_tab_->SetDestDirText(ToQString(WithTrailingSlash(*folder)));
-  SetModified(true);
-}
-
-std::optional<std::string> MainWindow::ChooseFolder(const std::string& folder) {
-  return ChooseDestinationFolder(this, folder,
-                                 tr("Bitte wählen Sie das Ziel-Verzeichnis aus:").toStdString());
-}
-
-void MainWindow::PreviewPicture() {
-  const std::vector<int> rows = picture_list_->SelectedRows();
-  if (rows.size() != 1) return;
-  ControlsToGallery();
-  SettingsSnapshot settings(Profile());
-  const ImagingOptions imaging = ReadImagingOptions(settings);
-  settings.Commit();
-  const Gallery& gallery = gallery_document_->gallery();
-  ShowImagePreview(this, gallery, gallery.ImageAt(rows.front()), imaging);
-}
-
 void MainWindow::EditPathSettings() {
   ControlsToGallery();
-  const PathSettingsResult result = ExecutePathSettings(this, gallery_document_->gallery());
-  if (!result.confirmed || !result.changed) return;
-  GalleryToControls();
-  SetModified(true);
-}
-
-void MainWindow::ExploreDestDir() {
-  const QString text = head_tab_->DestDirText();
-  if (!text.isEmpty() && QFileInfo(text).isDir()) OpenWithDesktop(text.toStdString());
-}
-
-void MainWindow::OpenWithDesktop(const std::string& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+  const bool changed = gallery_document_->Edit([this](Gallery& gallery) {
+    const PathSettingsResult result = ExecutePathSettings(this, gallery);
+    return result.confirmed && result.changed;
+  });
+  if (changed) GalleryToControls();
 }
 
 void MainWindow::HandleStartup() {
@@ -537,49 +428,6 @@ void MainWindow::HandleDroppedFiles(const std::vector<std::string>& paths) {
   }
   DocumentWindow::HandleDroppedFiles(paths);
 }
-
-void MainWindow::AddPicturesFromDialog() {
-  Gallery& gallery = gallery_document_->gallery();
-  std::optional<std::vector<std::string>> paths = ChoosePictureFiles(gallery.PictureFolder());
-  if (!paths || paths->empty()) return;
-  SortPicturePaths(*paths);
-  const std::string folder =
-      WithTrailingSlash(ToStdString(QFileInfo(ToQString(paths->front())).absolutePath()));
-  picture_list_->AddPictures(*paths);
-  if (gallery.SetPictureFolder(folder)) SetModified(true);
-}
-
-std::optional<std::vector<std::string>> MainWindow::ChoosePictureFiles(const std::string& folder) {
-  return ExecutePictureFileDialog(this, folder);
-}
-
-void MainWindow::ReadFolderFromDialog() {
-  Gallery& gallery = gallery_document_->gallery();
-  const std::optional<std::string> chosen = ChoosePictureFolder(gallery.PictureFolder());
-  if (!chosen) return;
-  const std::string folder = ChosenPictureFolder(*chosen);
-  if (gallery.SetPictureFolder(folder)) SetModified(true);
-  picture_list_->ReadPictureFolder(folder);
-}
-
-std::optional<std::string> MainWindow::ChoosePictureFolder(const std::string& folder) {
-  std::string chosen = folder;
-  if (!ExecuteFolderDialog(
-          this, chosen, false,
-          ToStdString(tr("Einzulesendes Verzeichnis: (mit Unterverzeichnissen)")))) {
-    return std::nullopt;
-  }
-  return chosen;
-}
-
-void MainWindow::SortPicturesFromDialog() {
-  picture_editor_->Store();
-  if (const std::optional<SortChoice> choice = ChooseSortOrder()) {
-    picture_list_->Sort(choice->mode, choice->ascending);
-  }
-}
-
-std::optional<SortChoice> MainWindow::ChooseSortOrder() { return ExecuteSortImages(this); }
 
 // StartupHost
 
@@ -612,8 +460,7 @@ void MainWindow::BuildEnded(const BuildOutcome& outcome) {
   setEnabled(true);
   GridModel().ResumeMiniThumbnails();
   Grid().viewport()->update();
-  gallery_document_->NotifyContentChanged();
-  if (outcome.changed) SetModified(true);
+  gallery_document_->NotifyContentChanged(outcome.changed);
   const bool quit = close_after_build_ && !outcome.failure;
   close_after_build_ = false;
   if (outcome.failure) {
@@ -642,9 +489,6 @@ void MainWindow::Close() {
   }
   close();
 }
-
-// Qt's layouts place the head-data tab whenever it is shown or resized.
-void MainWindow::LayoutHeadTab() {}
 
 bool MainWindow::HasFileName() const { return !document().FileName().empty(); }
 
@@ -691,70 +535,6 @@ bool MainWindow::AskCreateFolder(const CreateFolderQuestion& question) {
 
 void MainWindow::OpenIndexInBrowser() { lumivo::OpenIndexInBrowser(gallery_document_->gallery()); }
 
-// The picture editor's commands that need the window's dialogs and settings
-
 void MainWindow::StorePendingEdits() { picture_editor_->Store(); }
-
-void MainWindow::ChoosePictureFile() {
-  if (CurrentPicture() == nullptr) return;
-  Gallery& gallery = gallery_document_->gallery();
-  const std::optional<std::string> path =
-      ChoosePictureFileIn(gallery.PictureFolder(), picture_editor_->ImageFile());
-  if (!path) return;
-  if (gallery.SetPictureFolder(ToStdString(QFileInfo(ToQString(*path)).absolutePath()))) {
-    SetModified(true);
-  }
-  picture_editor_->TakeImageFile(*path);
-}
-
-std::optional<std::string> MainWindow::ChoosePictureFileIn(const std::string& folder,
-                                                           const std::string& file) {
-  return ExecuteOnePictureDialog(this, folder, file);
-}
-
-void MainWindow::OpenPictureWith(MainAction action) {
-  const WindowSettings settings = ReadWindowSettings();
-  StartProgram(
-      ProgramLaunch(action == MainAction::ImgEditor ? settings.image_editor : settings.image_viewer,
-                    picture_editor_->ImageFile()));
-}
-
-void MainWindow::StartProgram(const Launch& launch) { StartDetached(launch); }
-
-void MainWindow::AssignDestNames(bool all) {
-  ControlsToGallery();
-  if (gallery_document_->gallery().MakeDestNames(all)) SetModified(true);
-  ShowPictureFields();
-}
-
-void MainWindow::EditNameConventions() {
-  ControlsToGallery();
-  Gallery& gallery = gallery_document_->gallery();
-  const NameConventionResult result = ExecuteNameConventions(this, gallery);
-  if (!result.confirmed || !result.changed) return;
-  SetModified(true);
-  if (!gallery.HasDestNames()) return;
-  const std::optional<bool> all = ExecuteMakeDestNames(this, kConventionsChangedText);
-  if (all) AssignDestNames(*all);
-}
-
-void MainWindow::GiveDestNames() {
-  const std::optional<bool> all = ExecuteMakeDestNames(this, kNewDestNamesText);
-  if (!all) return;
-  if (*all && AppMessageBox(kReassignAllWarning, {MessageButtons::OkCancel, MessageIcon::Warning,
-                                                  1}) != ButtonCode::Ok) {
-    return;
-  }
-  AssignDestNames(*all);
-}
-
-void MainWindow::CopyMetadata(MainAction action) {
-  const PictureTabs& tabs = picture_editor_->Tabs();
-  const std::string text = action == MainAction::ImdCopyAll    ? tabs.CopyAllText()
-                           : action == MainAction::ImdCopyLine ? tabs.CopyLineText()
-                                                               : tabs.CopyPlaceholderText();
-  QGuiApplication::clipboard()->setText(ToQString(text));
-  if (ReadWindowSettings().beep_after_copy) QApplication::beep();
-}
 
 }  // namespace lumivo

@@ -10,8 +10,8 @@
 #include "app/startup.h"
 #include "window/document_window.h"
 #include "window/main_action.h"
-#include "window/sort_images_dialog.h"
 #include "window/templates_tab.h"
+#include "window/window_dialogs.h"
 
 class QSplitter;
 class QTabWidget;
@@ -25,6 +25,7 @@ class Picture;
 class PictureEditor;
 class PictureGrid;
 class PictureListModel;
+class PictureCommands;
 class PictureListPanel;
 class PictureTabs;
 struct BuildOutcome;
@@ -37,7 +38,10 @@ struct Launch;
 // about dialogs. It owns its parts (the head-data and template tabs, the picture-list panel and
 // the picture editor on the "&Bilder" tab) and wires them to the rules of src/app; it decides
 // nothing itself.
-class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
+class MainWindow : public DocumentWindow,
+                   public StartupHost,
+                   public BuildHost,
+                   public WindowDialogs {
   Q_OBJECT
 
  public:
@@ -71,8 +75,6 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   // A page of the documentation shipped with the program (docs/, found like the templates) in
   // the browser; an error message when it is missing.
   void OpenHelpPage(std::string_view file);
-  // "Übernehmen von...": the table codes of another gallery file into the template tab.
-  void CopyTableHtmlFrom();
 
   // StartupHost
   void OpenDocumentFile(const std::string& path) override;
@@ -81,14 +83,14 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   int PictureCount() const override;
   void RunBuild(BuildMode mode, bool start_browser) override;
   void Close() override;
-  void LayoutHeadTab() override;
   bool HasFileName() const override;
   std::string FirstRecentFile() const override;
   WelcomeResult ExecuteWelcome() override;
   void RunWizard() override;
   void ShowError(const std::string& message) override;
 
-  // BuildHost
+  // BuildHost: the head data's controls write into the gallery as they change; the current
+  // picture's fields are stored here.
   void ControlsToGallery() override;
   void ShowPictureFields() override;
   bool AskCreateFolder(const CreateFolderQuestion& question) override;
@@ -113,23 +115,7 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   QString DefaultSuffix() const override;
   // The current picture's fields.
   void StorePendingEdits() override;
-  // The dialogs of the window's commands; nullopt when cancelled.
-  virtual std::optional<std::string> ChooseTemplateFile(const std::string& folder,
-                                                        const std::string& file);
-  virtual std::optional<std::string> ChooseGalleryToCopyFrom(const std::string& folder);
-  virtual std::optional<std::string> ChooseFolder(const std::string& folder);
-  // "Bilder hinzufügen" in `folder`; "Einzulesendes Verzeichnis: (mit Unterverzeichnissen)"
-  // from `folder` (the chosen folder without a trailing "/"); "Bilderliste sortieren".
-  virtual std::optional<std::vector<std::string>> ChoosePictureFiles(const std::string& folder);
-  virtual std::optional<std::string> ChoosePictureFolder(const std::string& folder);
-  virtual std::optional<SortChoice> ChooseSortOrder();
-  // Opens a folder in the file manager or a page in the browser (the desktop's "open").
-  virtual void OpenWithDesktop(const std::string& path);
-  // The picture dialog for one file; nullopt when cancelled.
-  virtual std::optional<std::string> ChoosePictureFileIn(const std::string& folder,
-                                                         const std::string& file);
-  // Starts an external program without waiting; a failure is not reported.
-  virtual void StartProgram(const Launch& launch);
+  std::optional<std::string> ChooseGalleryToCopyFrom(const std::string& folder) override;
 
   // The picture list's width and the grid's columns from the settings at the first showing;
   // written back when the window is hidden.
@@ -146,23 +132,8 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   // The gallery was replaced: its values in the controls, the head-data tab in front.
   void ShowGallery();
   void StartBuildCommand(BuildMode mode);
-  // The commands behind the actions and buttons that need the window's dialogs.
-  void AddPicturesFromDialog();
-  void ReadFolderFromDialog();
-  void SortPicturesFromDialog();
-  void ChoosePictureFile();
-  void OpenPictureWith(MainAction action);
-  void AssignDestNames(bool all);
-  void EditNameConventions();
-  void GiveDestNames();
-  void CopyMetadata(MainAction action);
   void ShowStoredGallery();
-  void ChooseTemplate(TemplateKind kind);
-  void EditTemplate(TemplateKind kind);
-  void ChooseDestDir();
-  void ExploreDestDir();
   void EditPathSettings();
-  void PreviewPicture();
   // The build job ended: the window enabled again, then the failure, the summary of the errors,
   // or the browser; then a pending "/Q".
   void BuildEnded(const BuildOutcome& outcome);
@@ -179,6 +150,7 @@ class MainWindow : public DocumentWindow, public StartupHost, public BuildHost {
   QSplitter* pictures_splitter_;
   PictureListPanel* picture_list_;
   PictureEditor* picture_editor_;
+  PictureCommands* picture_commands_;
   bool sizes_restored_ = false;
   bool browser_after_build_ = false;
   bool close_after_build_ = false;

@@ -40,7 +40,7 @@ PictureEditor::PictureEditor(GalleryDocument& document, const ActionOf& action, 
   connect(tabs_, &PictureTabs::storeRequested, this, &PictureEditor::Store);
   connect(tabs_, &PictureTabs::rotationClicked, this, &PictureEditor::Rotate);
   connect(tabs_, &PictureTabs::guidRequested, this, &PictureEditor::CreateGuid);
-  connect(tabs_, &PictureTabs::maxSizeEdited, this, [this] { document_.SetModified(true); });
+  connect(tabs_, &PictureTabs::maxSizeEdited, this, &PictureEditor::Store);
 }
 
 void PictureEditor::Bind(Picture* picture) {
@@ -67,7 +67,11 @@ void PictureEditor::Store() {
   Picture* picture = picture_;
   if (picture == nullptr) return;
   PictureForm form = tabs_->ReadForm();
-  const PictureStoreResult result = StorePictureForm(form, *picture, head_());
+  PictureStoreResult result;
+  document_.Edit([&](Gallery&) {
+    result = StorePictureForm(form, *picture, head_());
+    return result.changed;
+  });
   if (result.form_changed) {
     const QSignalBlocker blocker(tabs_);
     tabs_->MaxWidthEdit().SetAsInteger(form.max_width);
@@ -76,7 +80,6 @@ void PictureEditor::Store() {
   }
   UpdateControls();
   if (!result.changed) return;
-  document_.SetModified(true);
   // The row shows the caption, and without its mini-thumbnail it is made anew.
   document_.gallery().NotifyChanged(document_.gallery().IndexOf(picture));
   if (result.thumbnail_forgotten) ShowSource();
@@ -105,18 +108,21 @@ void PictureEditor::UpdateControls() {
 }
 
 void PictureEditor::Rotate() {
-  if (picture_ == nullptr || !TurnPicture(*picture_, tabs_->Rotation())) return;
-  document_.SetModified(true);
+  if (picture_ == nullptr ||
+      !document_.Edit([this](Gallery&) { return TurnPicture(*picture_, tabs_->Rotation()); })) {
+    return;
+  }
   document_.gallery().NotifyChanged(document_.gallery().IndexOf(picture_));
   ShowSource();
 }
 
 void PictureEditor::CreateGuid() {
   if (picture_ == nullptr) return;
-  bool created = false;
-  const std::string& guid = picture_->GetGuid(created);
-  tabs_->GuidEdit().setText(ToQString(guid));
-  if (created) document_.SetModified(true);
+  document_.Edit([this](Gallery&) {
+    bool created = false;
+    tabs_->GuidEdit().setText(ToQString(picture_->GetGuid(created)));
+    return created;
+  });
 }
 
 std::string PictureEditor::ImageFile() const { return ToStdString(tabs_->ImageFileEdit().text()); }

@@ -83,7 +83,7 @@ class PictureListPanel::Reorganising {
 };
 
 PictureListPanel::PictureListPanel(GalleryDocument& document, ActionOf action,
-                                   RunCommand run_command, QWidget* parent)
+                                   CommandRunner run_command, QWidget* parent)
     : QWidget(parent),
       document_(document),
       run_command_(std::move(run_command)),
@@ -266,7 +266,7 @@ void PictureListPanel::SelectionChanged() {
 }
 
 void PictureListPanel::EndCommand(bool changed) {
-  if (changed) document_.SetModified(true);
+  document_.Edit([changed](Gallery&) { return changed; });
   emit currentPictureChanged();
   emit statesChanged();
 }
@@ -441,10 +441,12 @@ void PictureListPanel::ChangeHandleGridThumbs(bool checked) {
       set_box(true);
       return;
     }
-    gallery.SetHandleGridThumbs(false);
+    document_.Edit([](Gallery& edited) {
+      edited.SetHandleGridThumbs(false);
+      return true;
+    });
     model_->ForgetMiniThumbnails();
     grid_->SetThumbColumnVisible(false);
-    document_.SetModified(true);
     return;
   }
   if (!AskToGoOn(tr("Dies wird die Anzeige der Thumbnails in der Bilderliste wieder "
@@ -453,9 +455,11 @@ void PictureListPanel::ChangeHandleGridThumbs(bool checked) {
     set_box(false);
     return;
   }
-  gallery.SetHandleGridThumbs(true);
+  document_.Edit([](Gallery& edited) {
+    edited.SetHandleGridThumbs(true);
+    return true;
+  });
   grid_->SetThumbColumnVisible(true);
-  document_.SetModified(true);
   if (!AskToGoOn(tr("Möchten Sie die Thumbnails für alle Bilder wieder neu erstellen lassen?"))) {
     return;
   }

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/gallery_form.h"
+#include "app/control_states.h"
 #include "app/picture_list_commands.h"
 #include "gallery/sorting.h"
+#include "window/command_runner.h"
 #include "window/main_action.h"
 
 class QAction;
@@ -36,9 +37,8 @@ class PictureListPanel : public QWidget {
  public:
   // The window's actions and its way of running a command (errors shown in the error box).
   using ActionOf = std::function<QAction*(MainAction)>;
-  using RunCommand = std::function<void(const std::function<void()>&)>;
 
-  PictureListPanel(GalleryDocument& document, ActionOf action, RunCommand run_command,
+  PictureListPanel(GalleryDocument& document, ActionOf action, CommandRunner run_command,
                    QWidget* parent = nullptr);
   ~PictureListPanel() override;
 
@@ -109,7 +109,7 @@ class PictureListPanel : public QWidget {
   void EndCommand(bool changed);
 
   GalleryDocument& document_;
-  RunCommand run_command_;
+  CommandRunner run_command_;
   PictureListModel* model_;
   PictureGrid* grid_;
   PictureListFooter* footer_;

@@ -95,7 +95,7 @@ class PictureTabs : public QTabWidget {
   void storeRequested();
   void rotationClicked();
   void guidRequested();
-  // A maximum-size edit was typed into (the document is modified at once).
+  // A maximum-size edit was typed into (the editor stores it at once).
   void maxSizeEdited();
   // The metadata table was filled for the current source (also emptied for none).
   void metadataShown();

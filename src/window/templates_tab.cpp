@@ -1,6 +1,8 @@
 #include "window/templates_tab.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,17 +11,27 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/gallery_form.h"
+#include "app/table_html_copy.h"
+#include "app/text_editor.h"
+#include "foundation/settings_store.h"
+#include "gallery/gallery.h"
+#include "gallery/gallery_defaults.h"
+#include "window/gallery_document.h"
+#include "window/gallery_fields.h"
 #include "window/qt_text.h"
+#include "window/window_dialogs.h"
+#include "window/window_settings.h"
 
 namespace lumivo {
 
-TemplatesTab::TemplatesTab(QWidget* parent) : QWidget(parent) {
+TemplatesTab::TemplatesTab(GalleryDocument& document, WindowDialogs& dialogs,
+                           const CommandRunner& run_command, QWidget* parent)
+    : QWidget(parent), document_(document), dialogs_(dialogs) {
   auto* templates_box = new QGroupBox(tr("HTML Template-Seiten"), this);
-  rows_[0] =
-      MakeTemplateRow(TemplateKind::Index, tr("Name der Template-Datei für die Index-Seite"));
-  rows_[1] =
-      MakeTemplateRow(TemplateKind::Image, tr("Name der Template-Datei für die Bild-Seiten"));
+  rows_[0] = MakeTemplateRow(TemplateKind::Index, tr("Name der Template-Datei für die Index-Seite"),
+                             run_command);
+  rows_[1] = MakeTemplateRow(TemplateKind::Image, tr("Name der Template-Datei für die Bild-Seiten"),
+                             run_command);
   xhtml_box_ = new QCheckBox(tr("XHTML-kompatible Tags erzeugen"), templates_box);
   auto* templates_grid = new QGridLayout(templates_box);
   const QString captions[] = {tr("Index-Seite"), tr("Bild-Seite")};
@@ -67,25 +79,29 @@ TemplatesTab::TemplatesTab(QWidget* parent) : QWidget(parent) {
   layout->addWidget(templates_box);
   layout->addWidget(table_box, 1);
 
-  for (QLineEdit* edit : {rows_[0].edit, rows_[1].edit}) {
-    connect(edit, &QLineEdit::textChanged, this, &TemplatesTab::edited);
-  }
-  for (TemplateTextEdit* edit :
-       {table_start_edit_, table_end_edit_, row_start_edit_, row_end_edit_, cell_edit_}) {
-    connect(edit, &QPlainTextEdit::textChanged, this, &TemplatesTab::edited);
-  }
-  connect(xhtml_box_, &QCheckBox::toggled, this, &TemplatesTab::edited);
-  connect(copy_from_button_, &QPushButton::clicked, this, &TemplatesTab::copyTableHtmlRequested);
+  fields_ = new GalleryFields(document, this);
+  fields_->AddText(*rows_[0].edit, &Gallery::html_template_index);
+  fields_->AddText(*rows_[1].edit, &Gallery::html_template_page);
+  fields_->AddFlag(*xhtml_box_, &Gallery::xhtml);
+  fields_->AddLines(*table_start_edit_, &Gallery::thumbtable_starttag);
+  fields_->AddLines(*table_end_edit_, &Gallery::thumbtable_endtag);
+  fields_->AddLines(*row_start_edit_, &Gallery::thumbrow_starttag);
+  fields_->AddLines(*row_end_edit_, &Gallery::thumbrow_endtag);
+  fields_->AddLines(*cell_edit_, &Gallery::thumb_cell_html);
+  connect(copy_from_button_, &QPushButton::clicked, this,
+          [this, run_command] { run_command([this] { CopyTableHtmlFrom(); }); });
 }
 
-TemplatesTab::TemplateRow TemplatesTab::MakeTemplateRow(TemplateKind kind, const QString& hint) {
+TemplatesTab::TemplateRow TemplatesTab::MakeTemplateRow(TemplateKind kind, const QString& hint,
+                                                        const CommandRunner& run_command) {
   TemplateRow row{new QLineEdit(this), new QPushButton(QStringLiteral("..."), this),
                   new QPushButton(tr("Editor"), this)};
   row.edit->setToolTip(hint);
   row.choose->setFixedWidth(row.choose->fontMetrics().horizontalAdvance("...") + 24);
   connect(row.choose, &QPushButton::clicked, this,
-          [this, kind] { emit chooseTemplateRequested(kind); });
-  connect(row.editor, &QPushButton::clicked, this, [this, kind] { emit editorRequested(kind); });
+          [this, kind, run_command] { run_command([this, kind] { ChooseTemplate(kind); }); });
+  connect(row.editor, &QPushButton::clicked, this,
+          [this, kind, run_command] { run_command([this, kind] { EditTemplate(kind); }); });
   return row;
 }
 
@@ -105,30 +121,41 @@ QPushButton& TemplatesTab::EditorButton(TemplateKind kind) const {
   return *rows_[static_cast<int>(kind)].editor;
 }
 
-void TemplatesTab::ShowForm(const GalleryForm& form) {
-  rows_[0].edit->setText(ToQString(form.html_template_index));
-  rows_[1].edit->setText(ToQString(form.html_template_page));
-  xhtml_box_->setChecked(form.xhtml);
-  ShowTableHtml(form);
+void TemplatesTab::Show() { fields_->Show(); }
+
+void TemplatesTab::ChooseTemplate(TemplateKind kind) {
+  QLineEdit& edit = TemplateEdit(kind);
+  WindowSettings settings = ReadWindowSettings();
+  const WindowSettings read = settings;
+  // The dialog shows the template among its neighbours; a template without a folder of its own
+  // starts where the last one was chosen.
+  const QFileInfo current(edit.text());
+  const std::string folder = current.isAbsolute() && current.dir().exists()
+                                 ? ToStdString(current.absolutePath())
+                                 : settings.last_template_folder;
+  const std::optional<std::string> path =
+      dialogs_.ChooseTemplateFile(folder, ToStdString(current.fileName()));
+  if (!path) return;
+  edit.setText(ToQString(*path));
+  settings.last_template_folder = ToStdString(QFileInfo(ToQString(*path)).absolutePath());
+  WriteWindowSettings(settings, read);
 }
 
-void TemplatesTab::ShowTableHtml(const GalleryForm& form) {
-  table_start_edit_->setText(ToQString(form.thumbtable_starttag));
-  table_end_edit_->setText(ToQString(form.thumbtable_endtag));
-  row_start_edit_->setText(ToQString(form.thumbrow_starttag));
-  row_end_edit_->setText(ToQString(form.thumbrow_endtag));
-  cell_edit_->setPlainText(ToQString(form.thumb_cell_html));
+void TemplatesTab::EditTemplate(TemplateKind kind) const {
+  OpenTemplateInEditor(ToStdString(TemplateEdit(kind).text()));
 }
 
-void TemplatesTab::ReadForm(GalleryForm& form) const {
-  form.html_template_index = rows_[0].edit->text().toStdString();
-  form.html_template_page = rows_[1].edit->text().toStdString();
-  form.xhtml = xhtml_box_->isChecked();
-  form.thumbtable_starttag = table_start_edit_->text().toStdString();
-  form.thumbtable_endtag = table_end_edit_->text().toStdString();
-  form.thumbrow_starttag = row_start_edit_->text().toStdString();
-  form.thumbrow_endtag = row_end_edit_->text().toStdString();
-  form.thumb_cell_html = cell_edit_->toPlainText().toStdString();
+void TemplatesTab::CopyTableHtmlFrom() {
+  const std::string& current = document_.FileName();
+  const std::string folder =
+      current.empty() ? std::string() : ToStdString(QFileInfo(ToQString(current)).absolutePath());
+  const std::optional<std::string> path = dialogs_.ChooseGalleryToCopyFrom(folder);
+  if (!path) return;
+  Gallery other(ReadGalleryDefaults(Profile()));
+  other.LoadFromFile(*path);
+  if (document_.Edit([&other](Gallery& gallery) { return CopyTableHtml(other, gallery); })) {
+    Show();
+  }
 }
 
 QWidget* TemplatesTab::FieldControl(BuildField field) const {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "app/build_checks.h"
+#include "window/command_runner.h"
 #include "window/template_text_edit.h"
 
 class QCheckBox;
@@ -11,7 +12,9 @@ class QPushButton;
 
 namespace lumivo {
 
-struct GalleryForm;
+class GalleryDocument;
+class GalleryFields;
+class WindowDialogs;
 
 // The two templates of a page.
 enum class TemplateKind { Index, Image };
@@ -19,19 +22,23 @@ enum class TemplateKind { Index, Image };
 // "H&TML-Templates": the template files with their "..." and "Editor" buttons, "XHTML-kompatible
 // Tags erzeugen", and the HTML of the index pages' thumbnail table (four tags and the cell,
 // which takes the remaining height) with "Übernehmen von...". The five HTML fields highlight their
-// placeholders and mark the ones that give nothing (TemplateTextEdit). It shows and reads a
-// GalleryForm; every change is announced by `edited`, the buttons' commands by their signals.
+// placeholders and mark the ones that give nothing (TemplateTextEdit). Its field table binds the
+// controls to the document's gallery; the buttons' commands are announced by their signals.
 class TemplatesTab : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TemplatesTab(QWidget* parent = nullptr);
+  TemplatesTab(GalleryDocument& document, WindowDialogs& dialogs, const CommandRunner& run_command,
+               QWidget* parent = nullptr);
 
-  void ShowForm(const GalleryForm& form);
-  // Overwrites the form's template fields with the controls' values.
-  void ReadForm(GalleryForm& form) const;
-  // Puts the table HTML (the four tags and the cell) of `form` into the controls.
-  void ShowTableHtml(const GalleryForm& form);
+  // The controls show the document's gallery.
+  void Show();
+  // "...": a template file, the dialog starting where the template lies (or where the last one
+  // was chosen); "Editor": the template in the text editor; "Übernehmen von...": the table HTML
+  // of another gallery file into this gallery.
+  void ChooseTemplate(TemplateKind kind);
+  void EditTemplate(TemplateKind kind) const;
+  void CopyTableHtmlFrom();
   QWidget* FieldControl(BuildField field) const;
 
   QLineEdit& TemplateEdit(TemplateKind kind) const;
@@ -45,19 +52,14 @@ class TemplatesTab : public QWidget {
   TemplateTextEdit& CellEdit() const { return *cell_edit_; }
   QPushButton& CopyFromButton() const { return *copy_from_button_; }
 
- signals:
-  void edited();
-  void chooseTemplateRequested(lumivo::TemplateKind kind);
-  void editorRequested(lumivo::TemplateKind kind);
-  void copyTableHtmlRequested();
-
  private:
   struct TemplateRow {
     QLineEdit* edit;
     QPushButton* choose;
     QPushButton* editor;
   };
-  TemplateRow MakeTemplateRow(TemplateKind kind, const QString& hint);
+  TemplateRow MakeTemplateRow(TemplateKind kind, const QString& hint,
+                              const CommandRunner& run_command);
   TemplateTextEdit* MakeTagEdit();
 
   TemplateRow rows_[2];
@@ -68,6 +70,9 @@ class TemplatesTab : public QWidget {
   TemplateTextEdit* row_end_edit_;
   TemplateTextEdit* cell_edit_;
   QPushButton* copy_from_button_;
+  GalleryDocument& document_;
+  WindowDialogs& dialogs_;
+  GalleryFields* fields_;
 };
 
 }  // namespace lumivo

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "foundation/settings_store.h"
 #include "window/window_settings.h"
 
 namespace lumivo {
@@ -105,7 +104,7 @@ WelcomeResult ExecuteWelcome(QWidget* parent) {
   WindowSettings settings = ReadWindowSettings();
   const WindowSettings read = settings;
   if (!settings.show_welcome_window) return {};
-  WelcomeDialog dialog(Profile().GetList("Most Recently Used Files", ""), parent);
+  WelcomeDialog dialog(ReadRecentFiles(), parent);
   dialog.exec();
   if (dialog.DontShowAgain()) {
     settings.show_welcome_window = false;

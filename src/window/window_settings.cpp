@@ -55,4 +55,12 @@ void WriteWindowSettings(const WindowSettings& settings, const WindowSettings& r
   }
 }
 
+std::vector<std::string> ReadRecentFiles() {
+  return Profile().GetList("Most Recently Used Files", "");
+}
+
+void WriteRecentFiles(const std::vector<std::string>& files) {
+  Profile().PutList("Most Recently Used Files", files, true, true);
+}
+
 }  // namespace lumivo

@@ -2,11 +2,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumivo {
 
-// What the main window keeps in the settings beside its placement and the recent files. Each
-// field names its section, key and default; the window reads the record where it needs a value
+// What the main window keeps in the settings beside its placement and the recent files (below).
+// Each field names its section, key and default; the window reads the record where it needs a value
 // and writes it back through WriteWindowSettings, and nowhere else names these settings.
 struct WindowSettings {
   // "Sizes", "PnlImageList" (default 360): the picture-list panel's width on the "&Bilder" tab,
@@ -39,6 +40,14 @@ struct WindowSettings {
 
 // "Forms", "FrmImagePreview": the picture preview's placement (window_placement.h).
 inline constexpr std::string_view kPreviewPlacementAddress = "Forms\rFrmImagePreview";
+// "Forms", "Main": the main window's placement.
+inline constexpr std::string_view kMainPlacementAddress = "Forms\rMain";
+
+// "Most Recently Used Files": the gallery files last opened or saved, newest first, at most
+// kMaxRecentFiles (the "Datei" menu and the welcome dialog list them).
+inline constexpr int kMaxRecentFiles = 5;
+std::vector<std::string> ReadRecentFiles();
+void WriteRecentFiles(const std::vector<std::string>& files);
 
 // Reads the record through one settings snapshot; defaults that were missing are written back.
 WindowSettings ReadWindowSettings();

@@ -47,6 +47,8 @@ inline void MakeUnusualGallery(Gallery& gallery) {
   gallery.thumbrow_endtag = "</tr><!-- r -->";
   gallery.thumb_cell_html = "<td>##THUMBNAIL##</td>";
   gallery.handle_gridthumbs = false;
+  gallery.web_formats = "webp";
+  gallery.hidpi = true;
 }
 
 // The captions of the gallery's pictures in list order, separated by blanks; "-" for none.

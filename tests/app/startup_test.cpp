@@ -29,7 +29,6 @@ class LoggingHost : public StartupHost {
                   (start_browser ? " browser" : ""));
   }
   void Close() override { log.push_back("close"); }
-  void LayoutHeadTab() override { log.push_back("layout"); }
   bool HasFileName() const override { return !file_name.empty(); }
   std::string FirstRecentFile() const override { return recent; }
   WelcomeResult ExecuteWelcome() override {
@@ -85,13 +84,9 @@ TEST_F(StartupTest, CommandLinesOpenBuildAndClose) {
        3,
        StartupEnd::Closed,
        {open, "unmodified", "close"}},
-      {"quit in position 2", {"@", "/Q"}, 3, StartupEnd::Open, {open, "unmodified", "layout"}},
+      {"quit in position 2", {"@", "/Q"}, 3, StartupEnd::Open, {open, "unmodified"}},
       {"other word", {"@", "/Build", "/Q"}, 3, StartupEnd::Closed, {open, "unmodified", "close"}},
-      {"HTML only without quit",
-       {"@", "/H"},
-       3,
-       StartupEnd::Open,
-       {open, "unmodified", "build 2", "layout"}},
+      {"HTML only without quit", {"@", "/H"}, 3, StartupEnd::Open, {open, "unmodified", "build 2"}},
       {"empty gallery", {"@", "/H", "/Q"}, 0, StartupEnd::Closed, {open, "unmodified", "close"}},
       {"missing file",
        {"/nowhere/x.gdf", "/B", "/Q"},
@@ -157,7 +152,7 @@ TEST_F(StartupTest, WithoutAGalleryTheLastOneOrTheWelcomeChoiceFollows) {
     host.recent = c.recent_exists ? recent : dir_.filePath("gone.gdf").toStdString();
     host.welcome = c.welcome;
     EXPECT_EQ(HandleStartup({}, host), StartupEnd::Open);
-    std::vector<std::string> expected = {"unmodified", "layout"};
+    std::vector<std::string> expected = {"unmodified"};
     expected.insert(expected.end(), c.tail.begin(), c.tail.end());
     EXPECT_EQ(host.log, expected);
   }

@@ -183,11 +183,14 @@ TEST_F(BuildCommandsTest, ACancelledBuildOpensNoBrowser) {
 }
 
 TEST_F(BuildCommandsTest, BrowsingBeforeAnyBuildNamesTheJoinedPath) {
-  window_.HeadTab().DestDirEdit().setText("/anderswo/");  // not yet taken from the controls
+  // What the destination field shows is what the gallery holds: browsing looks there.
+  window_.HeadTab().DestDirEdit().setText("/anderswo/");
   window_.Action(MainAction::BrowseGallery)->trigger();
   EXPECT_EQ(ui_.messages,
-            std::vector<std::string>{"Die Datei \"" + web_ + "index.html\" existiert nicht."});
+            std::vector<std::string>{"Die Datei \"/anderswo/index.html\" existiert nicht."});
   EXPECT_EQ(window_.browser_openings, 0);
+
+  window_.HeadTab().DestDirEdit().setText(QString::fromStdString(web_));
 
   test::WriteText(web_ + "index.html", "<html></html>");
   QTest::keyClick(&window_, Qt::Key_F4);

@@ -25,7 +25,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/gallery_form.h"
+#include "app/control_states.h"
+#include "app/form_text.h"
 #include "foundation/file_helpers.h"
 #include "foundation/foundation_init.h"
 #include "foundation/settings_store.h"
@@ -38,6 +39,7 @@
 #include "window/picture_grid.h"
 #include "window/picture_list_model.h"
 #include "window/picture_tabs.h"
+#include "window/template_text_edit.h"
 #include "window_fixture.h"
 
 namespace lumivo {
@@ -290,6 +292,9 @@ TEST_F(MainWindowTest, TheControlsShowEveryFieldAndGiveItBackUnchanged) {
   EXPECT_EQ(head.IndexEdit().text(), "start.html");
   EXPECT_EQ(head.CallingPageEdit().text(), "../index.html");
   EXPECT_EQ(head.AfterLastCombo().currentText(), "Zum ersten Bild");
+  EXPECT_FALSE(head.AvifBox().isChecked());
+  EXPECT_TRUE(head.WebpBox().isChecked());
+  EXPECT_TRUE(head.HidpiBox().isChecked());
   EXPECT_TRUE(head.FixedSizeRadio().isChecked());
   EXPECT_EQ(head.MaxWidthEdit().text(), "1024");
   EXPECT_EQ(head.MaxHeightEdit().text(), "768");
@@ -334,6 +339,9 @@ TEST_F(MainWindowTest, EveryControlMarksTheDocumentAndReachesItsField) {
       {"index", [&] { head.IndexEdit().setText("i.htm"); }},
       {"calling page", [&] { head.CallingPageEdit().setText("home.htm"); }},
       {"after last", [&] { head.AfterLastCombo().setCurrentIndex(0); }},
+      {"avif", [&] { head.AvifBox().click(); }},
+      {"webp", [&] { head.WebpBox().click(); }},
+      {"hidpi", [&] { head.HidpiBox().click(); }},
       {"reduce", [&] { head.ReduceSizeRadio().click(); }},
       {"max width", [&] { head.MaxWidthEdit().clear(); }},
       {"max height", [&] { head.MaxHeightEdit().setText("600"); }},
@@ -370,6 +378,8 @@ TEST_F(MainWindowTest, EveryControlMarksTheDocumentAndReachesItsField) {
   EXPECT_EQ(gallery.dest_index_filename, "i.htm");
   EXPECT_EQ(gallery.calling_page, "home.htm");
   EXPECT_EQ(gallery.afterlast, AfterLast::Overview);
+  EXPECT_EQ(gallery.web_formats, "avif");
+  EXPECT_FALSE(gallery.hidpi);
   EXPECT_FALSE(gallery.keepimagesize);
   EXPECT_EQ(gallery.img_max_width, 0);  // an empty integer edit
   EXPECT_EQ(gallery.img_max_height, 600);
@@ -393,6 +403,99 @@ TEST_F(MainWindowTest, EveryControlMarksTheDocumentAndReachesItsField) {
   EXPECT_EQ(gallery.thumbrow_endtag, "</tr>");
   EXPECT_EQ(gallery.thumb_cell_html, "<td>##IMAGE##</td>");
   EXPECT_FALSE(gallery.handle_gridthumbs);  // no control of this window changes it
+}
+
+TEST_F(MainWindowTest, EditsFollowTheFieldRules) {
+  ScriptedMainWindow window;
+  HeadDataTab& head = window.HeadTab();
+  TemplatesTab& templates = window.TemplatesPage();
+  Gallery crlf;
+  crlf.gallery_description = "eins\r\nzwei";
+  crlf.thumb_cell_html = "<td>\r\n##THUMBNAIL##\r\n</td>";
+  crlf.jpeg_quality = 80;
+  crlf.thumbs_jpeg_quality = -1;
+  crlf.SaveToFile(root_ + "crlf.gdf");
+  window.OpenDocumentFile(root_ + "crlf.gdf");
+  const Gallery& gallery = window.galleryDocument().gallery();
+
+  // Text is trimmed of blanks at both ends as it goes into the gallery; the control keeps it.
+  std::vector<QLineEdit*> lines = {&head.NameEdit(),
+                                   &head.DestDirEdit(),
+                                   &head.IndexEdit(),
+                                   &head.CallingPageEdit(),
+                                   &templates.TemplateEdit(TemplateKind::Index),
+                                   &templates.TemplateEdit(TemplateKind::Image)};
+  for (QLineEdit* edit : lines) edit->setText(" \t a  b \n");
+  for (TemplateTextEdit* edit : {&templates.TableStartEdit(), &templates.TableEndEdit(),
+                                 &templates.RowStartEdit(), &templates.RowEndEdit()}) {
+    edit->setText("  <x> ");
+  }
+  EXPECT_EQ(gallery.gallery_name, "a  b");
+  EXPECT_EQ(gallery.dest_dir, "a  b");
+  EXPECT_EQ(gallery.dest_index_filename, "a  b");
+  EXPECT_EQ(gallery.calling_page, "a  b");
+  EXPECT_EQ(gallery.html_template_index, "a  b");
+  EXPECT_EQ(gallery.html_template_page, "a  b");
+  EXPECT_EQ(gallery.thumbtable_starttag, "<x>");
+  EXPECT_EQ(gallery.thumbrow_endtag, "<x>");
+  EXPECT_EQ(head.NameEdit().text(), " \t a  b \n");
+
+  // Multi-line text keeps the gallery's "\r\n" line ends; the controls hold "\n".
+  EXPECT_EQ(head.DescriptionEdit().toPlainText(), "eins\nzwei");
+  head.DescriptionEdit().setPlainText("eins\nzwei\ndrei\n");
+  templates.CellEdit().setPlainText("<td>\n##IMAGE##\n</td>");
+  EXPECT_EQ(gallery.gallery_description, "eins\r\nzwei\r\ndrei");
+  EXPECT_EQ(gallery.thumb_cell_html, "<td>\r\n##IMAGE##\r\n</td>");
+
+  // "Gleich wie bei den Bildern" is -1 whatever the frame shows; the frame shows the pictures'.
+  EXPECT_TRUE(head.ThumbQualityLikeRadio().isChecked());
+  EXPECT_EQ(head.ThumbQuality().Quality(), 80);
+  head.ThumbQualitySpecialRadio().click();
+  EXPECT_EQ(gallery.thumbs_jpeg_quality, 80);
+  head.ThumbQuality().SetQuality(40);
+  EXPECT_EQ(gallery.thumbs_jpeg_quality, 40);
+  head.ThumbQualityLikeRadio().click();
+  EXPECT_EQ(gallery.thumbs_jpeg_quality, -1);
+
+  // A change that the rules take back changes nothing, and nothing is marked.
+  window.SetModified(false);
+  head.NameEdit().setText("a  b ");
+  head.DescriptionEdit().setPlainText("eins\nzwei\ndrei\n\n");
+  EXPECT_FALSE(window.document().IsModified());
+  head.NameEdit().setText("a  c");
+  EXPECT_TRUE(window.document().IsModified());
+}
+
+TEST_F(MainWindowTest, ExtraFormatsRoundTripThroughTheWindowAndTheFile) {
+  ScriptedMainWindow window;
+  window.save_answers = {root_ + "formats.gdf"};
+  HeadDataTab& head = window.HeadTab();
+  const struct {
+    bool avif, webp, hidpi;
+    const char* stored;
+  } cases[] = {{true, true, true, "avif webp"},
+               {false, true, false, "webp"},
+               {true, false, true, "avif"},
+               {false, false, false, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    head.AvifBox().setChecked(c.avif);
+    head.WebpBox().setChecked(c.webp);
+    head.HidpiBox().setChecked(c.hidpi);
+    window.SaveFile();
+    Gallery saved;
+    ASSERT_TRUE(saved.LoadFromFile(root_ + "formats.gdf"));
+    EXPECT_EQ(saved.web_formats, c.stored);
+    EXPECT_EQ(saved.hidpi, c.hidpi);
+    // Opened again, the boxes show what the file holds.
+    head.AvifBox().setChecked(!c.avif);
+    head.HidpiBox().setChecked(!c.hidpi);
+    window.SetModified(false);
+    window.OpenDocumentFile(root_ + "formats.gdf");
+    EXPECT_EQ(head.AvifBox().isChecked(), c.avif);
+    EXPECT_EQ(head.WebpBox().isChecked(), c.webp);
+    EXPECT_EQ(head.HidpiBox().isChecked(), c.hidpi);
+  }
 }
 
 TEST_F(MainWindowTest, SavingWritesWhatTheControlsHold) {
@@ -470,8 +573,9 @@ TEST_F(MainWindowTest, TableHtmlFromAFileThatIsNoGalleryGivesTheNewGallerysDefau
   EXPECT_EQ(templates.TableEndEdit().text().toStdString(), defaults.thumbtable_endtag);
   EXPECT_EQ(templates.RowStartEdit().text().toStdString(), defaults.thumbrow_starttag);
   EXPECT_EQ(templates.RowEndEdit().text().toStdString(), defaults.thumbrow_endtag);
-  EXPECT_EQ(templates.CellEdit().toPlainText().toStdString(),
-            GalleryToForm(defaults).thumb_cell_html);
+  std::string shown_cell;
+  TakeCrLf(defaults.thumb_cell_html, shown_cell);
+  EXPECT_EQ(templates.CellEdit().toPlainText().toStdString(), shown_cell);
   // Templates and the XHTML choice are not taken over.
   EXPECT_EQ(templates.TemplateEdit(TemplateKind::Index).text(), "/t/index.htm");
   EXPECT_TRUE(templates.XhtmlBox().isChecked());
@@ -486,7 +590,7 @@ TEST_F(MainWindowTest, TableHtmlFromAnotherGallery) {
   other.SaveToFile(root_ + "andere.gdf");
   ScriptedMainWindow window;
   window.copy_from_answers = {root_ + "andere.gdf"};
-  window.CopyTableHtmlFrom();
+  window.TemplatesPage().CopyTableHtmlFrom();
   EXPECT_EQ(window.TemplatesPage().TableStartEdit().text(), "<table id=\"andere\">");
   EXPECT_EQ(window.TemplatesPage().CellEdit().toPlainText(), "<td>andere</td>");
   EXPECT_EQ(window.TemplatesPage().TemplateEdit(TemplateKind::Index).text(), "");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "window/templates_tab.h"
+#include "window_fixture.h"
 
 namespace lumivo {
 namespace {
@@ -115,7 +116,8 @@ TEST(TemplateTextEditTest, TheOneLineTagFieldStaysOneLine) {
 }
 
 TEST(TemplateTextEditTest, TheTemplatesTabMarksEachFieldForWhatItGives) {
-  TemplatesTab tab;
+  test::ScriptedMainWindow window;
+  TemplatesTab& tab = window.TemplatesPage();
   tab.CellEdit().setPlainText("<td>##CAPTON## ##CAPTION##</td>");
   tab.TableStartEdit().setText("<table title=\"##CAPTION##\">");
   tab.RowEndEdit().setText("</tr><!-- ##PAGEINDEX## -->");
