@@ -116,7 +116,8 @@ PictureStoreResult StorePictureForm(PictureForm& form, Picture& picture,
                                     const PictureHeadValues& head) {
   PictureStoreResult result;
   bool& changed = result.changed;
-  if (!SameText(form.image_file, picture.filename)) {
+  // Two names that differ in letter case only are two files on this file system.
+  if (form.image_file != picture.filename) {
     picture.SetFileName(form.image_file);
     changed = true;
     result.thumbnail_forgotten = true;

@@ -74,8 +74,8 @@ struct PictureStoreResult {
   bool form_changed = false;
 };
 
-// Copies the form into the picture, in this order: the source file (SetFileName) unless the
-// text equals `filename` without regard to case; the texts that differ (the GUID excepted: it
+// Copies the form into the picture, in this order: the source file (SetFileName) when the text
+// differs from `filename` (letter case counts); the texts that differ (the GUID excepted: it
 // changes only through GetGuid); the rotation (TurnPicture); the size type, and on a switch to
 // "specify" with a 0 x 0 size the head's size into picture and form; the JPEG type, and on a
 // switch to "specify" with quality 0 the head's quality into picture and form; then the size

@@ -39,7 +39,7 @@ const std::string& Picture::DestName(NameKind kind) const {
 }
 
 void Picture::SetFileName(const std::string& name) {
-  if (SameText(name, filename)) return;
+  if (name == filename) return;
   filename = name;
   ForgetPixelRecords();
   last_image_filename.clear();

@@ -62,9 +62,9 @@ class Picture {
   std::string& DestName(NameKind kind);
   const std::string& DestName(NameKind kind) const;
 
-  // A new source file: unless `name` equals `filename` without regard to case, the
-  // mini-thumbnail, the original size and the last build's picture and thumbnail records go.
-  // The page name, the file size record and the destination names stay.
+  // A new source file: unless `name` is `filename` (letter case counts: "x.JPG" and "x.jpg" are
+  // two files here), the mini-thumbnail, the original size and the last build's picture and
+  // thumbnail records go. The page name, the file size record and the destination names stay.
   void SetFileName(const std::string& name);
 
   // Renders the mini-thumbnail from the source file (from the camera's embedded preview when

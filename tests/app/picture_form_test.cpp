@@ -66,7 +66,7 @@ TEST_F(PictureFormTest, EveryFieldGoesToTheFormAndBackUnchanged) {
   EXPECT_EQ(p.guid, "{0}") << "the GUID changes only through Erzeugen";
 }
 
-TEST_F(PictureFormTest, FileNameChangesOnlyBeyondLetterCaseCaptionsAlsoByCase) {
+TEST_F(PictureFormTest, FileNameAndCaptionChangeAlsoByLetterCase) {
   struct Case {
     const char* file;
     const char* caption;
@@ -75,7 +75,8 @@ TEST_F(PictureFormTest, FileNameChangesOnlyBeyondLetterCaseCaptionsAlsoByCase) {
     const char* expected_caption;
   };
   const Case cases[] = {
-      {"/fotos/img_0001.jpg", "Strand", false, "/fotos/IMG_0001.JPG", "Strand"},
+      {"/fotos/img_0001.jpg", "Strand", true, "/fotos/img_0001.jpg", "Strand"},
+      {"/fotos/IMG_0001.JPG", "Strand", false, "/fotos/IMG_0001.JPG", "Strand"},
       {"/fotos/IMG_0001.JPG", "STRAND", true, "/fotos/IMG_0001.JPG", "STRAND"},
       {"/fotos/IMG_0002.JPG", "Strand", true, "/fotos/IMG_0002.JPG", "Strand"},
   };

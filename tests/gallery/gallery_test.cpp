@@ -250,13 +250,13 @@ TEST_F(GalleryTest, SetFileNameResetsOnlyForAnotherFile) {
     p->dest_img_filename = "d";
   };
   fill();
-  p->SetFileName("/BILDER/foto.JPG");
+  p->SetFileName("/bilder/Foto.jpg");
   EXPECT_EQ(p->filename, "/bilder/Foto.jpg");
   EXPECT_TRUE(p->MiniThumbnail);
   EXPECT_EQ(p->last_image_filename, "i");
 
-  p->SetFileName("/bilder/other.jpg");
-  EXPECT_EQ(p->filename, "/bilder/other.jpg");
+  p->SetFileName("/bilder/foto.jpg");  // another file on this file system
+  EXPECT_EQ(p->filename, "/bilder/foto.jpg");
   EXPECT_FALSE(p->MiniThumbnail);
   EXPECT_EQ(p->original_width, 0);
   EXPECT_EQ(p->original_height, 0);
