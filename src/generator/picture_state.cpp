@@ -56,9 +56,7 @@ class SourceLook {
 
   SourceCheck Check(const FileFingerprint& recorded, std::optional<SourceStamp>& restamp) {
     if (!last_ || !SameSource(*last_, recorded)) {
-      SourceStamp now;
-      result_ = CheckSource(path_, recorded, &now);
-      now_ = now;
+      result_ = CheckSource(path_, recorded, &now_);
       last_ = recorded;
     }
     if (result_ == SourceCheck::Touched) restamp = now_;
