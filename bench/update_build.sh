@@ -145,7 +145,7 @@ printf '| /U, nothing changed | %s ms (1 run) | %s | %s (example templates) |\n'
 printf '| /H | - | - | %s (example templates) |\n' "$(photo_opens "$WORK/html-only.strace")"
 printf '| /U, nothing changed, page template without metadata | - | - | %s |\n' "$(photo_opens "$WORK/update-plain.strace")"
 printf '| --status, nothing changed | %s ms (1 run) | - | %s |\n' "$(median status)" "$(photo_opens "$WORK/status-unchanged.strace")"
-printf '\nFiles /U wrote after the edit:\n%s\n' "$(echo "$EDITED_WRITTEN" | sed "s|$WORK/||")"
+printf '\nFiles /U wrote after the edit:\n%s\n' "${EDITED_WRITTEN//$WORK\//}"
 
 check "/U with nothing changed writes no picture file" [ "$UNCHANGED_WRITTEN" -eq 0 ]
 check "/U with nothing changed opens the photos /H opens, no more" \
