@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libjpeg62-turbo-dev libpng-dev libtiff-dev
   libexiv2-dev libmagick++-6.q16-dev liblcms2-dev
-  libheif-dev libwebp-dev
+  libheif-dev libwebp-dev libxxhash-dev
   cmark-gfm shared-mime-info
 )
 

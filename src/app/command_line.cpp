@@ -19,6 +19,8 @@ const char* BuildSwitch(BuildMode mode) {
       return "/M";
     case BuildMode::HtmlOnly:
       return "/H";
+    case BuildMode::Update:
+      return "/U";
   }
   return "";
 }
@@ -27,7 +29,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
   line.gallery_file = ArgumentAt(args, 1);
   const std::string& second = ArgumentAt(args, 2);
-  for (BuildMode mode : {BuildMode::Full, BuildMode::Complete, BuildMode::HtmlOnly}) {
+  for (BuildMode mode :
+       {BuildMode::Full, BuildMode::Complete, BuildMode::HtmlOnly, BuildMode::Update}) {
     if (second == BuildSwitch(mode)) line.build_mode = mode;
   }
   line.quit = ArgumentAt(args, 3) == "/Q";

@@ -9,6 +9,7 @@
 #include "cli/build_command.h"
 #include "cli/exit_status.h"
 #include "cli/new_command.h"
+#include "cli/status_command.h"
 #include "foundation/foundation_init.h"
 #include "foundation/version.h"
 
@@ -19,7 +20,8 @@ using namespace lumivo::cli;
 // Follows the line with the name and version.
 constexpr std::string_view kHelp = R"(
 Aufruf:
-  lumivo-cli [--yes] GALERIE.gdf /B|/M|/H
+  lumivo-cli [--yes] GALERIE.gdf /B|/M|/H|/U
+  lumivo-cli --status GALERIE.gdf
   lumivo-cli --new GALERIE.gdf BILDER-VERZEICHNIS ZIEL-VERZEICHNIS
              [--name TEXT] [--per-row N] [--per-page N]
   lumivo-cli --help | --version
@@ -30,12 +32,20 @@ Galerie erzeugen (Schalter genau so, in Großbuchstaben, an zweiter Stelle):
        Bilder, alle Seiten
   /H   HTML neu erzeugen: nur die Seiten (braucht die Aufzeichnungen eines
        früheren Laufs)
+  /U   Galerie aktualisieren: wie /M, und dazu Thumbnails und Bilder, deren
+       Quelldatei oder Einstellungen (Größe, Qualität, Schärfen, Drehung, ...)
+       sich seit dem Schreiben geändert haben; alle Seiten
   Ein drittes Argument /Q (wie beim Fensterprogramm) ist erlaubt und ändert
   nichts.
   --yes, -y   jede Frage mit "ja" beantworten (fehlende Verzeichnisse anlegen,
               "Änderungen speichern?"). Ohne Terminal und ohne --yes wird jede
               Frage mit "nein" beantwortet.
   Strg+C bricht den Lauf ab wie der Knopf "Abbrechen".
+
+Stand der Bilder (nur lesen, schreibt nichts):
+  --status     je Bild eine Zeile: Nummer, "aktuell", "veraltet: " mit dem
+               Grund oder "noch nicht erzeugt", Quelldatei (durch Tabulatoren
+               getrennt); Rückgabewert 0, wenn alle Bilder aktuell sind, sonst 1
 
 Neue Galerie-Datei aus einem Verzeichnis voller Bilder (mit Unterverzeichnissen,
 nach Pfad sortiert, mit den Beispiel-Templates):
@@ -50,10 +60,10 @@ nach Pfad sortiert, mit den Beispiel-Templates):
 Meldungen, Fragen und Fortschritt erscheinen auf der Standard-Fehlerausgabe.
 
 Rückgabewerte:
-  0  Erfolg
+  0  Erfolg (--status: alle Bilder sind aktuell)
   1  Fehler beim Erzeugen: ein Bild war nicht lesbar oder nicht schreibbar, eine
      Seite nicht schreibbar, oder die Galerie-Datei konnte nicht gespeichert
-     werden
+     werden (--status: ein Bild ist veraltet oder noch nicht erzeugt)
   2  eine Prüfung hat abgelehnt oder eine Frage wurde mit "nein" beantwortet
      (nichts erzeugt)
   3  abgebrochen (Strg+C oder SIGTERM)
@@ -62,7 +72,7 @@ Rückgabewerte:
 )";
 
 ExitStatus Usage(std::string_view problem) {
-  std::cerr << problem << "\nAufruf: lumivo-cli [--yes] GALERIE.gdf /B|/M|/H   (mehr: --help)\n";
+  std::cerr << problem << "\nAufruf: lumivo-cli [--yes] GALERIE.gdf /B|/M|/H|/U   (mehr: --help)\n";
   return ExitStatus::Usage;
 }
 
@@ -75,6 +85,7 @@ bool ReadCount(std::string_view text, int& value) {
 ExitStatus Run(const std::vector<std::string>& args) {
   bool assume_yes = false;
   bool make_new = false;
+  bool status = false;
   NewGalleryRequest request;
   std::vector<std::string> positional;
   bool options_ended = false;
@@ -94,6 +105,8 @@ ExitStatus Run(const std::vector<std::string>& args) {
       assume_yes = true;
     } else if (arg == "--new") {
       make_new = true;
+    } else if (arg == "--status") {
+      status = true;
     } else if (arg == "--name" || arg == "--per-row" || arg == "--per-page") {
       if (i + 1 >= args.size()) return Usage("Nach " + arg + " fehlt der Wert.");
       const std::string& value = args[++i];
@@ -109,6 +122,17 @@ ExitStatus Run(const std::vector<std::string>& args) {
 
   lumivo::StartFoundation();
 
+  if (make_new && status) return Usage("--new und --status schließen einander aus.");
+  if (status) {
+    if (positional.size() != 1) return Usage("--status braucht genau die Galerie-Datei.");
+    const QFileInfo gallery(QString::fromStdString(positional[0]));
+    if (!gallery.exists() || gallery.isDir()) {
+      std::cerr << "Die Datei \"" << positional[0] << "\" existiert nicht.\n";
+      return ExitStatus::Usage;
+    }
+    return RunStatusCommand(positional[0]);
+  }
+
   if (make_new) {
     if (positional.size() != 3) {
       return Usage(
@@ -122,12 +146,12 @@ ExitStatus Run(const std::vector<std::string>& args) {
   }
 
   if (positional.size() < 2 || positional.size() > 3) {
-    return Usage("Erwartet werden die Galerie-Datei und einer der Schalter /B, /M oder /H.");
+    return Usage("Erwartet werden die Galerie-Datei und einer der Schalter /B, /M, /H oder /U.");
   }
   const std::string& mode = positional[1];
-  if (mode != "/B" && mode != "/M" && mode != "/H") {
+  if (mode != "/B" && mode != "/M" && mode != "/H" && mode != "/U") {
     return Usage("Unbekannter Schalter \"" + mode +
-                 "\": erlaubt sind /B, /M und /H, in Großbuchstaben.");
+                 "\": erlaubt sind /B, /M, /H und /U, in Großbuchstaben.");
   }
   if (positional.size() == 3 && positional[2] != "/Q") {
     return Usage("An dritter Stelle ist nur /Q erlaubt, nicht \"" + positional[2] + "\".");

@@ -21,6 +21,13 @@ int IntegerOf(std::string_view text) { return gallery_text::Int32Or(gallery_text
 
 bool BooleanOf(std::string_view text) { return IntegerOf(text) != 0; }
 
+std::int64_t Integer64Of(std::string_view text) {
+  return gallery_text::DecimalNumber(gallery_text::Trim(text),
+                                     std::numeric_limits<std::int64_t>::min(),
+                                     std::numeric_limits<std::int64_t>::max())
+      .value_or(0);
+}
+
 std::string WithTrailingDelimiter(std::string_view path) {
   std::string result(path);
   if (result.empty() || result.back() != '/') result += '/';
@@ -208,6 +215,20 @@ std::string* ClearedByStartTag(Gallery& g, const std::string& name) {
   return nullptr;
 }
 
+// `field` is the element's name after "last-image-" or "last-thumb-".
+void ApplyFingerprintText(FileFingerprint& fingerprint, std::string_view field,
+                          const std::string& text) {
+  if (field == "source-size") {
+    fingerprint.source_size = Integer64Of(text);
+  } else if (field == "source-time") {
+    fingerprint.source_time = Integer64Of(text);
+  } else if (field == "source-hash") {
+    fingerprint.source_hash = text;
+  } else if (field == "settings") {
+    fingerprint.settings = text;
+  }
+}
+
 void ApplyImageText(Picture& p, const std::string& name, const std::string& text) {
   if (name == "filename") {
     p.SetFileName(text);
@@ -244,10 +265,7 @@ void ApplyImageText(Picture& p, const std::string& name, const std::string& text
   } else if (name == "last-image-height") {
     p.last_image_height = IntegerOf(text);
   } else if (name == "last-image-filesize") {
-    p.last_image_filesize = gallery_text::DecimalNumber(gallery_text::Trim(text),
-                                                        std::numeric_limits<std::int64_t>::min(),
-                                                        std::numeric_limits<std::int64_t>::max())
-                                .value_or(0);
+    p.last_image_filesize = Integer64Of(text);
   } else if (name == "last-thumb-filename") {
     p.last_thumb_filename = text;
   } else if (name == "last-thumb-width") {
@@ -256,6 +274,10 @@ void ApplyImageText(Picture& p, const std::string& name, const std::string& text
     p.last_thumb_height = IntegerOf(text);
   } else if (name == "last-page-filename") {
     p.last_page_filename = text;
+  } else if (name.starts_with("last-image-")) {
+    ApplyFingerprintText(p.last_image_fingerprint, name.substr(11), text);
+  } else if (name.starts_with("last-thumb-")) {
+    ApplyFingerprintText(p.last_thumb_fingerprint, name.substr(11), text);
   }
 }
 

@@ -57,6 +57,17 @@ void ConventionLines(std::string& out, std::string_view name, const NameConventi
   TextLine(out, kHeadIndent, base + "-postfix", c.Postfix);
 }
 
+// Only a fingerprint a build recorded is written, so that files of older versions and pictures
+// not built since stay as they were, byte for byte.
+void FingerprintLines(std::string& out, std::string_view prefix, const FileFingerprint& f) {
+  if (!f.IsSet()) return;
+  const std::string base(prefix);
+  NumberLine(out, kImageIndent, base + "source-size", f.source_size);
+  NumberLine(out, kImageIndent, base + "source-time", f.source_time);
+  TextLine(out, kImageIndent, base + "source-hash", f.source_hash);
+  TextLine(out, kImageIndent, base + "settings", f.settings);
+}
+
 }  // namespace
 
 std::string Picture::ImageXmlText(int index) const {
@@ -96,9 +107,11 @@ std::string Picture::ImageXmlText(int index) const {
   NumberLine(out, kImageIndent, "last-image-width", last_image_width);
   NumberLine(out, kImageIndent, "last-image-height", last_image_height);
   NumberLine(out, kImageIndent, "last-image-filesize", last_image_filesize);
+  FingerprintLines(out, "last-image-", last_image_fingerprint);
   TextLine(out, kImageIndent, "last-thumb-filename", last_thumb_filename);
   NumberLine(out, kImageIndent, "last-thumb-width", last_thumb_width);
   NumberLine(out, kImageIndent, "last-thumb-height", last_thumb_height);
+  FingerprintLines(out, "last-thumb-", last_thumb_fingerprint);
   TextLine(out, kImageIndent, "last-page-filename", last_page_filename);
   out += "    </image>\r\n";
   return out;

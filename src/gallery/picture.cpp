@@ -44,6 +44,8 @@ void Picture::SetFileName(const std::string& name) {
   ForgetPixelRecords();
   last_image_filename.clear();
   last_thumb_filename.clear();
+  last_image_fingerprint = {};
+  last_thumb_fingerprint = {};
 }
 
 void Picture::ForgetPixelRecords() {
@@ -148,6 +150,8 @@ void Picture::Reload() {
   last_thumb_filename.clear();
   last_page_filename.clear();
   last_image_filesize = 0;
+  last_image_fingerprint = {};
+  last_thumb_fingerprint = {};
   ApplyExifOrientation();
 }
 

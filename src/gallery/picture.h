@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/geometry.h"
+#include "gallery/file_fingerprint.h"
 #include "gallery/gallery_types.h"
 #include "gallery/sorting.h"
 #include "imaging/bitmap.h"
@@ -57,6 +58,9 @@ class Picture {
   std::int32_t last_image_width = 0;
   std::int32_t last_image_height = 0;
   std::int64_t last_image_filesize = 0;
+  // The last-image-source-... and last-image-settings elements, and the same for the thumbnail.
+  FileFingerprint last_image_fingerprint;
+  FileFingerprint last_thumb_fingerprint;
 
   // Destination name of one kind (thumbnail, picture, page).
   std::string& DestName(NameKind kind);
@@ -64,7 +68,8 @@ class Picture {
 
   // A new source file: unless `name` is `filename` (letter case counts: "x.JPG" and "x.jpg" are
   // two files here), the mini-thumbnail, the original size and the last build's picture and
-  // thumbnail records go. The page name, the file size record and the destination names stay.
+  // thumbnail records (fingerprints included) go. The page name, the file size record and the
+  // destination names stay.
   void SetFileName(const std::string& name);
 
   // Renders the mini-thumbnail from the source file (from the camera's embedded preview when
@@ -75,13 +80,14 @@ class Picture {
   void FreeMiniThumbnail();
 
   // The picture list's "reload": forgets the mini-thumbnail, the original size and every record
-  // of the last build and takes the rotation from the EXIF orientation. The mini-thumbnail is
-  // remade by whoever shows it next (MakeMiniThumbnail), off a window's user-interface thread.
+  // of the last build (fingerprints included) and takes the rotation from the EXIF orientation. The
+  // mini-thumbnail is remade by whoever shows it next (MakeMiniThumbnail), off a window's
+  // user-interface thread.
   void Reload();
   // A rotation chosen by the user, without reading the file: the mini-thumbnail, the original
   // size and the last build's pixel sizes are forgotten (whoever shows the list remakes the
-  // mini-thumbnail off the user-interface thread); the last build's file names and file size
-  // stay.
+  // mini-thumbnail off the user-interface thread); the last build's file names, file size and
+  // fingerprints stay, so that the fingerprints can tell the rotation changed.
   void Turn(int degrees);
 
   // Sets `rotate` from the source file's EXIF orientation; leaves it alone when there is none

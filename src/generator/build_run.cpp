@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "foundation/file_helpers.h"
 #include "foundation/file_replace.h"
 #include "foundation/ordered_work.h"
 #include "gallery/gallery.h"
+#include "generator/picture_state.h"
 #include "generator/picture_step.h"
 #include "generator/picture_variants.h"
 #include "generator/picture_writer.h"
+#include "generator/settings_digest.h"
 #include "generator/text_files.h"
 #include "metadata/image_info.h"
 
@@ -27,6 +28,8 @@ std::string_view BuildModeCaption(BuildMode mode) {
       return "Galerie vervollständigen";
     case BuildMode::HtmlOnly:
       return "HTML neu erzeugen";
+    case BuildMode::Update:
+      return "Galerie aktualisieren";
   }
   return {};
 }
@@ -39,6 +42,8 @@ std::string_view BuildModeHint(BuildMode mode) {
       return "Nur die neuen Teile der Galerie erstellen";
     case BuildMode::HtmlOnly:
       return "Nur die HTML-Seiten der Galerie neu erzeugen";
+    case BuildMode::Update:
+      return "Nur die neuen und geänderten Teile der Galerie erstellen";
   }
   return {};
 }
@@ -119,30 +124,27 @@ void BuildRun::Run() {
 }
 
 void BuildRun::PrepareBuild() {
-  const std::string images_dir = gallery.ImagesDir();
-  const std::string thumbs_dir = gallery.ThumbsDir();
   records_.clear();
   records_.reserve(static_cast<std::size_t>(gallery.Count()));
-  for ([[maybe_unused]] const Picture* picture : gallery.Images()) {
-    const Picture& p = *picture;
-    PictureBuildRecord& r = records_.emplace_back(NamedRecord(p));
+  for (Picture* picture : gallery.Images()) {
+    PictureBuildRecord& r = records_.emplace_back(NamedRecord(*picture));
     // Only the pictures step asks, and it makes nothing when only the pages are built.
     if (Mode == BuildMode::HtmlOnly) continue;
-    // A full build makes everything again; otherwise a file is current when it is where the
-    // last build left it (the gallery picture also with the size it had then) and its recorded
-    // size is known.
-    bool image_current =
-        Mode != BuildMode::Full && p.last_image_width != 0 && p.last_image_height != 0;
-    if (image_current && !r.image_name.empty()) {
-      const std::string path = images_dir + r.image_name;
-      image_current = IsExistingFile(path) && FileSize64(path) == p.last_image_filesize &&
-                      r.image_name == p.last_image_filename;
+    if (Mode == BuildMode::Full) {
+      r.image_needs_build = r.thumb_needs_build = true;
+      continue;
     }
-    const bool thumb_current =
-        Mode != BuildMode::Full && p.last_thumb_width != 0 && p.last_thumb_height != 0 &&
-        IsExistingFile(thumbs_dir + r.thumb_name) && r.thumb_name == p.last_thumb_filename;
-    r.image_needs_build = !image_current;
-    r.thumb_needs_build = !thumb_current;
+    const PictureState state = CheckPicture(gallery, *picture, Options.imaging, Mode);
+    r.thumb_needs_build = state.thumbnail.state != BuildState::Current;
+    r.image_needs_build = state.image.state != BuildState::Current;
+    // The next look at a touched source then needs no reading of it.
+    const auto restamp = [this](FileFingerprint& fingerprint, const OutputState& file) {
+      if (!file.restamp) return;
+      SetInt64Field(fingerprint.source_size, file.restamp->size);
+      SetInt64Field(fingerprint.source_time, file.restamp->time);
+    };
+    restamp(picture->last_thumb_fingerprint, state.thumbnail);
+    restamp(picture->last_image_fingerprint, state.image);
   }
 }
 
@@ -193,7 +195,7 @@ void BuildRun::WritePictures() {
               Report({.step = step, .picture = item.index, .file = file});
               return !Cancelled;
             });
-        CommitPictureResult(*item.picture, item.index, result);
+        CommitPictureResult(*item.picture, item.index, item.job, result);
         return !result.stopped;
       });
 }
@@ -248,7 +250,8 @@ void BuildRun::WriteVariants() {
       });
 }
 
-void BuildRun::CommitPictureResult(Picture& picture, int index, const PictureResult& result) {
+void BuildRun::CommitPictureResult(Picture& picture, int index, const PictureJob& job,
+                                   const PictureResult& result) {
   if (result.read_failed) {
     Report({.step = BuildStep::ReadError,
             .picture = index,
@@ -264,6 +267,12 @@ void BuildRun::CommitPictureResult(Picture& picture, int index, const PictureRes
   }
   SetIntField(picture.original_width, result.original_width);
   SetIntField(picture.original_height, result.original_height);
+  // A file written without knowing its source (it could not be looked at) has no fingerprint.
+  const auto fingerprint = [&](std::string settings) {
+    FileFingerprint made = result.source;
+    made.settings = made.source_hash.empty() ? std::string() : std::move(settings);
+    return made;
+  };
   if (result.thumbnail) {
     const ThumbnailResult& thumb = *result.thumbnail;
     if (thumb.error.empty()) {
@@ -271,10 +280,14 @@ void BuildRun::CommitPictureResult(Picture& picture, int index, const PictureRes
                    records_[static_cast<std::size_t>(index)].thumb_name);
       SetIntField(picture.last_thumb_width, thumb.width);
       SetIntField(picture.last_thumb_height, thumb.height);
+      const Size original{result.original_width, result.original_height};
+      SetFingerprint(picture.last_thumb_fingerprint,
+                     fingerprint(ThumbnailSettingsDigest(job, gallery, original)));
     } else {
       Report({.step = BuildStep::WriteError, .picture = index, .error = thumb.error});
       SetIntField(picture.last_thumb_width, 0);
       SetIntField(picture.last_thumb_height, 0);
+      SetFingerprint(picture.last_thumb_fingerprint, {});
     }
   }
   if (result.image) {
@@ -284,10 +297,13 @@ void BuildRun::CommitPictureResult(Picture& picture, int index, const PictureRes
       SetIntField(picture.last_image_width, image.width);
       SetIntField(picture.last_image_height, image.height);
       SetInt64Field(picture.last_image_filesize, image.file_size);
+      SetFingerprint(picture.last_image_fingerprint,
+                     fingerprint(ImageSettingsDigest(job, gallery)));
     } else {
       Report({.step = BuildStep::WriteError, .picture = index, .error = image.error});
       SetIntField(picture.last_image_width, 0);
       SetIntField(picture.last_image_height, 0);
+      SetFingerprint(picture.last_image_fingerprint, {});
     }
   }
 }
@@ -386,6 +402,12 @@ void BuildRun::SetIntField(std::int32_t& field, std::int32_t value) {
 }
 
 void BuildRun::SetInt64Field(std::int64_t& field, std::int64_t value) {
+  if (field == value) return;
+  field = value;
+  Changed = true;
+}
+
+void BuildRun::SetFingerprint(FileFingerprint& field, const FileFingerprint& value) {
   if (field == value) return;
   field = value;
   Changed = true;

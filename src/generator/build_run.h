@@ -19,6 +19,8 @@ class Gallery;
 class ImageInfo;
 class Picture;
 class SourceFiles;
+struct FileFingerprint;
+struct PictureJob;
 struct PictureResult;
 
 // What a build writes. Pages are always rewritten in full.
@@ -26,6 +28,9 @@ enum class BuildMode : std::uint8_t {
   Full = 0,      // every thumbnail, every picture, all pages
   Complete = 1,  // thumbnails and pictures that are missing or outdated, all pages
   HtmlOnly = 2,  // all pages only
+  // What Complete writes, and also thumbnails and pictures whose source file or settings
+  // changed since they were written (their fingerprints, CheckPicture); all pages.
+  Update = 3,
 };
 
 // The command caption and hint of a mode ("Galerie erzeugen", "Galerie komplett neu aufbauen").
@@ -90,7 +95,8 @@ class BuildRun {
   // read or a page cannot be written.
   void Run();
   // Build names and the decision which thumbnails and pictures must be made (none in HtmlOnly,
-  // which makes none).
+  // which makes none). In Update, a current file whose source was only touched gets the new
+  // size and time in its fingerprint.
   void PrepareBuild();
   // Reports each picture's metadata step and forgets what an earlier run read, so that Metadata
   // reads it afresh from the source file; stops on cancel (checked after each picture's event).
@@ -115,9 +121,12 @@ class BuildRun {
   void SetTextField(std::string& field, const std::string& value);
   void SetIntField(std::int32_t& field, std::int32_t value);
   void SetInt64Field(std::int64_t& field, std::int64_t value);
+  void SetFingerprint(FileFingerprint& field, const FileFingerprint& value);
 
-  // Stores what WritePictureFiles did for `picture` in its records and reports its errors.
-  void CommitPictureResult(Picture& picture, int index, const PictureResult& result);
+  // Stores what WritePictureFiles did for `picture` with `job` in its records (fingerprints
+  // included) and reports its errors.
+  void CommitPictureResult(Picture& picture, int index, const PictureJob& job,
+                           const PictureResult& result);
 
  private:
   static PictureBuildRecord NamedRecord(const Picture& picture);

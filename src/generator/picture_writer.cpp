@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <string_view>
 
+#include "foundation/content_hash.h"
 #include "foundation/file_helpers.h"
 #include "foundation/file_replace.h"
 #include "gallery/gallery.h"
+#include "generator/source_check.h"
 #include "imaging/imaging_error.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/render.h"
@@ -161,6 +163,13 @@ RenderedCopy FailedCopy(const std::exception& error) {
 
 }  // namespace
 
+Size ThumbnailBasis(const PictureJob& job, Size original) {
+  PictureJob with_image = job;
+  with_image.make_image = true;
+  if (ChooseImageAction(with_image, original) != ImageAction::kEncoded) return {};
+  return ScaledSize(original.width, original.height, job.image_box.width, job.image_box.height);
+}
+
 RenderedCopies RenderPictureCopies(const PictureJob& job, SourcePicture& source) {
   if (!source.Open(job.source, job.rotate, job.colour_management)) {
     throw ImagingError("Bilddatei \"" + job.source + "\" nicht gefunden");
@@ -285,8 +294,15 @@ ImageResult WritePicture(const PictureJob& job, const PreparedPicture& prepared)
 
 PreparedPicture PreparePictureFiles(const PictureJob& job, SourcePicture& source) {
   PreparedPicture prepared;
+  // Looked at before reading: a file replaced meanwhile shows a newer time than recorded.
+  const std::optional<SourceStamp> stamp = ReadSourceStamp(job.source);
   try {
     const RenderedCopies copies = RenderPictureCopies(job, source);
+    if (stamp) {
+      prepared.source.source_size = stamp->size;
+      prepared.source.source_time = stamp->time;
+      prepared.source.source_hash = ContentHash(source.bytes());
+    }
     prepared.original_width = copies.original.width;
     prepared.original_height = copies.original.height;
     prepared.image_action = copies.image_action;
@@ -318,6 +334,7 @@ PictureResult CommitPictureFiles(const PictureJob& job, const PreparedPicture& p
   result.original_width = prepared.original_width;
   result.original_height = prepared.original_height;
   result.colour_problem = prepared.colour_problem;
+  result.source = prepared.source;
   auto go_on = [&](BuildStep step, const std::string& file_name) {
     return !announce || announce(step, file_name);
   };

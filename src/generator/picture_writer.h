@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/geometry.h"
+#include "gallery/file_fingerprint.h"
 #include "generator/build_event.h"
 #include "generator/picture_build_record.h"
 #include "generator/source_files.h"
@@ -73,6 +74,13 @@ void ApplyImagingOptions(PictureJob& job, const ImagingOptions& options);
 // picture (width x height, as loaded and turned) fits it.
 bool CopiesSource(const PictureJob& job, int width, int height);
 
+// The size of the encoded gallery picture made beside the job's thumbnail from a source of
+// `original` size (turned), or 0 x 0 when the gallery picture is a copy or the source itself.
+// With shrink_on_load that size decides how finely a JPEG is decoded for the thumbnail, and the
+// thumbnail is scaled from that picture when it is large enough (RenderPictureCopies); without,
+// the thumbnail does not depend on it.
+Size ThumbnailBasis(const PictureJob& job, Size original);
+
 // Outcome of one thumbnail: its size, or the error's message when it could not be made.
 struct ThumbnailResult {
   int width = 0;
@@ -103,6 +111,8 @@ struct PictureResult {
   bool stopped = false;
   // Why the source's colour profile was not used; its pixels were taken as stored.
   std::string colour_problem;
+  // The source file as it was read (no settings digest); unset when it could not be looked at.
+  FileFingerprint source;
 };
 
 // One encoded JPEG waiting to be written, or why it could not be made.
@@ -134,6 +144,7 @@ struct PreparedPicture {
   ImageAction image_action = ImageAction::kNone;
   std::optional<EncodedPicture> image;  // set for ImageAction::kEncoded
   std::string colour_problem;           // see SourcePicture::colour_problem
+  FileFingerprint source;               // see PictureResult::source
 };
 
 // One copy of a source picture as pixels, or why it could not be made.

@@ -40,6 +40,9 @@ class SourcePicture {
   // the copies then keep the pixels as stored, as without colour management.
   const std::string& colour_problem() const { return colour_problem_; }
 
+  // The bytes of the file as Open read them; valid until the next Open.
+  std::span<const std::uint8_t> bytes() const { return bytes_; }
+
   // The size of the whole picture turned: what LoadPicture gives.
   Size original() const { return original_; }
 

@@ -17,6 +17,8 @@ TEST(CommandLineTest, SwitchesCountOnlyExactlyAndAtTheirOwnPosition) {
       {{"g.gdf", "/B"}, BuildMode::Full, false},
       {{"g.gdf", "/M", "/Q"}, BuildMode::Complete, true},
       {{"g.gdf", "/H", "/Q", "extra"}, BuildMode::HtmlOnly, true},
+      {{"g.gdf", "/U", "/Q"}, BuildMode::Update, true},
+      {{"g.gdf", "/u"}, std::nullopt, false},
       {{"g.gdf", "/b", "/Q"}, std::nullopt, true},
       {{"g.gdf", "-B", "/Q"}, std::nullopt, true},
       {{"g.gdf", "/Build", "/Q"}, std::nullopt, true},
@@ -35,7 +37,8 @@ TEST(CommandLineTest, SwitchesCountOnlyExactlyAndAtTheirOwnPosition) {
 }
 
 TEST(CommandLineTest, EachModeRoundTripsThroughItsSwitch) {
-  for (BuildMode mode : {BuildMode::Full, BuildMode::Complete, BuildMode::HtmlOnly}) {
+  for (BuildMode mode :
+       {BuildMode::Full, BuildMode::Complete, BuildMode::HtmlOnly, BuildMode::Update}) {
     EXPECT_EQ(ReadCommandLine({"x", BuildSwitch(mode)}).build_mode, mode);
   }
 }

@@ -117,7 +117,7 @@ TEST_F(CliTest, ExitStatusesTellTheOutcomesApart) {
   };
   const Case cases[] = {
       {"lower-case switch", {GalleryFile(), "/b"}, 4, "/b"},
-      {"no switch", {GalleryFile()}, 4, "/B, /M oder /H"},
+      {"no switch", {GalleryFile()}, 4, "/B, /M, /H oder /U"},
       {"unknown option", {"--schnell", GalleryFile(), "/B"}, 4, "--schnell"},
       {"wrong third argument", {GalleryFile(), "/B", "/X"}, 4, "/X"},
       {"missing gallery file",

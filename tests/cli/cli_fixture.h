@@ -24,6 +24,7 @@ inline constexpr char kPageEnd[] = "\r\n<!-- Erstellt mit Lumivo " LUMIVO_VERSIO
 struct CliRun {
   int status = -1;
   std::string err;
+  std::string out;
 };
 
 // A temporary folder with pictures, a gallery file and the settings file the program uses.
@@ -48,7 +49,8 @@ class CliTest : public ::testing::Test {
     process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(300000));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardError().toStdString()};
+            process.readAllStandardError().toStdString(),
+            process.readAllStandardOutput().toStdString()};
   }
 
   void Start(QProcess& process, const QStringList& arguments) {

@@ -451,6 +451,84 @@ TEST_F(GalleryTest, WebFormatsAndHidpiRoundTripAndStayAwayWhenUnset) {
   }
 }
 
+// The fingerprints of the last build's files are written only where a build recorded one, each
+// right after the records of its file, so that older files stay as they are, byte for byte.
+TEST_F(GalleryTest, FingerprintsRoundTripAndStayAwayWhenUnset) {
+  const std::string image_fp =
+      "<last-image-source-size>5000000000</last-image-source-size>"
+      "<last-image-source-time>1718000000123456789</last-image-source-time>"
+      "<last-image-source-hash>00ff</last-image-source-hash>"
+      "<last-image-settings>a-b</last-image-settings>";
+  const std::string thumb_fp =
+      "<last-thumb-source-size>7</last-thumb-source-size>"
+      "<last-thumb-source-time>-3</last-thumb-source-time>"
+      "<last-thumb-source-hash>11</last-thumb-source-hash>"
+      "<last-thumb-settings>c</last-thumb-settings>";
+  const FileFingerprint image{5000000000LL, 1718000000123456789LL, "00ff", "a-b"};
+  const FileFingerprint thumb{7, -3, "11", "c"};
+  const std::string image_lines =
+      "      <last-image-filesize>0</last-image-filesize>\r\n"
+      "      <last-image-source-size>5000000000</last-image-source-size>\r\n"
+      "      <last-image-source-time>1718000000123456789</last-image-source-time>\r\n"
+      "      <last-image-source-hash>00ff</last-image-source-hash>\r\n"
+      "      <last-image-settings>a-b</last-image-settings>\r\n"
+      "      <last-thumb-filename>";
+  const std::string thumb_lines =
+      "      <last-thumb-height>0</last-thumb-height>\r\n"
+      "      <last-thumb-source-size>7</last-thumb-source-size>\r\n"
+      "      <last-thumb-source-time>-3</last-thumb-source-time>\r\n"
+      "      <last-thumb-source-hash>11</last-thumb-source-hash>\r\n"
+      "      <last-thumb-settings>c</last-thumb-settings>\r\n"
+      "      <last-page-filename>";
+  const struct {
+    const char* name;
+    std::string elements;
+    FileFingerprint image, thumb;
+  } cases[] = {
+      {"none", "", {}, {}},
+      {"both", image_fp + thumb_fp, image, thumb},
+      {"thumbnail only", thumb_fp, {}, thumb},
+      // A fingerprint without its settings digest is no fingerprint.
+      {"no digest", "<last-image-source-size>9</last-image-source-size>", {9, 0, "", ""}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Gallery g;
+    ASSERT_TRUE(
+        g.LoadFromBuffer(Doc("", "<image><filename>/a.jpg</filename>" + c.elements + "</image>")));
+    const Picture& p = *g.ImageAt(0);
+    EXPECT_EQ(p.last_image_fingerprint, c.image);
+    EXPECT_EQ(p.last_thumb_fingerprint, c.thumb);
+    const std::string text = g.SaveToText();
+    EXPECT_EQ(text.find(image_lines) != std::string::npos, c.image.IsSet());
+    EXPECT_EQ(text.find(thumb_lines) != std::string::npos, c.thumb.IsSet());
+    if (!c.image.IsSet() && !c.thumb.IsSet()) {
+      EXPECT_EQ(text.find("-source-"), std::string::npos);
+      EXPECT_EQ(text.find("-settings>"), std::string::npos);
+    }
+    Gallery again;
+    ASSERT_TRUE(again.LoadFromBuffer(text));
+    EXPECT_EQ(again.SaveToText(), text);
+  }
+
+  // Another source file makes them meaningless, another rotation is what they tell.
+  Gallery g;
+  ASSERT_TRUE(g.LoadFromBuffer(
+      Doc("", "<image><filename>/a.jpg</filename>" + image_fp + thumb_fp + "</image>")));
+  Picture& p = *g.ImageAt(0);
+  p.Turn(90);
+  EXPECT_EQ(p.last_image_fingerprint, image);
+  EXPECT_EQ(p.last_thumb_fingerprint, thumb);
+  p.SetFileName("/A.JPG");
+  EXPECT_EQ(p.last_image_fingerprint, image) << "the same name in another letter case";
+  p.SetFileName("/b.jpg");
+  EXPECT_FALSE(p.last_image_fingerprint.IsSet());
+  EXPECT_FALSE(p.last_thumb_fingerprint.IsSet());
+  p.last_image_fingerprint = image;
+  p.Reload();
+  EXPECT_FALSE(p.last_image_fingerprint.IsSet());
+}
+
 TEST_F(GalleryTest, ReadingPictures) {
   const std::string data =
       "<image index=\"0\"><filename xml:space=\"preserve\"> /a/x y.jpg </filename>"

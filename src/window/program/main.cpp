@@ -14,7 +14,7 @@ namespace {
 // Follows the line with the name and version.
 constexpr std::string_view kHelp = R"(
 Aufruf:
-  lumivo [GALERIE.gdf [/B|/M|/H [/Q]]]
+  lumivo [GALERIE.gdf [/B|/M|/H|/U [/Q]]]
   lumivo --help | --version
 
   GALERIE.gdf  die Galerie-Datei, die geöffnet wird
@@ -22,6 +22,8 @@ Aufruf:
   /M   danach die Galerie vervollständigen: nur fehlende oder veraltete
        Thumbnails und Bilder, alle Seiten
   /H   danach nur die HTML-Seiten neu erzeugen
+  /U   danach die Galerie aktualisieren: wie /M, und dazu Thumbnails und
+       Bilder, deren Quelldatei oder Einstellungen sich geändert haben
   /Q   (an dritter Stelle) danach das Programm beenden
 
 Die Schalter gelten nur genau so geschrieben, in Großbuchstaben, und nur an
