@@ -72,6 +72,7 @@ constexpr ActionText kActionTexts[] = {
     {MainAction::Build, "build", "", "", "Alt+F9"},
     {MainAction::Start, "start", "", "", "F9"},
     {MainAction::StartHtmlOnly, "startHtmlOnly", "", "", "Ctrl+F9"},
+    {MainAction::Update, "update", "", "", "Shift+F9"},
     {MainAction::BrowseGallery, "browseGallery", QT_TRANSLATE_NOOP("lumivo::MainWindow", "Browsen"),
      QT_TRANSLATE_NOOP("lumivo::MainWindow", "Aktuell gespeicherte Galerie in den Browser laden"),
      "F4"},
@@ -128,7 +129,8 @@ MainActions MakeMainActions(QObject* owner) {
   const std::pair<MainAction, BuildMode> builds[] = {
       {MainAction::Build, BuildMode::Full},
       {MainAction::Start, BuildMode::Complete},
-      {MainAction::StartHtmlOnly, BuildMode::HtmlOnly}};
+      {MainAction::StartHtmlOnly, BuildMode::HtmlOnly},
+      {MainAction::Update, BuildMode::Update}};
   for (const auto& [id, mode] : builds) {
     QAction* action = actions[static_cast<int>(id)];
     action->setText(ToQString(BuildModeCaption(mode)));

@@ -29,6 +29,7 @@ enum class MainAction {
   Build,
   Start,
   StartHtmlOnly,
+  Update,
   BrowseGallery,
   NameConventions,
   PathSettings,

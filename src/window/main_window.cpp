@@ -122,7 +122,7 @@ Picture* MainWindow::CurrentPicture() const { return picture_editor_->CurrentPic
 
 QAction* MainWindow::BuildAction(BuildMode mode) const {
   constexpr MainAction kActions[] = {MainAction::Build, MainAction::Start,
-                                     MainAction::StartHtmlOnly};
+                                     MainAction::StartHtmlOnly, MainAction::Update};
   return Action(kActions[static_cast<int>(mode)]);
 }
 
@@ -160,8 +160,8 @@ void MainWindow::MakeMenus() {
   add(list_menu, {MainAction::ReadDir});
 
   QMenu* gallery_menu = menuBar()->addMenu(tr("&Galerie"));
-  add(gallery_menu,
-      {MainAction::Build, MainAction::Start, MainAction::StartHtmlOnly, MainAction::BrowseGallery});
+  add(gallery_menu, {MainAction::Build, MainAction::Start, MainAction::Update,
+                     MainAction::StartHtmlOnly, MainAction::BrowseGallery});
   gallery_menu->addSeparator();
   add(gallery_menu, {MainAction::NameConventions, MainAction::PathSettings});
 
@@ -174,8 +174,8 @@ void MainWindow::MakeMenus() {
   QToolBar* tool_bar = FileToolBar();
   tool_bar->addAction(Action(MainAction::GalleryWizard));
   tool_bar->addSeparator();
-  for (MainAction id : {MainAction::Build, MainAction::Start, MainAction::StartHtmlOnly,
-                        MainAction::BrowseGallery}) {
+  for (MainAction id : {MainAction::Build, MainAction::Start, MainAction::Update,
+                        MainAction::StartHtmlOnly, MainAction::BrowseGallery}) {
     tool_bar->addAction(Action(id));
   }
 }
@@ -262,7 +262,8 @@ void MainWindow::ConnectCommands() {
   for (const HelpPage& page : kHelpPages) {
     command(page.action, [this, file = page.file] { OpenHelpPage(file); });
   }
-  for (BuildMode mode : {BuildMode::Full, BuildMode::Complete, BuildMode::HtmlOnly}) {
+  for (BuildMode mode :
+       {BuildMode::Full, BuildMode::Complete, BuildMode::HtmlOnly, BuildMode::Update}) {
     connect(BuildAction(mode), &QAction::triggered, this,
             [this, mode] { StartBuildCommand(mode); });
   }

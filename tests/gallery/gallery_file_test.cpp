@@ -519,9 +519,9 @@ TEST_F(GalleryTest, FingerprintsRoundTripAndStayAwayWhenUnset) {
   p.Turn(90);
   EXPECT_EQ(p.last_image_fingerprint, image);
   EXPECT_EQ(p.last_thumb_fingerprint, thumb);
-  p.SetFileName("/A.JPG");
-  EXPECT_EQ(p.last_image_fingerprint, image) << "the same name in another letter case";
-  p.SetFileName("/b.jpg");
+  p.SetFileName("/a.jpg");
+  EXPECT_EQ(p.last_image_fingerprint, image) << "the same file";
+  p.SetFileName("/A.JPG");  // another file on this file system
   EXPECT_FALSE(p.last_image_fingerprint.IsSet());
   EXPECT_FALSE(p.last_thumb_fingerprint.IsSet());
   p.last_image_fingerprint = image;

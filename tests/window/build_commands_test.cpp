@@ -21,6 +21,7 @@
 #include "window/gallery_document.h"
 #include "window/head_data_tab.h"
 #include "window/int_edit.h"
+#include "window/jpeg_quality_frame.h"
 #include "window/progress_dialog.h"
 #include "window_fixture.h"
 
@@ -125,6 +126,21 @@ TEST_F(BuildCommandsTest, ABuildCommandBuildsWithTheControlsValuesAndOpensTheBro
   window_.Action(MainAction::StartHtmlOnly)->trigger();
   ASSERT_TRUE(finished.wait());
   EXPECT_EQ(window_.browser_openings, 1);
+  EXPECT_TRUE(ui_.messages.empty());
+
+  // The update redoes a picture whose settings changed since the build, and nothing else.
+  const auto picture_time = [this] {
+    return std::filesystem::last_write_time(
+        web_ + "bilder/" + window_.galleryDocument().gallery().ImageAt(0)->last_image_filename);
+  };
+  const auto before = picture_time();
+  window_.Action(MainAction::Update)->trigger();
+  ASSERT_TRUE(finished.wait());
+  EXPECT_EQ(picture_time(), before);
+  window_.HeadTab().ImageQuality().SetQuality(window_.HeadTab().ImageQuality().Quality() - 10);
+  window_.Action(MainAction::Update)->trigger();
+  ASSERT_TRUE(finished.wait());
+  EXPECT_NE(picture_time(), before);
   EXPECT_TRUE(ui_.messages.empty());
 }
 

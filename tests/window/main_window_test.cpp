@@ -193,6 +193,8 @@ TEST_F(MainWindowTest, ActionsCarryTheirCaptionHintAndShortcut) {
        "F9", true},
       {MainAction::StartHtmlOnly, "HTML neu erzeugen",
        "Nur die HTML-Seiten der Galerie neu erzeugen", "Ctrl+F9", true},
+      {MainAction::Update, "Galerie aktualisieren",
+       "Nur die neuen und geänderten Teile der Galerie erstellen", "Shift+F9", true},
       {MainAction::BrowseGallery, "Browsen", "Aktuell gespeicherte Galerie in den Browser laden",
        "F4", true},
       {MainAction::ImgEditor, "Bild-Bearbeitung", "Bearbeiten des Bildes", "F6", false},
@@ -224,10 +226,11 @@ TEST_F(MainWindowTest, ActionsCarryTheirCaptionHintAndShortcut) {
   const QList<QAction*> tools = window.FileToolBar()->actions();
   EXPECT_EQ(tools.at(3), window.Action(MainAction::GalleryWizard));
   EXPECT_TRUE(tools.at(4)->isSeparator());
-  EXPECT_EQ(tools.mid(5),
-            QList<QAction*>({window.Action(MainAction::Build), window.Action(MainAction::Start),
-                             window.Action(MainAction::StartHtmlOnly),
-                             window.Action(MainAction::BrowseGallery)}));
+  EXPECT_EQ(
+      tools.mid(5),
+      QList<QAction*>({window.Action(MainAction::Build), window.Action(MainAction::Start),
+                       window.Action(MainAction::Update), window.Action(MainAction::StartHtmlOnly),
+                       window.Action(MainAction::BrowseGallery)}));
   QStringList tabs;
   for (int i = 0; i < window.Pages().count(); ++i) tabs << window.Pages().tabText(i);
   EXPECT_EQ(tabs, QStringList({"&Kopfdaten", "&Bilder", "H&TML-Templates"}));
