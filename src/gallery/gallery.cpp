@@ -128,8 +128,7 @@ std::string Gallery::ImagesUrl() const {
 std::string Gallery::MakeUrl(std::string_view prefix, std::string_view file_name,
                              char quote) const {
   while (prefix.starts_with("./")) prefix.remove_prefix(2);
-  const std::string name =
-      nc_alllowercase ? gallery_text::Lower(file_name) : std::string(file_name);
+  const std::string name = nc_alllowercase ? LowerCase(file_name) : std::string(file_name);
   const std::string plain = prefix.empty() ? name : WithTrailingSlash(prefix) + name;
 
   static constexpr char kHex[] = "0123456789ABCDEF";
