@@ -1,5 +1,7 @@
 #include "gallery/gallery.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
@@ -20,8 +22,8 @@ std::string WithTrailingDelimiter(std::string path) {
 }
 
 bool IsFile(const std::string& path) {
-  const QFileInfo info(QString::fromStdString(path));
-  return info.exists() && !info.isDir();
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 }  // namespace
