@@ -466,21 +466,22 @@ std::optional<DecodedJpeg> ReadJpegHead(const std::string& path, bool& regular_f
   regular_file = S_ISREG(info.st_mode);
   if (!regular_file) return std::nullopt;
   const auto file_size = static_cast<std::size_t>(info.st_size);
-  // Most cameras' heads fit; a large preview or profile costs one more read.
-  constexpr std::size_t kFirstRead = 16384;
-  std::vector<std::uint8_t> head;
+  // What a small photo's head needs; a camera's preview or profile takes a read or two more.
+  constexpr std::size_t kFirstRead = 4096;
+  std::unique_ptr<std::uint8_t[]> head;
+  std::size_t got = 0;
   std::size_t want = std::min(file_size, kFirstRead);
   for (;;) {
-    const std::size_t had = head.size();
-    head.resize(want);
-    std::size_t got = had;
+    auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(want);
+    if (got > 0) std::memcpy(grown.get(), head.get(), got);
+    head = std::move(grown);
     while (got < want) {
-      const ssize_t n = pread(fd, head.data() + got, want - got, static_cast<off_t>(got));
+      const ssize_t n = pread(fd, head.get() + got, want - got, static_cast<off_t>(got));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) return std::nullopt;
       got += static_cast<std::size_t>(n);
     }
-    const JpegMetadataBlocks blocks = FindJpegMetadataBlocks(head, want == file_size);
+    const JpegMetadataBlocks blocks = FindJpegMetadataBlocks({head.get(), want}, want == file_size);
     switch (blocks.outcome) {
       case JpegMetadataBlocks::Outcome::kFound:
         return DecodeJpegBlocks(blocks);
