@@ -1,7 +1,6 @@
 #include "window/long_text_edit.h"
 
 #include <QLabel>
-#include <QLocale>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -34,7 +33,7 @@ void LongTextEdit::ReviewParagraphs() {
   setReadOnly(hidden > 0 || was_read_only_);
   note_->setText(tr("Ein Absatz dieses Textes ist zu lang, um hier gezeigt zu werden (%1 Zeichen). "
                     "Er bleibt unverändert erhalten; bearbeiten lässt sich der Text hier nicht.")
-                     .arg(QLocale().toString(hidden)));
+                     .arg(hidden));
   note_->setVisible(hidden > 0);
   PlaceNote();
 }
