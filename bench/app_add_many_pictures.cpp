@@ -1,7 +1,8 @@
 // Adding a memory card's worth of small photos from one folder, as the picture list does (scan,
 // sort, prepare each picture, insert in one batch): 2,000 and then 4,000 of them. Twice the
 // photos should take twice the time; the 4,000 run reports its time as a multiple of the
-// 2,000 run's ("ratio_to_2000", linear is 2).
+// 2,000 run's ("ratio_to_2000", linear is 2). Each is run three times and the fastest run counts,
+// so that the first run's cold caches do not make the ratio.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -46,7 +47,7 @@ void BM_AddOneFolder(benchmark::State& state) {
   FillFolder(folder, count);
   lumivo::AddPicturesOptions options;
   options.workers = 1;
-  double total = 0;
+  double fastest = 0;
   int pictures = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -55,9 +56,11 @@ void BM_AddOneFolder(benchmark::State& state) {
     std::vector<std::string> paths = lumivo::ScanPictureFolder(folder, {}, nullptr);
     lumivo::SortPicturePaths(paths);
     pictures = lumivo::AddPictureFiles(gallery, 0, paths, options, nullptr);
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (fastest == 0 || seconds < fastest) fastest = seconds;
   }
-  const double per_run = total / static_cast<double>(state.iterations());
+  const double per_run = fastest;
   SecondsPerRun()[count] = per_run;
   state.counters["pictures"] = pictures;
   if (count == 4000 && SecondsPerRun().contains(2000)) {
@@ -70,7 +73,7 @@ BENCHMARK(BM_AddOneFolder)
     ->ArgName("photos")
     ->Arg(2000)
     ->Arg(4000)
-    ->Iterations(1)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -14,24 +14,30 @@ std::string TrimBlanks(std::string_view text) {
 bool TakeCrLf(std::string_view text, std::string& out) {
   out.clear();
   out.reserve(text.size());
+  // Copied between line ends, not character by character: a description may be megabytes long.
   bool found = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      found = true;
-      continue;
-    }
-    out += text[i];
+  std::size_t from = 0;
+  for (std::size_t cr = text.find("\r\n"); cr != std::string_view::npos;
+       cr = text.find("\r\n", from)) {
+    out.append(text.substr(from, cr - from));
+    from = cr + 1;  // past the CR; the LF stays
+    found = true;
   }
+  out.append(text.substr(from));
   return found;
 }
 
 std::string WithLineEnds(std::string_view text, bool crlf) {
   if (!crlf) return std::string(text);
   std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
+  out.reserve(text.size());
+  std::size_t from = 0;
+  for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', from)) {
+    out.append(text.substr(from, lf - from));
+    out += "\r\n";
+    from = lf + 1;
   }
+  out.append(text.substr(from));
   return out;
 }
 

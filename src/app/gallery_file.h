@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -49,7 +50,7 @@ struct FileState {
   std::int64_t size = 0;
   std::int64_t modified_ns = 0;
   std::uint64_t inode = 0;
-  std::string hash;  // of the content; empty when the file could not be read
+  std::optional<std::size_t> hash;  // of the content; empty when the file could not be read
 
   // Reads the file's state now (its content hashed).
   static FileState Of(const std::string& path);

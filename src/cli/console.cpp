@@ -146,9 +146,12 @@ void ConsoleProgress::Step(std::string_view action, std::string_view file, int i
   if (!terminal_) {
     if (text == last_plain_) return;
     last_plain_ = text;
+    // One write per line: standard error is unbuffered, and a build reports every page.
+    if (index >= 0 && count_ > 0) {
+      text += " (" + std::to_string(index + 1) + '/' + std::to_string(count_) + ')';
+    }
+    text += '\n';
     std::cerr << text;
-    if (index >= 0 && count_ > 0) std::cerr << " (" << index + 1 << '/' << count_ << ')';
-    std::cerr << '\n';
     return;
   }
   constexpr int kBarWidth = 24;
@@ -156,7 +159,7 @@ void ConsoleProgress::Step(std::string_view action, std::string_view file, int i
   std::string line = "[" + std::string(filled, '#') + std::string(kBarWidth - filled, '-') + "] ";
   std::string number = std::to_string(percent_);
   line += std::string(3 - std::min<std::size_t>(3, number.size()), ' ') + number + "%  " + text;
-  std::cerr << '\r' << FirstColumns(line, TerminalWidth() - 1) << "\x1b[K" << std::flush;
+  std::cerr << '\r' + FirstColumns(line, TerminalWidth() - 1) + "\x1b[K" << std::flush;
   line_shown_ = true;
 }
 

@@ -56,28 +56,42 @@ std::string Base64Encode(std::string_view bytes) {
 }
 
 std::string Base64Decode(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() / 4 * 3 + 2);
+  std::string out(text.size() / 4 * 3 + 2, '\0');
+  char* at = out.data();
+  const auto decode = [](char c) { return kDecode[static_cast<unsigned char>(c)]; };
   unsigned group = 0;
   int count = 0;
-  for (char c : text) {
-    const int value = kDecode[static_cast<unsigned char>(c)];
+  for (std::size_t i = 0; i < text.size();) {
+    // Whole groups of four at once; line ends and padding go the character-wise way below.
+    while (count == 0 && i + 4 <= text.size()) {
+      const int a = decode(text[i]), b = decode(text[i + 1]);
+      const int c = decode(text[i + 2]), d = decode(text[i + 3]);
+      if ((a | b | c | d) < 0) break;
+      const unsigned v = static_cast<unsigned>(a << 18 | b << 12 | c << 6 | d);
+      *at++ = static_cast<char>(v >> 16);
+      *at++ = static_cast<char>((v >> 8) & 0xFF);
+      *at++ = static_cast<char>(v & 0xFF);
+      i += 4;
+    }
+    if (i == text.size()) break;
+    const int value = decode(text[i++]);
     if (value < 0) continue;
     group = group << 6 | static_cast<unsigned>(value);
     if (++count == 4) {
-      out += static_cast<char>(group >> 16);
-      out += static_cast<char>((group >> 8) & 0xFF);
-      out += static_cast<char>(group & 0xFF);
+      *at++ = static_cast<char>(group >> 16);
+      *at++ = static_cast<char>((group >> 8) & 0xFF);
+      *at++ = static_cast<char>(group & 0xFF);
       group = 0;
       count = 0;
     }
   }
   if (count == 2) {
-    out += static_cast<char>(group >> 4);
+    *at++ = static_cast<char>(group >> 4);
   } else if (count == 3) {
-    out += static_cast<char>(group >> 10);
-    out += static_cast<char>((group >> 2) & 0xFF);
+    *at++ = static_cast<char>(group >> 10);
+    *at++ = static_cast<char>((group >> 2) & 0xFF);
   }
+  out.resize(static_cast<std::size_t>(at - out.data()));
   return out;
 }
 

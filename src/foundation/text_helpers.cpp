@@ -235,6 +235,30 @@ std::string EscapeMarkup(std::string_view text) {
   return out;
 }
 
+std::string UpperCase(std::string_view text) {
+  if (IsAscii(text)) {
+    std::string upper(text);
+    for (char& c : upper) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return upper;
+  }
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+      .toUpper()
+      .toStdString();
+}
+
+std::string LowerCase(std::string_view text) {
+  if (IsAscii(text)) {
+    std::string lower(text);
+    for (char& c : lower) c = AsciiLower(c);
+    return lower;
+  }
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+      .toLower()
+      .toStdString();
+}
+
 bool SameText(std::string_view a, std::string_view b) {
   // Text that is not valid UTF-8 has no case mapping; comparing it through QString would make
   // different invalid bytes equal (all become U+FFFD), so it is compared with ASCII folding only.

@@ -56,6 +56,11 @@ std::string EscapeMarkup(std::string_view text);
 // Case-insensitive comparison of names, keys and paths by Unicode case folding ("Ä" equals "ä").
 bool SameText(std::string_view a, std::string_view b);
 
+// Unicode upper and lower case of the text ("ä" gives "Ä"), as QString maps it: a byte that is
+// not part of valid UTF-8 becomes U+FFFD. ASCII text is mapped without a detour through QString.
+std::string UpperCase(std::string_view text);
+std::string LowerCase(std::string_view text);
+
 // Number of characters in the text.
 int CharCount(std::string_view text);
 

@@ -1,7 +1,21 @@
 #include "foundation/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace lumivo {
 namespace {
+
+// The end of the ASCII run starting at s[i], eight bytes at a time: gallery files hold megabytes
+// of it (picture descriptions, mini-thumbnails in Base64).
+std::size_t AsciiRunEnd(std::string_view s, std::size_t i) {
+  for (std::uint64_t word; i + 8 <= s.size(); i += 8) {
+    std::memcpy(&word, s.data() + i, 8);
+    if ((word & 0x8080808080808080u) != 0) break;
+  }
+  while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i;
+}
 
 // Length of the well-formed sequence starting at s[i], or 0 with `bad` set to the length of the
 // maximal ill-formed subpart to replace (at least 1).
@@ -64,7 +78,7 @@ void AppendDecodedUtf8(std::string& out, std::string_view text, std::string_view
   std::size_t start = 0;  // well-formed text not yet copied begins here
   std::size_t i = 0;
   for (;;) {
-    while (i < n && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    i = AsciiRunEnd(text, i);
     if (i == n) break;
     std::size_t bad = 0;
     const std::size_t len = SequenceLength(text, i, bad);
@@ -90,11 +104,7 @@ std::string DecodeUtf8(std::string_view text, std::string_view replacement) {
 std::string EncodeUtf8(std::string_view text) { return DecodeUtf8(text, "\xC2\xBF"); }
 
 bool IsValidUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    if (static_cast<unsigned char>(text[i]) < 0x80) {
-      ++i;
-      continue;
-    }
+  for (std::size_t i = AsciiRunEnd(text, 0); i < text.size(); i = AsciiRunEnd(text, i)) {
     std::size_t bad = 0;
     const std::size_t len = SequenceLength(text, i, bad);
     if (len == 0) return false;

@@ -259,7 +259,7 @@ bool XmlParser::ScanText(const char* p) {
   const char* last = p;  // the last character that belongs to the part
   for (;;) {
     const char* run = p;
-    while (*p && *p != '<' && *p != '&') ++p;
+    p += std::strcspn(p, "<&");
     if (p != run) {
       part_text_ += DecodeRun(std::string_view(run, std::size_t(p - run)));
       last = p - 1;

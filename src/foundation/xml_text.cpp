@@ -1,6 +1,24 @@
 #include "foundation/xml_text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace lumivo {
+namespace {
+
+// The first blank at or after text[i], or the end. Eight bytes are passed at a time while none
+// of them is a space or a control character: a mini-thumbnail's Base64 text alone is kilobytes
+// between line ends.
+std::size_t NextBlank(std::string_view text, std::size_t i) {
+  for (std::uint64_t word; i + 8 <= text.size(); i += 8) {
+    std::memcpy(&word, text.data() + i, 8);
+    if (((word - 0x2121212121212121u) & ~word & 0x8080808080808080u) != 0) break;
+  }
+  while (i < text.size() && !IsXmlBlank(text[i])) ++i;
+  return i;
+}
+
+}  // namespace
 
 std::string TrimXmlSpace(std::string_view text) {
   std::size_t b = 0, e = text.size();
@@ -12,15 +30,14 @@ std::string TrimXmlSpace(std::string_view text) {
 std::string FoldWhitespace(std::string_view text, bool pack) {
   std::string out;
   out.reserve(text.size());
-  bool in_run = false;
-  for (char c : text) {
-    if (IsXmlBlank(c)) {
-      if (!pack || !in_run) out.push_back(' ');
-      in_run = true;
-    } else {
-      out.push_back(c);
-      in_run = false;
-    }
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t blank = NextBlank(text, i);
+    out.append(text.data() + i, blank - i);
+    std::size_t next = blank;
+    while (next < text.size() && IsXmlBlank(text[next])) ++next;
+    if (next > blank) out.append(pack ? 1 : next - blank, ' ');
+    i = next;
   }
   return out;
 }

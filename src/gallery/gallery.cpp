@@ -1,5 +1,7 @@
 #include "gallery/gallery.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
@@ -20,8 +22,8 @@ std::string WithTrailingDelimiter(std::string path) {
 }
 
 bool IsFile(const std::string& path) {
-  const QFileInfo info(QString::fromStdString(path));
-  return info.exists() && !info.isDir();
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 }  // namespace
@@ -128,8 +130,7 @@ std::string Gallery::ImagesUrl() const {
 std::string Gallery::MakeUrl(std::string_view prefix, std::string_view file_name,
                              char quote) const {
   while (prefix.starts_with("./")) prefix.remove_prefix(2);
-  const std::string name =
-      nc_alllowercase ? gallery_text::Lower(file_name) : std::string(file_name);
+  const std::string name = nc_alllowercase ? LowerCase(file_name) : std::string(file_name);
   const std::string plain = prefix.empty() ? name : WithTrailingSlash(prefix) + name;
 
   static constexpr char kHex[] = "0123456789ABCDEF";

@@ -320,9 +320,13 @@ void Picture::ReadXml(XmlParser& parser) {
 }
 
 void Picture::ReadMiniThumbnailXml(XmlParser& parser) {
+  // Base64 passes over line ends and blanks, so its text is taken as it stands instead of being
+  // folded first: kilobytes per picture, for each picture of the gallery.
+  parser.SetCollapseWhitespace(false);
   while (parser.NextPart() && parser.PartKind() != XmlPartKind::EndTag) {
     if (parser.PartKind() != XmlPartKind::Text || parser.PartName() != "mini-thumbnail") continue;
     if (gallery == nullptr || !gallery->handle_gridthumbs) continue;
+    if (parser.PartText().find_first_not_of(" \t\r\n") == std::string::npos) continue;
     const std::string bytes = Base64Decode(parser.PartText());
     FreeMiniThumbnail();
     std::string why;
@@ -339,6 +343,7 @@ void Picture::ReadMiniThumbnailXml(XmlParser& parser) {
     }
     MiniThumbnail = std::make_unique<Bitmap>(std::move(*bitmap));
   }
+  parser.SetCollapseWhitespace(true);
 }
 
 bool Gallery::LoadFromFile(const std::string& file_name) {

@@ -12,8 +12,6 @@ QString ToQ(std::string_view text) {
 }
 }  // namespace
 
-std::string Lower(std::string_view text) { return ToQ(text).toLower().toStdString(); }
-
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
   while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);

@@ -7,7 +7,6 @@
 // Small text and path helpers of the gallery document (UTF-8, POSIX paths).
 namespace lumivo::gallery_text {
 
-std::string Lower(std::string_view text);
 // Without bytes up to and including the blank at both ends.
 std::string_view Trim(std::string_view text);
 // The text without its first `front` and last `back` characters; empty when too short.

@@ -56,7 +56,7 @@ std::string Gallery::IndexPageName(int page_no) const {
            std::string(gallery_text::ExtensionPart(dest_index_filename));
   }
   name = PlainFileName(std::move(name));
-  return nc_alllowercase ? gallery_text::Lower(name) : name;
+  return nc_alllowercase ? LowerCase(name) : name;
 }
 
 int Gallery::HighestUsedNumber() const {
@@ -100,7 +100,7 @@ bool Gallery::MakeDestNames(bool reassign_all) {
     }
   }
 
-  std::string page_extension = gallery_text::Lower(gallery_text::ExtensionPart(IndexPageName(1)));
+  std::string page_extension = LowerCase(gallery_text::ExtensionPart(IndexPageName(1)));
   if (page_extension.empty()) page_extension = ".htm";
   const auto extension = [&](NameKind kind) -> std::string {
     return kind == NameKind::ImagePage ? page_extension : std::string(".jpg");
@@ -142,7 +142,7 @@ bool Gallery::MakeDestNames(bool reassign_all) {
       if (used_number) ++counter;
 
       if (nc_alllowercase) {
-        std::string lowered = gallery_text::Lower(name);
+        std::string lowered = LowerCase(name);
         if (lowered != name) {
           name = std::move(lowered);
           changed = true;

@@ -15,6 +15,7 @@
 #include "generator/picture_variants.h"
 #include "generator/picture_writer.h"
 #include "generator/settings_digest.h"
+#include "generator/source_files.h"
 #include "generator/text_files.h"
 #include "metadata/image_info.h"
 
@@ -119,8 +120,10 @@ void BuildRun::Run() {
   WriteVariants();
   if (Cancelled) return;
   CountIndexPages();
-  WriteIndexPages();
-  if (!Cancelled) WritePicturePages();
+  // The pages change no build record that the protected files depend on: one look for both.
+  const SourceFiles sources(gallery, Options.gallery_file);
+  WriteIndexPages(sources);
+  if (!Cancelled) WritePicturePages(sources);
 }
 
 void BuildRun::PrepareBuild() {
@@ -342,9 +345,8 @@ bool BuildRun::MakePage(const std::string& template_text, Picture* picture, int 
   return true;
 }
 
-void BuildRun::WriteIndexPages() {
+void BuildRun::WriteIndexPages(const SourceFiles& sources) {
   const std::string dest_dir = gallery.DestDir();
-  const SourceFiles sources(gallery, Options.gallery_file);
   if (PageCount > 0 && !IsExistingFile(gallery.html_template_index)) {
     Report({.step = BuildStep::PageError,
             .file = gallery.html_template_index,
@@ -362,9 +364,8 @@ void BuildRun::WriteIndexPages() {
   }
 }
 
-void BuildRun::WritePicturePages() {
+void BuildRun::WritePicturePages(const SourceFiles& sources) {
   const std::string dest_dir = gallery.DestDir();
-  const SourceFiles sources(gallery, Options.gallery_file);
   if (gallery.Count() > 0 && !IsExistingFile(gallery.html_template_page)) {
     Report({.step = BuildStep::PageError,
             .file = gallery.html_template_page,

@@ -111,9 +111,9 @@ class BuildRun {
   void CountIndexPages();
   // The pages from their templates. A missing template is reported once (BuildStep::PageError)
   // and none of its pages is written; a page whose text would exceed MaxReplacementBytes or
-  // whose file may not be replaced (SourceFiles) is reported and not written. Stops on cancel.
-  void WriteIndexPages();
-  void WritePicturePages();
+  // whose file may not be replaced (`sources`) is reported and not written. Stops on cancel.
+  void WriteIndexPages(const SourceFiles& sources);
+  void WritePicturePages(const SourceFiles& sources);
 
   // Hands `event` to OnEvent when it is set.
   void Report(const BuildEvent& event);

@@ -1,12 +1,12 @@
 #include "generator/placeholder.h"
 
-#include <QString>
 #include <charconv>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "foundation/number_text.h"
+#include "foundation/text_helpers.h"
 
 namespace lumivo {
 namespace {
@@ -20,14 +20,6 @@ std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsTrimmed(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsTrimmed(text.back())) text.remove_suffix(1);
   return text;
-}
-
-std::string Upper(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size())).toUpper().toStdString();
-}
-
-std::string Lower(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size())).toLower().toStdString();
 }
 
 // The first character (one UTF-8 sequence, or one byte when malformed) of the text.
@@ -52,13 +44,13 @@ void ReadPlaceholder(std::string_view inner, std::string& name, AttributeList& p
   const std::string_view trimmed = Trim(inner);
   std::size_t name_end = 0;
   while (name_end < trimmed.size() && !IsNameEnd(trimmed[name_end])) ++name_end;
-  name = Upper(Trim(trimmed.substr(0, name_end)));
+  name = UpperCase(Trim(trimmed.substr(0, name_end)));
   if (name_end >= trimmed.size()) return;
   // The attribute walk stops at a NUL, so it gets its own terminated copy of the parameter text.
   const std::string rest(trimmed.substr(name_end + 1));
   std::vector<std::unique_ptr<Attribute>> read;
   AttributeList::ScanAttributes(rest.c_str(), rest.c_str() + rest.size(), read);
-  for (auto& attr : read) attr->Name = Lower(attr->Name);
+  for (auto& attr : read) attr->Name = LowerCase(attr->Name);
   params.AddAllSorted(std::move(read));
 }
 

@@ -1,4 +1,4 @@
-// The one file that talks to exiv2: turns its EXIF and IPTC data into the reader entries of
+// Reads metadata through exiv2: turns its EXIF and IPTC data into the reader entries of
 // exif_reader.h and keeps every exiv2 exception inside.
 
 #include <fcntl.h>
@@ -31,6 +31,7 @@
 #include "metadata/descriptor_table.h"
 #include "metadata/error_class_name.h"
 #include "metadata/exif_reader.h"
+#include "metadata/jpeg_metadata_blocks.h"
 
 namespace lumivo {
 
@@ -381,6 +382,23 @@ void NoteError(ExifReader& reader, std::string error_class, std::string message)
   reader.ErrorMessage = std::move(message);
 }
 
+// Turns decoded EXIF and IPTC data into the reader's entries.
+bool Collect(ExifReader& reader, const Exiv2::ExifData& exif, const Exiv2::IptcData& iptc,
+             Exiv2::ByteOrder order) {
+  try {
+    if (order == Exiv2::invalidByteOrder) order = Exiv2::littleEndian;
+    reader.LittleEndian = order == Exiv2::littleEndian;
+    CollectExif(reader, exif, order);
+    reader.HasExif = !reader.Entries.empty();
+    CollectIptc(reader, iptc);
+  } catch (const std::exception& e) {
+    NoteError(reader, ExceptionClassName(e), e.what());
+  } catch (...) {
+    NoteError(reader, "unknown", "Unknown error while reading the metadata");
+  }
+  return reader.HasExif || reader.HasIptc;
+}
+
 bool ReadImage(ExifReader& reader, Exiv2::Image& image) {
   try {
     image.readMetadata();
@@ -389,19 +407,91 @@ bool ReadImage(ExifReader& reader, Exiv2::Image& image) {
   } catch (...) {
     NoteError(reader, "unknown", "Unknown error while reading the metadata");
   }
+  return Collect(reader, image.exifData(), image.iptcData(), image.byteOrder());
+}
+
+struct DecodedJpeg {
+  Exiv2::ExifData exif;
+  Exiv2::IptcData iptc;
+  Exiv2::ByteOrder order = Exiv2::invalidByteOrder;
+};
+
+// Decodes the blocks of a JPEG head as exiv2's JPEG reader decodes them. Empty when one of its
+// parsers throws: exiv2 reading the whole file then says what is wrong, as it always has.
+std::optional<DecodedJpeg> DecodeJpegBlocks(const JpegMetadataBlocks& blocks) {
+  MuteExiv2Logging();
+  DecodedJpeg decoded;
   try {
-    Exiv2::ByteOrder order = image.byteOrder();
-    if (order == Exiv2::invalidByteOrder) order = Exiv2::littleEndian;
-    reader.LittleEndian = order == Exiv2::littleEndian;
-    CollectExif(reader, image.exifData(), order);
-    reader.HasExif = !reader.Entries.empty();
-    CollectIptc(reader, image.iptcData());
-  } catch (const std::exception& e) {
-    NoteError(reader, ExceptionClassName(e), e.what());
+    if (blocks.has_exif) {
+      decoded.order = Exiv2::ExifParser::decode(decoded.exif, blocks.exif.data(),
+                                                static_cast<std::uint32_t>(blocks.exif.size()));
+      if (!blocks.exif.empty() && decoded.order == Exiv2::invalidByteOrder) decoded.exif.clear();
+    }
+    if (blocks.photoshop.empty()) return decoded;
+    std::vector<Exiv2::byte> iptc;
+    const Exiv2::byte* record = nullptr;
+    std::uint32_t header_size = 0;
+    std::uint32_t data_size = 0;
+    const Exiv2::byte* at = blocks.photoshop.data();
+    const Exiv2::byte* end = at + blocks.photoshop.size();
+    while (at < end && Exiv2::Photoshop::locateIptcIrb(at, static_cast<long>(end - at), &record,
+                                                       &header_size, &data_size) == 0) {
+      iptc.insert(iptc.end(), record + header_size, record + header_size + data_size);
+      at = record + header_size + data_size + (data_size & 1);
+    }
+    if (!iptc.empty() && Exiv2::IptcParser::decode(decoded.iptc, iptc.data(),
+                                                   static_cast<std::uint32_t>(iptc.size())) != 0) {
+      decoded.iptc.clear();
+    }
   } catch (...) {
-    NoteError(reader, "unknown", "Unknown error while reading the metadata");
+    return std::nullopt;
   }
-  return reader.HasExif || reader.HasIptc;
+  return decoded;
+}
+
+// The EXIF and IPTC of a JPEG file read from its head alone, without the XMP packet that
+// exiv2's JPEG reader would parse too (a third of the work of a page build). Empty when exiv2
+// must read the file itself: a file that cannot be opened, that changes while it is read, or
+// whose layout exiv2 would complain about.
+std::optional<DecodedJpeg> ReadJpegHead(const std::string& path, bool& regular_file) {
+  regular_file = true;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct Closer {
+    int fd;
+    ~Closer() { close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (fstat(fd, &info) != 0) return std::nullopt;
+  regular_file = S_ISREG(info.st_mode);
+  if (!regular_file) return std::nullopt;
+  const auto file_size = static_cast<std::size_t>(info.st_size);
+  // What a small photo's head needs; a camera's preview or profile takes a read or two more.
+  constexpr std::size_t kFirstRead = 4096;
+  std::unique_ptr<std::uint8_t[]> head;
+  std::size_t got = 0;
+  std::size_t want = std::min(file_size, kFirstRead);
+  for (;;) {
+    auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(want);
+    if (got > 0) std::memcpy(grown.get(), head.get(), got);
+    head = std::move(grown);
+    while (got < want) {
+      const ssize_t n = pread(fd, head.get() + got, want - got, static_cast<off_t>(got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return std::nullopt;
+      got += static_cast<std::size_t>(n);
+    }
+    const JpegMetadataBlocks blocks = FindJpegMetadataBlocks({head.get(), want}, want == file_size);
+    switch (blocks.outcome) {
+      case JpegMetadataBlocks::Outcome::kFound:
+        return DecodeJpegBlocks(blocks);
+      case JpegMetadataBlocks::Outcome::kNeedsMore:
+        want = std::min(file_size, std::max(blocks.needed, 2 * want));
+        break;
+      case JpegMetadataBlocks::Outcome::kUnusual:
+        return std::nullopt;
+    }
+  }
 }
 
 enum class FileKind { kJpeg, kTiff, kHeif, kWebp };
@@ -506,8 +596,15 @@ bool ExifReader::ReadFile(const std::string& path) {
   try {
     const std::filesystem::path file(path);
     const std::optional<FileKind> kind = KindOfExtension(file);
+    if (!kind) return false;
+    if (*kind == FileKind::kJpeg) {
+      bool regular_file = true;
+      const std::optional<DecodedJpeg> decoded = ReadJpegHead(path, regular_file);
+      if (!regular_file) return false;
+      if (decoded) return Collect(*this, decoded->exif, decoded->iptc, decoded->order);
+    }
     std::error_code error;
-    if (!kind || !std::filesystem::is_regular_file(file, error)) return false;
+    if (!std::filesystem::is_regular_file(file, error)) return false;
     // exiv2 maps a TIFF, HEIF or WebP file into memory, and a file shortened while it is read
     // would end the process with SIGBUS, so those are read into a buffer of our own first. A
     // JPEG is read segment by segment and only its head is needed.
@@ -529,6 +626,14 @@ bool ExifReader::ReadBuffer(const std::uint8_t* data, std::size_t size) {
   try {
     const FileKind kind = KindOfBytes(data, size);
     if (kind == FileKind::kHeif) return ReadHeifExif(*this, {data, size});
+    if (kind == FileKind::kJpeg) {
+      const JpegMetadataBlocks blocks = FindJpegMetadataBlocks({data, size}, true);
+      if (blocks.outcome == JpegMetadataBlocks::Outcome::kFound) {
+        if (const std::optional<DecodedJpeg> decoded = DecodeJpegBlocks(blocks)) {
+          return Collect(*this, decoded->exif, decoded->iptc, decoded->order);
+        }
+      }
+    }
     return ReadIo(*this, Exiv2::BasicIo::AutoPtr(new Exiv2::MemIo(data, static_cast<long>(size))),
                   kind);
   } catch (const std::exception& e) {

@@ -23,6 +23,7 @@
 #include "window/gallery_fields.h"
 #include "window/int_edit.h"
 #include "window/jpeg_quality_frame.h"
+#include "window/long_text_edit.h"
 #include "window/qt_text.h"
 #include "window/window_dialogs.h"
 
@@ -144,7 +145,7 @@ QWidget* HeadDataTab::MakeGalleryBox() {
   auto* box = new QGroupBox(tr("Galerie"), this);
   name_edit_ = new QLineEdit(box);
   name_edit_->setToolTip(tr("Name/Überschrift der Galerie"));
-  description_edit_ = new QPlainTextEdit(box);
+  description_edit_ = new LongTextEdit(box);
   description_edit_->setToolTip(tr("Beschreibungstext zur Galerie"));
   description_edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   description_edit_->setMinimumHeight(40);

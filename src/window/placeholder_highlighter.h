@@ -30,13 +30,13 @@ class PlaceholderHighlighter : public QSyntaxHighlighter {
     MarkKind kind;
     QString tip;
   };
-  // The marks of the document's text, computed again when the text changed.
+  // The marks of the document's text in text order, found again after the text changed.
   const std::vector<Span>& Spans();
   void RehighlightBlocksBefore(int position);
 
   TableField field_;
-  QString spans_text_;
   std::vector<Span> spans_;
+  int text_state_ = 0;  // block state: from the text the marks were found in
   bool spans_valid_ = false;
 };
 

@@ -27,6 +27,30 @@ TEST(FormTextTest, LineEndsGoToTheEditAndComeBackAsTheyWere) {
   EXPECT_EQ(shown, "a\rb\r");
 }
 
+TEST(FormTextTest, LineEndsBetweenDocumentAndTextEdit) {
+  struct Case {
+    std::string stored;
+    std::string shown;
+    bool crlf;
+  };
+  const Case cases[] = {
+      {"", "", false},
+      {"eins", "eins", false},
+      {"\r\neins\r\nzwei\r\n", "\neins\nzwei\n", true},
+      {"a\rb\r", "a\rb\r", false},  // a lone CR is text
+      {"a\r\r\nb", "a\r\nb", true},
+      {"a\n\r\nb", "a\n\nb", true},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    EXPECT_EQ(TakeCrLf(c.stored, shown), c.crlf) << c.stored;
+    EXPECT_EQ(shown, c.shown) << c.stored;
+  }
+  EXPECT_EQ(WithLineEnds("\neins\nzwei\n", true), "\r\neins\r\nzwei\r\n");
+  EXPECT_EQ(WithLineEnds("\neins\n", false), "\neins\n");
+  EXPECT_EQ(WithLineEnds("eins", true), "eins");
+}
+
 TEST(TableHtmlCopyTest, TakesTheTableHtmlAndNothingElse) {
   Gallery from;
   from.thumbtable_starttag = "<table id=\"a\">";

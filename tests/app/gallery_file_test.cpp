@@ -162,6 +162,26 @@ TEST_F(GalleryFileTest, ASaveAsksOnlyWhenTheFileOnDiskIsNoLongerWhatWasReadOrWri
   }
 }
 
+// The content is hashed a megabyte at a time: a change anywhere in a large file shows, and the
+// same bytes always give the same state.
+TEST_F(GalleryFileTest, TheContentOfALargeFileIsComparedToItsLastByte) {
+  std::string bytes(3 * 1024 * 1024 + 5, 'x');
+  test::WriteAll(path_, bytes);
+  const FileState before = FileState::Of(path_);
+  ASSERT_TRUE(before.hash);
+  for (const std::size_t at : {std::size_t(0), std::size_t(1024 * 1024), bytes.size() - 1}) {
+    SCOPED_TRACE(at);
+    std::string changed = bytes;
+    changed[at] = 'y';
+    test::WriteAll(path_, changed);
+    EXPECT_NE(FileState::Of(path_).hash, before.hash);
+  }
+  test::WriteAll(path_, bytes);
+  EXPECT_EQ(FileState::Of(path_).hash, before.hash);
+  test::WriteAll(path_, bytes + "x");
+  EXPECT_NE(FileState::Of(path_).hash, before.hash);
+}
+
 TEST_F(GalleryFileTest, AnUntitledGalleryAndAForgottenFileNeverConflict) {
   GalleryFile file;
   EXPECT_FALSE(file.CheckSave(path_));

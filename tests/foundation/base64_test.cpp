@@ -53,6 +53,13 @@ TEST(Base64, DecodeSkipsForeignCharactersAndTakesShortFinalGroups) {
   EXPECT_EQ(Base64Decode("Zg"), "f");       // 2 characters
   EXPECT_EQ(Base64Decode("Zm9vY"), "foo");  // a lone final character carries no whole byte
   EXPECT_EQ(Base64Decode("!!**\xff\x00"), "");
+  // Whole groups are decoded four characters at a time; a foreign one at any place breaks in.
+  const std::string text = "Zm9vYmFyIGJheiBxdXV4";
+  for (std::size_t at = 0; at <= text.size(); ++at) {
+    std::string spoiled = text;
+    spoiled.insert(at, "\r\n");
+    EXPECT_EQ(Base64Decode(spoiled), "foobar baz quux") << at;
+  }
 }
 
 }  // namespace

@@ -153,6 +153,25 @@ TEST(TextHelpers, SameTextIsUnicodeAware) {
                "a"));
 }
 
+TEST(TextHelpers, UpperAndLowerCase) {
+  struct Case {
+    const char* text;
+    const char* upper;
+    const char* lower;
+  };
+  const Case cases[] = {
+      {"", "", ""},
+      {"imgCaption 09_x", "IMGCAPTION 09_X", "imgcaption 09_x"},
+      {"Straße am Öhr", "STRASSE AM ÖHR", "straße am öhr"},
+      {"ÉTÉ", "ÉTÉ", "été"},
+      {"a\xff", "A\xEF\xBF\xBD", "a\xEF\xBF\xBD"},  // no UTF-8: the replacement character
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UpperCase(c.text), c.upper) << c.text;
+    EXPECT_EQ(LowerCase(c.text), c.lower) << c.text;
+  }
+}
+
 TEST(TextHelpers, CharCount) {
   EXPECT_EQ(CharCount(""), 0);
   EXPECT_EQ(CharCount("äb€😀"), 4);

@@ -39,6 +39,20 @@ TEST(Utf8, DecodeReplacesEachMaximalIllFormedSubpart) {
   }
 }
 
+// Long ASCII runs are passed in words of eight bytes; a byte that needs a look falls at every
+// place of a word.
+TEST(Utf8, EveryPlaceInALongAsciiRun) {
+  for (std::size_t before = 0; before < 20; ++before) {
+    const std::string head(before, 'a');
+    const std::string tail(21 - before, 'b');
+    EXPECT_EQ(DecodeUtf8(head + "\x80" + tail, "?"), head + "?" + tail) << before;
+    EXPECT_FALSE(IsValidUtf8(head + "\xC3(" + tail)) << before;
+    const std::string valid = head + "\xE2\x82\xAC" + tail;
+    EXPECT_EQ(DecodeUtf8(valid, "?"), valid) << before;
+    EXPECT_TRUE(IsValidUtf8(valid)) << before;
+  }
+}
+
 TEST(Utf8, EncodeIsAValidationThatKeepsValidText) {
   const std::string valid =
       "Gr\xC3\xBC\xC3\x9F"
@@ -91,6 +105,19 @@ TEST(XmlText, WhiteSpaceHelpers) {
     EXPECT_EQ(FoldWhitespace(c.in, false), c.folded) << c.in;
     EXPECT_EQ(FoldWhitespace(c.in, true), c.packed_fold) << c.in;
     EXPECT_EQ(PackSpaces(c.in), c.packed_spaces) << c.in;
+  }
+}
+
+// Long runs without blanks are passed in words of eight bytes; blanks, and control characters
+// that are no blanks, fall at every place of a word.
+TEST(XmlText, FoldingAtEveryPlaceInALongRun) {
+  for (std::size_t before = 0; before < 20; ++before) {
+    const std::string head(before, 'a');
+    const std::string tail(21 - before, 'b');
+    EXPECT_EQ(FoldWhitespace(head + "\t\r\n " + tail, true), head + " " + tail) << before;
+    EXPECT_EQ(FoldWhitespace(head + "\t\r\n " + tail, false), head + "    " + tail) << before;
+    const std::string controls = head + "\x01\x1F!" + tail;
+    EXPECT_EQ(FoldWhitespace(controls, true), controls) << before;
   }
 }
 

@@ -732,6 +732,22 @@ TEST_F(GalleryTest, UndecodableMiniThumbnailRaisesAndKeepsPictures) {
   EXPECT_EQ(ReadBytes(path), bytes);
 }
 
+// A mini-thumbnail's Base64 is read as it stands: blanks anywhere in it, and blank text beside a
+// comment, change nothing; text after it is folded again as always.
+TEST_F(GalleryTest, MiniThumbnailTextIsReadWithItsBlanks) {
+  const std::string data = "<image><caption>a</caption></image>";
+  const std::string binary =
+      "<mini-thumbnail index=\"0\">\r\n  <!-- aus der Kamera -->\r\n\t"
+      "Qk06AAAAAAAAADYAAAA oAAAAAQAAAAEAAAABABgAAAAAAAQAAAATCwAAEwsAAAAAAAAAAAAAAQID\r\n"
+      "  AA==  \r\n</mini-thumbnail>"
+      "<gallery-name>  Neue \r\n  Bilder </gallery-name>";
+  Gallery& g = NewGallery();
+  ASSERT_TRUE(g.LoadFromBuffer(Doc("", data, binary)));
+  ASSERT_TRUE(g.ImageAt(0)->MiniThumbnail);
+  EXPECT_EQ(*g.ImageAt(0)->MiniThumbnail, Bitmap(1, 1, Rgb{3, 2, 1}));
+  EXPECT_EQ(g.gallery_name, "Neue Bilder");
+}
+
 TEST_F(GalleryTest, ExternalEntitiesAreNotLoaded) {
   const std::string secret = Folder() + "/secret.txt";
   WriteBytes(secret, "geheim");

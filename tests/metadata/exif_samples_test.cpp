@@ -409,6 +409,33 @@ TEST_F(ExifSamplesTest, CameraPreviewsAreEmbeddedJpegs) {
   EXPECT_TRUE(ReadExifPreviews(SamplesDir() + "/jpg/missing.jpg", 62).empty());
 }
 
+// A JPEG file is read from its head, in as many pieces as its segments need; the whole file in
+// memory gives the same entries. A dozen samples have heads of 20 to 44 KB.
+TEST_F(ExifSamplesTest, AJpegReadsTheSameFromItsHeadAsFromAllItsBytes) {
+  for (const std::string& file : JpegAndTiffSamples()) {
+    if (fs::path(file).extension() == ".tiff") continue;
+    SCOPED_TRACE(file);
+    const std::string bytes = Read(file);
+    ExifReader from_file;
+    from_file.ReadFile(file);
+    ExifReader from_memory;
+    from_memory.ReadBuffer(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    EXPECT_EQ(from_file.HasExif, from_memory.HasExif);
+    EXPECT_EQ(from_file.LittleEndian, from_memory.LittleEndian);
+    EXPECT_EQ(from_file.IptcPairs, from_memory.IptcPairs);
+    EXPECT_EQ(from_file.ErrorClass, from_memory.ErrorClass);
+    ASSERT_EQ(from_file.Entries.size(), from_memory.Entries.size());
+    for (std::size_t i = 0; i < from_file.Entries.size(); ++i) {
+      const ExifTagEntry& a = from_file.Entries[i];
+      const ExifTagEntry& b = from_memory.Entries[i];
+      EXPECT_EQ(a.Tag, b.Tag);
+      EXPECT_EQ(a.Name, b.Name);
+      EXPECT_EQ(a.Raw, b.Raw);
+      EXPECT_EQ(a.Text, b.Text);
+    }
+  }
+}
+
 // Every attribute of every sample can be shown, reading twice gives the same list, and errors
 // come as ERROR- attributes only.
 TEST_F(ExifSamplesTest, EverySampleReadsOrGivesErrorAttributes) {

@@ -90,6 +90,31 @@ TEST(TemplateTextEditTest, AClosingMarkerTypedLaterMendsTheLinesBefore) {
   EXPECT_FALSE(IsUnderlined(second[0]));
 }
 
+// Marks are placed in UTF-16 units after characters beyond the basic plane, and stay right in
+// the lines before an edit further down, which finds the marks of the new text.
+TEST(TemplateTextEditTest, MarksStayInPlaceAfterWideCharactersAndLaterEdits) {
+  TemplateTextEdit edit(TableField::Cell, TemplateTextEdit::Lines::Many);
+  edit.setPlainText(QString::fromUtf8("<td>\xF0\x9F\x93\xB7 ##IMAGE##\n\xC3\xA4 ##CAPTON##</td>"));
+  ASSERT_EQ(Formats(edit, 0).size(), 1u);
+  EXPECT_EQ(Formats(edit, 0)[0].start, 7);  // the camera takes two units
+  ASSERT_EQ(Formats(edit, 1).size(), 1u);
+  EXPECT_EQ(Formats(edit, 1)[0].start, 2);
+  EXPECT_TRUE(IsUnderlined(Formats(edit, 1)[0]));
+
+  QTextCursor cursor(edit.document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText("\n##IMGURL## ##");
+  ASSERT_EQ(Formats(edit, 0).size(), 1u);
+  EXPECT_EQ(Formats(edit, 0)[0].start, 7);
+  const auto last = Formats(edit, 2);
+  ASSERT_EQ(last.size(), 2u);
+  EXPECT_EQ(last[0].start, 0);
+  EXPECT_EQ(last[0].length, 10);
+  EXPECT_FALSE(IsUnderlined(last[0]));
+  EXPECT_EQ(last[1].start, 11);
+  EXPECT_TRUE(IsUnderlined(last[1]));  // unclosed
+}
+
 TEST(TemplateTextEditTest, TheOneLineTagFieldStaysOneLine) {
   PastingEdit edit(TableField::Tag, TemplateTextEdit::Lines::One);
   edit.show();
