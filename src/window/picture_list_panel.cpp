@@ -366,24 +366,24 @@ void PictureListPanel::RemoveSelected() {
 }
 
 void PictureListPanel::MoveSelected(MoveCommand command) {
-  const std::vector<int> selected = SelectedRows();
-  if (selected.empty()) return;
-  std::optional<ListSelection> after;
-  {
-    Reorganising reorganising(*this);
-    after = MovePictures(document_.gallery(), command, selected);
-    if (after) SelectRows(after->rows, after->current);
-  }
-  EndCommand(after.has_value());
+  MoveSelectedBy([command](Gallery& gallery, const std::vector<int>& selected) {
+    return MovePictures(gallery, command, selected);
+  });
 }
 
 void PictureListPanel::MoveSelectedTo(int row) {
+  MoveSelectedBy([row](Gallery& gallery, const std::vector<int>& selected) {
+    return MovePicturesTo(gallery, selected, row);
+  });
+}
+
+void PictureListPanel::MoveSelectedBy(const MoveRule& move) {
   const std::vector<int> selected = SelectedRows();
   if (selected.empty()) return;
   std::optional<ListSelection> after;
   {
     Reorganising reorganising(*this);
-    after = MovePicturesTo(document_.gallery(), selected, row);
+    after = move(document_.gallery(), selected);
     if (after) SelectRows(after->rows, after->current);
   }
   EndCommand(after.has_value());

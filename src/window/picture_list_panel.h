@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,11 @@ class PictureListPanel : public QWidget {
   QLayout* MakeTools(const ActionOf& action);
   void MakeContextMenu(const ActionOf& action);
   void SelectionChanged();
+  // The selected pictures moved by `move` (a list rule answering the new selection, or nothing
+  // when they stay), under one reorganising guard, the selection following them.
+  using MoveRule =
+      std::function<std::optional<ListSelection>(Gallery&, const std::vector<int>& selected)>;
+  void MoveSelectedBy(const MoveRule& move);
   // Ends a command that changed the list: the document modified when `changed`, the editor
   // bound to the picture now current, the enabling rules applied.
   void EndCommand(bool changed);
