@@ -129,6 +129,24 @@ EmbeddedProfile WebpEmbeddedProfile(std::span<const std::uint8_t> data) {
   return profile;
 }
 
+std::vector<std::uint8_t> WebpExifBlock(std::span<const std::uint8_t> data) {
+  const WebPData webp{data.data(), data.size()};
+  WebPDemuxState state = WEBP_DEMUX_PARSE_ERROR;
+  const std::unique_ptr<WebPDemuxer, DemuxDelete> demux(WebPDemuxPartial(&webp, &state));
+  if (!demux) return {};
+  WebPChunkIterator chunk;
+  if (!WebPDemuxGetChunk(demux.get(), "EXIF", 1, &chunk)) return {};
+  std::span<const std::uint8_t> block(chunk.chunk.bytes, chunk.chunk.size);
+  static constexpr std::uint8_t kExifHead[] = {'E', 'x', 'i', 'f', 0, 0};
+  if (block.size() >= sizeof kExifHead &&
+      std::memcmp(block.data(), kExifHead, sizeof kExifHead) == 0) {
+    block = block.subspan(sizeof kExifHead);
+  }
+  std::vector<std::uint8_t> tiff(block.begin(), block.end());
+  WebPDemuxReleaseChunkIterator(&chunk);
+  return tiff;
+}
+
 std::vector<std::uint8_t> EncodeWebp(const Bitmap& bitmap, const WebpEncoding& encoding) {
   if (bitmap.empty()) throw ImagingError("WebP: leeres Bild");
   if (bitmap.width() > WEBP_MAX_DIMENSION || bitmap.height() > WEBP_MAX_DIMENSION) {
