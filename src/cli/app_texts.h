@@ -7,7 +7,7 @@
 
 namespace lumivo::cli {
 
-// The console's words for the refusals and questions of src/app (German, as the window's).
+// The console's words for the refusals and questions of src/app, in the user's language (Tr).
 std::string RefusalText(BuildRefusal refusal);
 std::string CreateFolderText(const CreateFolderQuestion& question);
 // "Die Galerie-Datei "..." kann nicht gelesen werden.", with the reason on a line of its own

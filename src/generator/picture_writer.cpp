@@ -6,6 +6,7 @@
 
 #include "foundation/file_helpers.h"
 #include "foundation/file_replace.h"
+#include "foundation/translation.h"
 #include "gallery/gallery.h"
 #include "imaging/imaging_error.h"
 #include "imaging/jpeg_codec.h"
@@ -163,7 +164,7 @@ RenderedCopy FailedCopy(const std::exception& error) {
 
 RenderedCopies RenderPictureCopies(const PictureJob& job, SourcePicture& source) {
   if (!source.Open(job.source, job.rotate, job.colour_management)) {
-    throw ImagingError("Bilddatei \"" + job.source + "\" nicht gefunden");
+    throw ImagingError(WithArgs(Tr("Build", "Bilddatei \"%1\" nicht gefunden"), {job.source}));
   }
   RenderedCopies copies;
   copies.colour_problem = source.colour_problem();
