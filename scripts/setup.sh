@@ -8,6 +8,7 @@ packages=(
   clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+  qt6-l10n-tools qt6-tools-dev
   libjpeg62-turbo-dev libpng-dev libtiff-dev
   libexiv2-dev libmagick++-6.q16-dev liblcms2-dev
   libheif-dev libwebp-dev libxxhash-dev

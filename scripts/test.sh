@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds, and runs the whole test suite twice: once as built for use,
-# once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# once under AddressSanitizer and UndefinedBehaviorSanitizer. The suite holds the check of the
+# English catalogue (english_catalogue): it fails when lupdate finds a text that is new,
+# vanished or unfinished in translations/lumivo_en.ts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

@@ -1,24 +1,26 @@
 #include "app/build_event_text.h"
 
+#include "foundation/translation.h"
+
 namespace lumivo {
 
 std::string BuildEventAction(const BuildEvent& event) {
   switch (event.step) {
     case BuildStep::ReadMetadata:
-      return "Lese Metadaten";
+      return Tr("BuildProgress", "Lese Metadaten");
     case BuildStep::WriteThumbnail:
     case BuildStep::WriteImage:
     case BuildStep::WritePage:
-      return "Erzeuge";
+      return Tr("BuildProgress", "Erzeuge");
     case BuildStep::WriteIndexPage:
-      return "Erzeuge Index-Seite " + std::to_string(event.page);
+      return WithArgs(Tr("BuildProgress", "Erzeuge Index-Seite %1"), {std::to_string(event.page)});
     case BuildStep::ReadError:
-      return "Fehler beim Lesen von";
+      return Tr("BuildProgress", "Fehler beim Lesen von");
     case BuildStep::WriteError:
     case BuildStep::PageError:
-      return "Fehler";
+      return Tr("BuildProgress", "Fehler");
     case BuildStep::ColourWarning:
-      return "Farbprofil nicht verwendet";
+      return Tr("BuildProgress", "Farbprofil nicht verwendet");
   }
   return {};
 }

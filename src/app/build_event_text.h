@@ -6,9 +6,9 @@
 
 namespace lumivo {
 
-// How a front end words a build event in German, as the progress display shows it: the action
-// ("Lese Metadaten", "Erzeuge", "Erzeuge Index-Seite 2", "Fehler beim Lesen von", "Fehler") and
-// the text beside it (the file, or the error's message; empty when there is none).
+// How a front end words a build event in the user's language (Tr), as the progress display shows
+// it: the action ("Lese Metadaten", "Erzeuge", "Erzeuge Index-Seite 2", "Fehler beim Lesen von",
+// "Fehler") and the text beside it (the file, or the error's message; empty when there is none).
 std::string BuildEventAction(const BuildEvent& event);
 const std::string& BuildEventSubject(const BuildEvent& event);
 

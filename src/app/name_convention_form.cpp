@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "app/form_text.h"
+#include "foundation/translation.h"
 #include "gallery/gallery.h"
 
 namespace lumivo {
@@ -62,9 +63,10 @@ std::optional<ConventionEdit> FirstUnallowedEdit(NameConventionForm form,
 }
 
 std::string UnallowedCharsMessage(std::string_view unallowed) {
-  return "Es befinden sich unerlaubte Zeichen im Dateinamen. Bitte korrigieren.\r\n\r\n"
-         "Unerlaubte Zeichen sind: " +
-         std::string(unallowed);
+  return WithArgs(Tr("NameConventions",
+                     "Es befinden sich unerlaubte Zeichen im Dateinamen. Bitte korrigieren."
+                     "\r\n\r\nUnerlaubte Zeichen sind: %1"),
+                  {unallowed});
 }
 
 }  // namespace lumivo

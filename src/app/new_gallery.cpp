@@ -12,6 +12,7 @@
 #include "foundation/ordered_work.h"
 #include "foundation/settings_snapshot.h"
 #include "foundation/settings_store.h"
+#include "foundation/translation.h"
 #include "gallery/gallery.h"
 #include "generator/build_options.h"
 #include "imaging/picture_formats.h"
@@ -76,38 +77,44 @@ WizardControlStates ComputeWizardStates(WizardPage page, bool paged_index,
 
 std::optional<WizardProblem> CheckThumbnailAnswers(const WizardAnswers& answers) {
   if (answers.thumbs_horz <= 0) {
-    return WizardProblem{
-        "Bitte geben Sie an, wieviele Thumbnails sich in der Übersichtstabelle jeweils "
-        "nebeneinander befinden sollen.",
-        WizardField::ThumbsHorz};
+    return WizardProblem{Tr("NewGallery",
+                            "Bitte geben Sie an, wieviele Thumbnails sich in der "
+                            "Übersichtstabelle jeweils nebeneinander befinden sollen."),
+                         WizardField::ThumbsHorz};
   }
   if (!answers.paged_index) return std::nullopt;
   if (answers.thumbs_per_page <= 0) {
     return WizardProblem{
-        "Bitte geben Sie an, wieviele Thumbnails sich auf jeder Index-Seite befinden sollen.",
+        Tr("NewGallery",
+           "Bitte geben Sie an, wieviele Thumbnails sich auf jeder Index-Seite befinden sollen."),
         WizardField::ThumbsPerPage};
   }
   if (answers.thumbs_per_page % answers.thumbs_horz != 0) {
-    return WizardProblem{
-        "Die Anzahl \"Thumbnails pro Seite\" muss ein Vielfaches der \"Anzahl horizontal\" sein.",
-        WizardField::ThumbsPerPage};
+    return WizardProblem{Tr("NewGallery",
+                            "Die Anzahl \"Thumbnails pro Seite\" muss ein Vielfaches der "
+                            "\"Anzahl horizontal\" sein."),
+                         WizardField::ThumbsPerPage};
   }
   return std::nullopt;
 }
 
 std::optional<WizardProblem> CheckDestDirAnswers(const WizardAnswers& answers,
                                                  bool require_existing_dest) {
-  static constexpr std::string_view kWhat =
-      "In dieses werden alle HTML- und JPEG-Dateien der Galerie geschrieben.";
+  const auto what = [] {
+    return Tr("NewGallery",
+              "In dieses werden alle HTML- und JPEG-Dateien der Galerie geschrieben.");
+  };
   if (answers.dest_dir.empty()) {
-    return WizardProblem{"Bitte geben Sie ein Ziel-Verzeichnis an. " + std::string(kWhat),
-                         WizardField::DestDir};
+    return WizardProblem{
+        Tr("NewGallery", "Bitte geben Sie ein Ziel-Verzeichnis an.") + " " + what(),
+        WizardField::DestDir};
   }
   if (require_existing_dest && !QFileInfo(QString::fromStdString(answers.dest_dir)).isDir()) {
-    return WizardProblem{"Das angegebene Verzeichnis \"" + answers.dest_dir +
-                             "\" existiert nicht. Bitte geben Sie ein vorhandenes "
-                             "Ziel-Verzeichnis an. " +
-                             std::string(kWhat),
+    return WizardProblem{WithArgs(Tr("NewGallery",
+                                     "Das angegebene Verzeichnis \"%1\" existiert nicht. Bitte "
+                                     "geben Sie ein vorhandenes Ziel-Verzeichnis an."),
+                                  {answers.dest_dir}) +
+                             " " + what(),
                          WizardField::DestDir};
   }
   return std::nullopt;

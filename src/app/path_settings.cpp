@@ -6,6 +6,7 @@
 #include "app/form_text.h"
 #include "foundation/file_helpers.h"
 #include "foundation/text_helpers.h"
+#include "foundation/translation.h"
 #include "gallery/gallery.h"
 
 namespace lumivo {
@@ -55,21 +56,24 @@ PathControlStates ComputePathStates(const PathForm& form) {
 std::optional<PathProblem> CheckPathForm(const PathForm& form) {
   if (form.thumbs_place == ThumbsPlace::Own) {
     if (form.thumbs_dest_dir.empty()) {
-      return PathProblem{"Bitte geben Sie das Ziel-Verzeichnis für die Thumbnails an.",
-                         PathField::ThumbsDestDir};
+      return PathProblem{
+          Tr("PathSettings", "Bitte geben Sie das Ziel-Verzeichnis für die Thumbnails an."),
+          PathField::ThumbsDestDir};
     }
     if (form.thumbs_path.empty()) {
-      return PathProblem{"Bitte geben Sie den URL-Pfad für die Thumbnails an.",
+      return PathProblem{Tr("PathSettings", "Bitte geben Sie den URL-Pfad für die Thumbnails an."),
                          PathField::ThumbsPath};
     }
   }
   if (form.images_place == ImagesPlace::Own) {
     if (form.images_dest_dir.empty()) {
-      return PathProblem{"Bitte geben Sie das Ziel-Verzeichnis für die Bilder an.",
-                         PathField::ImagesDestDir};
+      return PathProblem{
+          Tr("PathSettings", "Bitte geben Sie das Ziel-Verzeichnis für die Bilder an."),
+          PathField::ImagesDestDir};
     }
     if (form.images_path.empty()) {
-      return PathProblem{"Bitte geben Sie den URL-Pfad für die Bilder an.", PathField::ImagesPath};
+      return PathProblem{Tr("PathSettings", "Bitte geben Sie den URL-Pfad für die Bilder an."),
+                         PathField::ImagesPath};
     }
   }
   return std::nullopt;

@@ -1,5 +1,6 @@
 #include "app/placeholder_marks.h"
 
+#include "foundation/translation.h"
 #include "generator/placeholder.h"
 #include "generator/template_engine.h"
 
@@ -45,15 +46,24 @@ std::string PlaceholderMarkText(const PlaceholderMark& mark) {
     case MarkKind::Known:
       return {};
     case MarkKind::Unknown:
-      if (mark.name.empty()) return "Platzhalter ohne Namen: er ergibt keinen Wert.";
-      return "Unbekannter Platzhalter „" + mark.name + "“: Lumivo kennt diesen Namen nicht.";
+      if (mark.name.empty()) {
+        return Tr("PlaceholderMarks", "Platzhalter ohne Namen: er ergibt keinen Wert.");
+      }
+      return WithArgs(
+          Tr("PlaceholderMarks", "Unbekannter Platzhalter „%1“: Lumivo kennt diesen Namen nicht."),
+          {mark.name});
     case MarkKind::NoValue:
-      if (mark.name == "THUMBS")
-        return "„THUMBS“ ergibt innerhalb der Übersichts-Tabelle keinen Wert.";
-      return "„" + mark.name +
-             "“ gehört zu einem Bild: in den Tags der Tabelle ergibt er keinen Wert.";
+      if (mark.name == "THUMBS") {
+        return Tr("PlaceholderMarks",
+                  "„THUMBS“ ergibt innerhalb der Übersichts-Tabelle keinen Wert.");
+      }
+      return WithArgs(Tr("PlaceholderMarks",
+                         "„%1“ gehört zu einem Bild: in den Tags der Tabelle ergibt er keinen "
+                         "Wert."),
+                      {mark.name});
     case MarkKind::Unclosed:
-      return "„##“ ohne schließendes „##“: der Text ab hier wird nicht ersetzt.";
+      return Tr("PlaceholderMarks",
+                "„##“ ohne schließendes „##“: der Text ab hier wird nicht ersetzt.");
   }
   return {};
 }

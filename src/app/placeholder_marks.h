@@ -30,7 +30,8 @@ struct PlaceholderMark {
 // classified with the engine's own names for `field`, so a typo is seen before a build.
 std::vector<PlaceholderMark> MarkPlaceholders(std::string_view text, TableField field);
 
-// What a template writer is told about a mark (German); empty for a known placeholder.
+// What a template writer is told about a mark, in the user's language (Tr); empty for a known
+// placeholder.
 std::string PlaceholderMarkText(const PlaceholderMark& mark);
 
 }  // namespace lumivo

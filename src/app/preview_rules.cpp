@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "foundation/number_text.h"
+#include "foundation/translation.h"
 #include "gallery/picture.h"
 #include "imaging/picture_formats.h"
 
@@ -19,18 +20,19 @@ bool IsFile(const std::string& path) {
 
 std::optional<std::string> PreviewRefusal(const Picture* picture) {
   if (picture == nullptr || picture->filename.empty() || !IsFile(picture->filename)) {
-    return "Es ist keine Bilddatei angegeben oder gespeichert.";
+    return Tr("Preview", "Es ist keine Bilddatei angegeben oder gespeichert.");
   }
   if (!IsPictureFile(picture->filename)) {
     const std::string extension = FileExtension(picture->filename);
-    return "Unbekanntes oder nicht unterstütztes Bildformat: " +
-           (extension.empty() ? std::string() : "." + extension);
+    return WithArgs(Tr("Preview", "Unbekanntes oder nicht unterstütztes Bildformat: %1"),
+                    {extension.empty() ? std::string() : "." + extension});
   }
   return std::nullopt;
 }
 
 std::string ByteCountText(std::int64_t bytes) {
-  return GroupedFloatText(0, ",", ".", static_cast<double>(bytes)) + " Bytes";
+  return WithArgs(Tr("Preview", "%1 Bytes"),
+                  {GroupedFloatText(0, ",", ".", static_cast<double>(bytes))});
 }
 
 std::string SizeRatioText(std::int64_t part, std::int64_t whole) {

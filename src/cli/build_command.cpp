@@ -16,6 +16,7 @@
 #include "cli/console.h"
 #include "cli/exit_status.h"
 #include "foundation/settings_store.h"
+#include "foundation/translation.h"
 #include "foundation/ui_services.h"
 #include "gallery/gallery.h"
 #include "generator/build_run.h"
@@ -63,18 +64,19 @@ class ConsoleFront : public StartupHost, public BuildHost {
     const BuildOutcome outcome = Build(mode);
     if (outcome.changed) modified_ = true;
     if (outcome.failure) {
-      throw std::runtime_error(outcome.failure->empty() ? "Unbekannter Fehler" : *outcome.failure);
+      throw std::runtime_error(outcome.failure->empty() ? Tr("Cli", "Unbekannter Fehler")
+                                                        : *outcome.failure);
     }
     const int errors = static_cast<int>(outcome.tally.Failures().size());
     if (outcome.cancelled) {
-      progress_.Note("Abgebrochen.");
+      progress_.Note(Tr("Cli", "Abgebrochen."));
       status_ = ExitStatus::Cancelled;
     } else if (errors > 0) {
-      progress_.Note("Fertig, mit " + std::to_string(errors) +
-                     " Fehler(n): " + IndexPagePath(*gallery_));
+      progress_.Note(WithArgs(Tr("Cli", "Fertig, mit %n Fehler(n): %1", nullptr, errors),
+                              {IndexPagePath(*gallery_)}));
       status_ = ExitStatus::BuildErrors;
     } else {
-      progress_.Note("Fertig: " + IndexPagePath(*gallery_));
+      progress_.Note(WithArgs(Tr("Cli", "Fertig: %1"), {IndexPagePath(*gallery_)}));
     }
     if (outcome.Succeeded() && start_browser) lumivo::OpenIndexInBrowser(*gallery_);
   }
@@ -83,8 +85,9 @@ class ConsoleFront : public StartupHost, public BuildHost {
     phase_ = Phase::Saving;
     const std::string& file_name = file_.Path();
     if (!modified_ || file_name.empty()) return;
-    const ButtonCode answer = AppMessageBox(
-        "Änderungen speichern?", {MessageButtons::YesNoCancel, MessageIcon::Question, 1});
+    const ButtonCode answer =
+        AppMessageBox(Tr("Cli", "Änderungen speichern?"),
+                      {MessageButtons::YesNoCancel, MessageIcon::Question, 1});
     if (Interrupted()) {
       status_ = ExitStatus::Cancelled;
       return;
@@ -96,10 +99,11 @@ class ConsoleFront : public StartupHost, public BuildHost {
       const std::string original = file_name;
       const std::string aside = AsideFileName(original);
       file_.Save(*gallery_, aside);
-      progress_.Note("Die Galerie-Datei \"" + original +
-                     "\" wurde während des Erzeugens geändert und wird nicht überschrieben. "
-                     "Die Galerie mit den Ergebnissen dieses Laufs steht in \"" +
-                     aside + "\".");
+      progress_.Note(WithArgs(Tr("Cli",
+                                 "Die Galerie-Datei \"%1\" wurde während des Erzeugens geändert "
+                                 "und wird nicht überschrieben. Die Galerie mit den Ergebnissen "
+                                 "dieses Laufs steht in \"%2\"."),
+                              {original, aside}));
       status_ = ExitStatus::BuildErrors;
       return;
     }
@@ -108,7 +112,7 @@ class ConsoleFront : public StartupHost, public BuildHost {
   }
 
   void ShowError(const std::string& message) override {
-    progress_.Note(message.empty() ? "Unbekannter Fehler" : TerminalText(message));
+    progress_.Note(message.empty() ? Tr("Cli", "Unbekannter Fehler") : TerminalText(message));
     status_ = phase_ == Phase::Opening ? ExitStatus::Usage : ExitStatus::BuildErrors;
   }
 
@@ -123,7 +127,8 @@ class ConsoleFront : public StartupHost, public BuildHost {
   void Refuse(BuildRefusal refusal) {
     AppMessageBox(RefusalText(refusal), {MessageButtons::Ok, MessageIcon::Warning, 1});
     if (const std::optional<BuildField> field = FieldOfRefusal(refusal)) {
-      std::cerr << "(Element <" << ElementOfField(*field) << "> der Galerie-Datei)\n";
+      std::cerr << WithArgs(Tr("Cli", "(Element <%1> der Galerie-Datei)"), {ElementOfField(*field)})
+                << '\n';
     }
   }
 

@@ -12,6 +12,8 @@
 #include <iostream>
 #include <string>
 
+#include "foundation/translation.h"
+
 namespace lumivo::cli {
 
 namespace {
@@ -106,19 +108,23 @@ ButtonCode ConsoleServices::ShowMessage(std::string_view message, std::string_vi
     std::cerr << '\n';
     return ButtonCode::Ok;
   }
+  // The answer letters of the user's language; both languages' answers are understood.
+  const std::string choices = Tr("Cli", "[j/n]");
   if (assume_yes_) {
-    std::cerr << " [j/n] j (--yes)\n";
+    std::cerr << ' ' << choices << ' ' << Tr("Cli", "j (--yes)") << '\n';
     return consent;
   }
   if (!interactive_) {
-    std::cerr << " [j/n] n (kein Terminal; mit --yes wird jede Frage mit \"ja\" beantwortet)\n";
+    std::cerr << ' ' << choices << ' '
+              << Tr("Cli", "n (kein Terminal; mit --yes wird jede Frage mit \"ja\" beantwortet)")
+              << '\n';
     return refusal;
   }
   for (;;) {
-    std::cerr << " [j/n] " << std::flush;
+    std::cerr << ' ' << choices << ' ' << std::flush;
     std::string answer;
     if (!AwaitInput() || !std::getline(std::cin, answer) || Interrupted()) {
-      std::cerr << "\nn\n";
+      std::cerr << '\n' << Tr("Cli", "n", "the answer no") << '\n';
       return refusal;
     }
     answer = Lowered(answer);

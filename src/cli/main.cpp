@@ -1,16 +1,22 @@
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <charconv>
+#include <clocale>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/translations.h"
 #include "cli/build_command.h"
 #include "cli/exit_status.h"
 #include "cli/new_command.h"
 #include "cli/status_command.h"
 #include "foundation/foundation_init.h"
+#include "foundation/settings_store.h"
+#include "foundation/translation.h"
+#include "foundation/ui_language.h"
 #include "foundation/version.h"
 
 namespace {
@@ -18,7 +24,7 @@ namespace {
 using namespace lumivo::cli;
 
 // Follows the line with the name and version.
-constexpr std::string_view kHelp = R"(
+constexpr char kHelp[] = QT_TRANSLATE_NOOP("Cli", R"(
 Aufruf:
   lumivo-cli [--yes] GALERIE.gdf /B|/M|/H|/U
   lumivo-cli --status GALERIE.gdf
@@ -69,11 +75,23 @@ Rückgabewerte:
   3  abgebrochen (Strg+C oder SIGTERM)
   4  falscher Aufruf, eine Datei fehlt, ist nicht lesbar oder beschädigt (dann
      bleibt sie unverändert), oder (--new) die Galerie-Datei gibt es schon
-)";
+)");
 
 ExitStatus Usage(std::string_view problem) {
-  std::cerr << problem << "\nAufruf: lumivo-cli [--yes] GALERIE.gdf /B|/M|/H|/U   (mehr: --help)\n";
+  std::cerr << problem << '\n'
+            << lumivo::Tr("Cli",
+                          "Aufruf: lumivo-cli [--yes] GALERIE.gdf /B|/M|/H|/U   (mehr: --help)")
+            << '\n';
   return ExitStatus::Usage;
+}
+
+// Says so on the error stream when the gallery file named on the command line is missing.
+bool GalleryFileExists(const std::string& path) {
+  const QFileInfo gallery(QString::fromStdString(path));
+  if (gallery.exists() && !gallery.isDir()) return true;
+  std::cerr << lumivo::WithArgs(lumivo::Tr("Cli", "Die Datei \"%1\" existiert nicht."), {path})
+            << '\n';
+  return false;
 }
 
 bool ReadCount(std::string_view text, int& value) {
@@ -96,7 +114,9 @@ ExitStatus Run(const std::vector<std::string>& args) {
     } else if (arg == "--") {
       options_ended = true;
     } else if (arg == "--help" || arg == "-h") {
-      std::cout << lumivo::kNameAndVersion << " - Fotogalerien ohne Fenster erzeugen\n" << kHelp;
+      std::cout << lumivo::kNameAndVersion << " - "
+                << lumivo::Tr("Cli", "Fotogalerien ohne Fenster erzeugen") << '\n'
+                << lumivo::Tr("Cli", kHelp);
       return ExitStatus::Success;
     } else if (arg == "--version") {
       std::cout << lumivo::kNameAndVersion << '\n';
@@ -108,36 +128,39 @@ ExitStatus Run(const std::vector<std::string>& args) {
     } else if (arg == "--status") {
       status = true;
     } else if (arg == "--name" || arg == "--per-row" || arg == "--per-page") {
-      if (i + 1 >= args.size()) return Usage("Nach " + arg + " fehlt der Wert.");
+      if (i + 1 >= args.size()) {
+        return Usage(lumivo::WithArgs(lumivo::Tr("Cli", "Nach %1 fehlt der Wert."), {arg}));
+      }
       const std::string& value = args[++i];
       if (arg == "--name") {
         request.name = value;
       } else if (!ReadCount(value, arg == "--per-row" ? request.per_row : request.per_page)) {
-        return Usage("Für " + arg + " wird eine Zahl ab 0 erwartet, nicht \"" + value + "\".");
+        return Usage(lumivo::WithArgs(
+            lumivo::Tr("Cli", "Für %1 wird eine Zahl ab 0 erwartet, nicht \"%2\"."), {arg, value}));
       }
     } else {
-      return Usage("Unbekannte Option \"" + arg + "\".");
+      return Usage(lumivo::WithArgs(lumivo::Tr("Cli", "Unbekannte Option \"%1\"."), {arg}));
     }
   }
 
   lumivo::StartFoundation();
 
-  if (make_new && status) return Usage("--new und --status schließen einander aus.");
+  if (make_new && status) {
+    return Usage(lumivo::Tr("Cli", "--new und --status schließen einander aus."));
+  }
   if (status) {
-    if (positional.size() != 1) return Usage("--status braucht genau die Galerie-Datei.");
-    const QFileInfo gallery(QString::fromStdString(positional[0]));
-    if (!gallery.exists() || gallery.isDir()) {
-      std::cerr << "Die Datei \"" << positional[0] << "\" existiert nicht.\n";
-      return ExitStatus::Usage;
+    if (positional.size() != 1) {
+      return Usage(lumivo::Tr("Cli", "--status braucht genau die Galerie-Datei."));
     }
+    if (!GalleryFileExists(positional[0])) return ExitStatus::Usage;
     return RunStatusCommand(positional[0]);
   }
 
   if (make_new) {
     if (positional.size() != 3) {
-      return Usage(
-          "--new braucht die Galerie-Datei, das Bilder-Verzeichnis und das "
-          "Ziel-Verzeichnis.");
+      return Usage(lumivo::Tr("Cli",
+                              "--new braucht die Galerie-Datei, das Bilder-Verzeichnis und das "
+                              "Ziel-Verzeichnis."));
     }
     request.gallery_file = positional[0];
     request.picture_folder = positional[1];
@@ -146,33 +169,47 @@ ExitStatus Run(const std::vector<std::string>& args) {
   }
 
   if (positional.size() < 2 || positional.size() > 3) {
-    return Usage("Erwartet werden die Galerie-Datei und einer der Schalter /B, /M, /H oder /U.");
+    return Usage(lumivo::Tr(
+        "Cli", "Erwartet werden die Galerie-Datei und einer der Schalter /B, /M, /H oder /U."));
   }
   const std::string& mode = positional[1];
   if (mode != "/B" && mode != "/M" && mode != "/H" && mode != "/U") {
-    return Usage("Unbekannter Schalter \"" + mode +
-                 "\": erlaubt sind /B, /M, /H und /U, in Großbuchstaben.");
+    return Usage(lumivo::WithArgs(
+        lumivo::Tr(
+            "Cli",
+            "Unbekannter Schalter \"%1\": erlaubt sind /B, /M, /H und /U, in Großbuchstaben."),
+        {mode}));
   }
   if (positional.size() == 3 && positional[2] != "/Q") {
-    return Usage("An dritter Stelle ist nur /Q erlaubt, nicht \"" + positional[2] + "\".");
+    return Usage(lumivo::WithArgs(
+        lumivo::Tr("Cli", "An dritter Stelle ist nur /Q erlaubt, nicht \"%1\"."), {positional[2]}));
   }
-  const QFileInfo gallery(QString::fromStdString(positional[0]));
-  if (!gallery.exists() || gallery.isDir()) {
-    std::cerr << "Die Datei \"" << positional[0] << "\" existiert nicht.\n";
-    return ExitStatus::Usage;
-  }
+  if (!GalleryFileExists(positional[0])) return ExitStatus::Usage;
   return RunBuildCommand(positional, assume_yes);
 }
+
+// Qt's translators belong to an application object. Its constructor sets the C library's
+// locale from the environment and warns when that is no UTF-8 locale; the console's texts and
+// numbers never follow the C library's locale (printf's decimal point would), so it is set back
+// to "C" at once and the warning about it is not shown.
+void MuteQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const QtMessageHandler previous = qInstallMessageHandler(MuteQtMessages);
+  QCoreApplication application(argc, argv);
+  qInstallMessageHandler(previous);
+  std::setlocale(LC_ALL, "C");
+  lumivo::InstallTranslations(
+      application, lumivo::UserLanguage(lumivo::SettingsStore(lumivo::SettingsFilePath())));
   try {
-    return static_cast<int>(Run(std::vector<std::string>(argv + 1, argv + argc)));
+    return static_cast<int>(Run(args));
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
   } catch (...) {
-    std::cerr << "Unbekannter Fehler\n";
+    std::cerr << lumivo::Tr("Cli", "Unbekannter Fehler") << '\n';
   }
   return static_cast<int>(ExitStatus::BuildErrors);
 }

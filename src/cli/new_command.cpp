@@ -9,6 +9,7 @@
 #include "cli/console.h"
 #include "cli/exit_status.h"
 #include "foundation/settings_store.h"
+#include "foundation/translation.h"
 #include "gallery/gallery.h"
 
 namespace lumivo::cli {
@@ -29,12 +30,17 @@ ExitStatus RunNewCommand(const NewGalleryRequest& request) {
   try {
     const QFileInfo target(QString::fromStdString(request.gallery_file));
     if (target.exists()) {
-      std::cerr << "Die Datei \"" << request.gallery_file
-                << "\" existiert bereits; sie wird nicht überschrieben.\n";
+      std::cerr << WithArgs(Tr("Cli",
+                               "Die Datei \"%1\" existiert bereits; sie wird nicht "
+                               "überschrieben."),
+                            {request.gallery_file})
+                << '\n';
       return ExitStatus::Usage;
     }
     if (!QFileInfo(QString::fromStdString(request.picture_folder)).isDir()) {
-      std::cerr << "Das Verzeichnis \"" << request.picture_folder << "\" existiert nicht.\n";
+      std::cerr << WithArgs(Tr("Cli", "Das Verzeichnis \"%1\" existiert nicht."),
+                            {request.picture_folder})
+                << '\n';
       return ExitStatus::Usage;
     }
     const std::string picture_folder = AbsoluteFolder(request.picture_folder);
@@ -61,17 +67,19 @@ ExitStatus RunNewCommand(const NewGalleryRequest& request) {
     ApplyWizardAnswers(gallery, answers);
 
     progress.Start(0);
+    const std::string reading = Tr("Cli", "Lese");
     std::vector<std::string> paths =
         ScanPictureFolder(picture_folder, answers.dest_dir, [&](const std::string& folder) {
-          progress.Step("Lese", folder, -1);
+          progress.Step(reading, folder, -1);
           return !Interrupted();
         });
     if (Interrupted()) {
-      progress.Note("Abgebrochen.");
+      progress.Note(Tr("Cli", "Abgebrochen."));
       return ExitStatus::Cancelled;
     }
     if (paths.empty()) {
-      progress.Note("Im Verzeichnis \"" + picture_folder + "\" wurden keine Bilder gefunden.");
+      progress.Note(WithArgs(Tr("Cli", "Im Verzeichnis \"%1\" wurden keine Bilder gefunden."),
+                             {picture_folder}));
       return ExitStatus::Refused;
     }
     SortPicturePaths(paths);
@@ -80,17 +88,19 @@ ExitStatus RunNewCommand(const NewGalleryRequest& request) {
     int index = 0;
     AddPictureFiles(gallery, gallery.Count(), paths, ReadAddPicturesOptions(Profile()),
                     [&](const std::string& path) {
-                      progress.Step("Lese", path, index++);
+                      progress.Step(reading, path, index++);
                       return !Interrupted();
                     });
     if (Interrupted()) {
-      progress.Note("Abgebrochen.");
+      progress.Note(Tr("Cli", "Abgebrochen."));
       return ExitStatus::Cancelled;
     }
     gallery.SetPictureFolder(picture_folder);
     gallery.SaveToFile(request.gallery_file);
-    progress.Note("Galerie-Datei \"" + request.gallery_file + "\" mit " +
-                  std::to_string(paths.size()) + " Bildern angelegt.");
+    const int count = static_cast<int>(paths.size());
+    progress.Note(
+        WithArgs(Tr("Cli", "Galerie-Datei \"%1\" mit %n Bildern angelegt.", nullptr, count),
+                 {request.gallery_file}));
     return ExitStatus::Success;
   } catch (const std::exception& error) {
     progress.Note(TerminalText(error.what()));

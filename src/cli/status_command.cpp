@@ -3,10 +3,12 @@
 #include <iostream>
 
 #include "app/gallery_file.h"
+#include "app/picture_state_text.h"
 #include "cli/app_texts.h"
 #include "cli/console.h"
 #include "foundation/settings_snapshot.h"
 #include "foundation/settings_store.h"
+#include "foundation/translation.h"
 #include "gallery/gallery.h"
 #include "generator/picture_state.h"
 
@@ -33,9 +35,11 @@ ExitStatus RunStatusCommand(const std::string& gallery_file) {
   }
   std::cout.flush();
   const int current = counts[static_cast<int>(BuildState::Current)];
-  std::cerr << number << " Bilder: " << current << " aktuell, "
-            << counts[static_cast<int>(BuildState::Outdated)] << " veraltet, "
-            << counts[static_cast<int>(BuildState::NotBuilt)] << " noch nicht erzeugt\n";
+  std::cerr << WithArgs(Tr("Cli", "%1 Bilder: %2 aktuell, %3 veraltet, %4 noch nicht erzeugt"),
+                        {std::to_string(number), std::to_string(current),
+                         std::to_string(counts[static_cast<int>(BuildState::Outdated)]),
+                         std::to_string(counts[static_cast<int>(BuildState::NotBuilt)])})
+            << '\n';
   return current == number ? ExitStatus::Success : ExitStatus::NotCurrent;
 }
 

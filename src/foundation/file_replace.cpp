@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "foundation/system_error_text.h"
+#include "foundation/translation.h"
 
 namespace lumivo {
 namespace {
 
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) {
-  throw FileReplaceError("Datei \"" + path + "\" kann nicht geschrieben werden: " + reason);
+  throw FileReplaceError(
+      WithArgs(Tr("Files", "Datei \"%1\" kann nicht geschrieben werden: %2"), {path, reason}));
 }
 
 [[noreturn]] void Fail(const std::string& path, int error) { Fail(path, SystemErrorText(error)); }
@@ -80,8 +82,9 @@ void CheckReplaceable(const std::string& path) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0) return;
   if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) return;
-  throw FileReplaceError("Datei \"" + path +
-                         "\" ist keine gewöhnliche Datei und wird nicht überschrieben");
+  throw FileReplaceError(
+      WithArgs(Tr("Files", "Datei \"%1\" ist keine gewöhnliche Datei und wird nicht überschrieben"),
+               {path}));
 }
 
 }  // namespace
@@ -100,8 +103,8 @@ void ReplaceFile(const std::string& bytes, const std::string& path) {
 void ReplaceFileByCopy(const std::string& source, const std::string& path) {
   const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    throw FileReplaceError("Datei \"" + source +
-                           "\" kann nicht gelesen werden: " + SystemErrorText(errno));
+    throw FileReplaceError(WithArgs(Tr("Files", "Datei \"%1\" kann nicht gelesen werden: %2"),
+                                    {source, SystemErrorText(errno)}));
   }
   std::vector<std::uint8_t> bytes;
   struct stat info {};
@@ -125,8 +128,8 @@ void ReplaceFileByCopy(const std::string& source, const std::string& path) {
   }
   ::close(fd);
   if (error != 0) {
-    throw FileReplaceError("Datei \"" + source +
-                           "\" kann nicht gelesen werden: " + SystemErrorText(error));
+    throw FileReplaceError(WithArgs(Tr("Files", "Datei \"%1\" kann nicht gelesen werden: %2"),
+                                    {source, SystemErrorText(error)}));
   }
   ReplaceFile(bytes, path);
 }

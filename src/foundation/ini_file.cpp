@@ -7,6 +7,7 @@
 #include <charconv>
 
 #include "foundation/text_helpers.h"
+#include "foundation/translation.h"
 #include "foundation/utf8.h"
 #include "foundation/windows1252.h"
 
@@ -58,7 +59,8 @@ std::string WithoutLineBreaks(std::string_view value) {
 }  // namespace
 
 IniWriteError::IniWriteError(const std::string& file_name)
-    : std::runtime_error("In " + file_name + " kann nicht geschrieben werden") {}
+    : std::runtime_error(
+          WithArgs(Tr("Files", "In %1 kann nicht geschrieben werden"), {file_name})) {}
 
 IniDocument IniDocument::Parse(std::string_view text) {
   IniDocument document;

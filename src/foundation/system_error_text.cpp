@@ -1,8 +1,11 @@
 #include "foundation/system_error_text.h"
 
+#include <QtGlobal>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+
+#include "foundation/translation.h"
 
 namespace lumivo {
 
@@ -10,22 +13,24 @@ namespace {
 
 struct ErrorSentence {
   int error;
-  std::string_view sentence;
+  const char* sentence;
 };
 
 // The C library's own texts are English on a system without translated messages, whatever the
-// user's language; these are the ones users meet with their files.
+// user's language; these are the ones users meet with their files. German source texts of the
+// context "SystemError".
 constexpr ErrorSentence kSentences[] = {
-    {ENOSPC, "Auf dem Datenträger ist kein Platz mehr frei."},
-    {EDQUOT, "Das Speicherkontingent (Quota) des Benutzers ist erschöpft."},
-    {EACCES, "Zugriff verweigert: Es fehlt die Berechtigung."},
-    {EPERM, "Zugriff verweigert: Die Aktion ist nicht erlaubt."},
-    {EROFS, "Das Dateisystem ist schreibgeschützt."},
-    {ENOENT, "Die Datei oder das Verzeichnis existiert nicht."},
-    {ENOTDIR, "Ein Teil des Pfades ist kein Verzeichnis."},
-    {EISDIR, "Das ist ein Verzeichnis, keine Datei."},
-    {EIO, "Ein-/Ausgabefehler beim Zugriff auf den Datenträger."},
-    {ENAMETOOLONG, "Der Dateiname ist zu lang."},
+    {ENOSPC, QT_TRANSLATE_NOOP("SystemError", "Auf dem Datenträger ist kein Platz mehr frei.")},
+    {EDQUOT, QT_TRANSLATE_NOOP("SystemError",
+                               "Das Speicherkontingent (Quota) des Benutzers ist erschöpft.")},
+    {EACCES, QT_TRANSLATE_NOOP("SystemError", "Zugriff verweigert: Es fehlt die Berechtigung.")},
+    {EPERM, QT_TRANSLATE_NOOP("SystemError", "Zugriff verweigert: Die Aktion ist nicht erlaubt.")},
+    {EROFS, QT_TRANSLATE_NOOP("SystemError", "Das Dateisystem ist schreibgeschützt.")},
+    {ENOENT, QT_TRANSLATE_NOOP("SystemError", "Die Datei oder das Verzeichnis existiert nicht.")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("SystemError", "Ein Teil des Pfades ist kein Verzeichnis.")},
+    {EISDIR, QT_TRANSLATE_NOOP("SystemError", "Das ist ein Verzeichnis, keine Datei.")},
+    {EIO, QT_TRANSLATE_NOOP("SystemError", "Ein-/Ausgabefehler beim Zugriff auf den Datenträger.")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("SystemError", "Der Dateiname ist zu lang.")},
 };
 
 std::string FolderOf(const std::string& path) {
@@ -38,7 +43,7 @@ std::string FolderOf(const std::string& path) {
 
 std::string SystemErrorText(int error) {
   for (const ErrorSentence& entry : kSentences) {
-    if (entry.error == error) return std::string(entry.sentence);
+    if (entry.error == error) return Tr("SystemError", entry.sentence);
   }
   return std::strerror(error);
 }
@@ -48,10 +53,14 @@ std::string FolderWriteErrorText(const std::string& path, int error) {
   switch (error) {
     case EACCES:
     case EPERM:
-      return "Im Verzeichnis \"" + folder + "\" dürfen keine Dateien angelegt werden (es ist " +
-             "schreibgeschützt).";
+      return WithArgs(Tr("SystemError",
+                         "Im Verzeichnis \"%1\" dürfen keine Dateien angelegt werden (es ist "
+                         "schreibgeschützt)."),
+                      {folder});
     case EROFS:
-      return "Das Verzeichnis \"" + folder + "\" liegt auf einem schreibgeschützten Dateisystem.";
+      return WithArgs(Tr("SystemError",
+                         "Das Verzeichnis \"%1\" liegt auf einem schreibgeschützten Dateisystem."),
+                      {folder});
     default:
       return SystemErrorText(error);
   }

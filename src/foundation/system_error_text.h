@@ -4,7 +4,7 @@
 
 namespace lumivo {
 
-// The user's words for an operating-system error number (errno): a German sentence for the
+// The user's words for an operating-system error number (errno): a sentence (Tr) for the
 // errors a user meets with files (no space, quota, permission, read-only file system, not found,
 // not a folder, is a folder, input/output error, name too long); any other number in the C
 // library's words, which this program never translates itself.

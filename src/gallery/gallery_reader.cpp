@@ -7,6 +7,7 @@
 
 #include "foundation/base64.h"
 #include "foundation/text_helpers.h"
+#include "foundation/translation.h"
 #include "foundation/xml_scanner.h"
 #include "foundation/xml_text.h"
 #include "gallery/gallery.h"
@@ -46,28 +47,29 @@ int LineAt(std::string_view document, const char* at) {
   return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
 }
 
-std::string GalleryFileWords(const XmlParser& parser) {
-  return "Die Galerie-Datei \"" + parser.DocumentName() + "\"";
-}
-
 // The document ended before its root element closed. It stopped at a NUL byte or at the end of
 // the file; a cut-off file is said to end in the line of its last character.
 DamagedGalleryError Incomplete(const XmlParser& parser) {
   const std::string_view document = parser.DocumentText();
   if (document.empty() && !parser.StoppedAtNul()) {
-    return {GalleryFileWords(parser) + " ist leer.", 1};
+    return {
+        WithArgs(Tr("GalleryFile", "Die Galerie-Datei \"%1\" ist leer."), {parser.DocumentName()}),
+        1};
   }
   if (parser.StoppedAtNul()) {
     const int line = LineAt(document, document.data() + document.size());
-    return {GalleryFileWords(parser) +
-                " ist beschädigt oder unvollständig (endet mit einem Null-Byte in Zeile " +
-                std::to_string(line) + ").",
+    return {WithArgs(Tr("GalleryFile",
+                        "Die Galerie-Datei \"%1\" ist beschädigt oder unvollständig (endet mit "
+                        "einem Null-Byte in Zeile %2)."),
+                     {parser.DocumentName(), std::to_string(line)}),
             line};
   }
   const std::size_t last = document.find_last_not_of("\r\n");
   const int line = LineAt(document, document.data() + (last == std::string_view::npos ? 0 : last));
-  return {GalleryFileWords(parser) + " ist beschädigt oder unvollständig (endet in Zeile " +
-              std::to_string(line) + ").",
+  return {WithArgs(Tr("GalleryFile",
+                      "Die Galerie-Datei \"%1\" ist beschädigt oder unvollständig (endet in "
+                      "Zeile %2)."),
+                   {parser.DocumentName(), std::to_string(line)}),
           line};
 }
 
@@ -335,11 +337,13 @@ void Picture::ReadMiniThumbnailXml(XmlParser& parser) {
     if (!bitmap) {
       const int index = gallery->IndexOf(this);
       const int line = LineAt(parser.DocumentText(), parser.PartFirst());
-      throw InvalidPictureError(GalleryFileWords(parser) +
-                                    " ist beschädigt: Das Mini-Thumbnail von Bild " +
-                                    std::to_string(index + 1) + " (" + filename + ") in Zeile " +
-                                    std::to_string(line) + " ist kein gültiges Bild. " + why,
-                                line);
+      throw InvalidPictureError(
+          WithArgs(Tr("GalleryFile",
+                      "Die Galerie-Datei \"%1\" ist beschädigt: Das Mini-Thumbnail von Bild %2 "
+                      "(%3) in Zeile %4 ist kein gültiges Bild. %5"),
+                   {parser.DocumentName(), std::to_string(index + 1), filename,
+                    std::to_string(line), why}),
+          line);
     }
     MiniThumbnail = std::make_unique<Bitmap>(std::move(*bitmap));
   }

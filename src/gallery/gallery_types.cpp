@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/text_helpers.h"
+#include "foundation/translation.h"
 #include "gallery/gallery_text.h"
 
 namespace lumivo {
@@ -53,9 +54,11 @@ NameMiddle MiddleFromText(std::string_view text) {
 }
 
 void FillAfterLastNames(NamedValueList& list) {
-  list = {{"Zur Übersicht", 0}, {"Zum ersten Bild", 1}};
+  list = {{Tr("Gallery", "Zur Übersicht"), 0}, {Tr("Gallery", "Zum ersten Bild"), 1}};
 }
 
-void FillMiddleNames(NamedValueList& list) { list = {{"Lfd. Nr.", 0}, {"Original-Name", 1}}; }
+void FillMiddleNames(NamedValueList& list) {
+  list = {{Tr("Gallery", "Lfd. Nr."), 0}, {Tr("Gallery", "Original-Name"), 1}};
+}
 
 }  // namespace lumivo

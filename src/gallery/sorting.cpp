@@ -11,20 +11,21 @@
 #include "foundation/file_helpers.h"
 #include "foundation/number_text.h"
 #include "foundation/text_helpers.h"
+#include "foundation/translation.h"
 #include "gallery/gallery.h"
 #include "gallery/gallery_text.h"
 
 namespace lumivo {
 
 void FillSortModes(NamedValueList& list) {
-  list = {{"Dateiname", static_cast<int>(SortMode::FileName)},
-          {"Datei-Pfad und -Name", static_cast<int>(SortMode::FilePath)},
-          {"Caption", static_cast<int>(SortMode::Caption)},
-          {"Breite", static_cast<int>(SortMode::Width)},
-          {"Höhe", static_cast<int>(SortMode::Height)},
-          {"Breite : Höhe", static_cast<int>(SortMode::WidthToHeight)},
-          {"Höhe : Breite", static_cast<int>(SortMode::HeightToWidth)},
-          {"Datei-Datum", static_cast<int>(SortMode::FileDate)}};
+  list = {{Tr("Sorting", "Dateiname"), static_cast<int>(SortMode::FileName)},
+          {Tr("Sorting", "Datei-Pfad und -Name"), static_cast<int>(SortMode::FilePath)},
+          {Tr("Sorting", "Caption"), static_cast<int>(SortMode::Caption)},
+          {Tr("Sorting", "Breite"), static_cast<int>(SortMode::Width)},
+          {Tr("Sorting", "Höhe"), static_cast<int>(SortMode::Height)},
+          {Tr("Sorting", "Breite : Höhe"), static_cast<int>(SortMode::WidthToHeight)},
+          {Tr("Sorting", "Höhe : Breite"), static_cast<int>(SortMode::HeightToWidth)},
+          {Tr("Sorting", "Datei-Datum"), static_cast<int>(SortMode::FileDate)}};
 }
 
 namespace {

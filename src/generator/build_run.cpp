@@ -9,6 +9,7 @@
 
 #include "foundation/file_replace.h"
 #include "foundation/ordered_work.h"
+#include "foundation/translation.h"
 #include "gallery/gallery.h"
 #include "generator/picture_state.h"
 #include "generator/picture_step.h"
@@ -21,30 +22,30 @@
 
 namespace lumivo {
 
-std::string_view BuildModeCaption(BuildMode mode) {
+std::string BuildModeCaption(BuildMode mode) {
   switch (mode) {
     case BuildMode::Full:
-      return "Galerie erzeugen";
+      return Tr("BuildMode", "Galerie erzeugen");
     case BuildMode::Complete:
-      return "Galerie vervollständigen";
+      return Tr("BuildMode", "Galerie vervollständigen");
     case BuildMode::HtmlOnly:
-      return "HTML neu erzeugen";
+      return Tr("BuildMode", "HTML neu erzeugen");
     case BuildMode::Update:
-      return "Galerie aktualisieren";
+      return Tr("BuildMode", "Galerie aktualisieren");
   }
   return {};
 }
 
-std::string_view BuildModeHint(BuildMode mode) {
+std::string BuildModeHint(BuildMode mode) {
   switch (mode) {
     case BuildMode::Full:
-      return "Galerie komplett neu aufbauen";
+      return Tr("BuildMode", "Galerie komplett neu aufbauen");
     case BuildMode::Complete:
-      return "Nur die neuen Teile der Galerie erstellen";
+      return Tr("BuildMode", "Nur die neuen Teile der Galerie erstellen");
     case BuildMode::HtmlOnly:
-      return "Nur die HTML-Seiten der Galerie neu erzeugen";
+      return Tr("BuildMode", "Nur die HTML-Seiten der Galerie neu erzeugen");
     case BuildMode::Update:
-      return "Nur die neuen und geänderten Teile der Galerie erstellen";
+      return Tr("BuildMode", "Nur die neuen und geänderten Teile der Galerie erstellen");
   }
   return {};
 }
@@ -64,7 +65,9 @@ std::string WithGeneratorComment(std::string text) {
 }
 
 std::string MissingTemplate(const std::string& path) {
-  return "Die Vorlage \"" + path + "\" existiert nicht; ihre Seiten werden nicht geschrieben";
+  return WithArgs(
+      Tr("Build", "Die Vorlage \"%1\" existiert nicht; ihre Seiten werden nicht geschrieben"),
+      {path});
 }
 
 }  // namespace
@@ -337,9 +340,10 @@ bool BuildRun::MakePage(const std::string& template_text, Picture* picture, int 
   std::string text = template_text;
   ExpandTemplate(text, picture, page_no);
   if (engine_.BudgetExceeded()) {
-    return fail("Die Seite \"" + path + "\" wird größer als erlaubt (" +
-                std::to_string(MaxReplacementBytes) +
-                " Bytes Ersetzungstext) und wird nicht geschrieben");
+    return fail(WithArgs(Tr("Build",
+                            "Die Seite \"%1\" wird größer als erlaubt (%2 Bytes "
+                            "Ersetzungstext) und wird nicht geschrieben"),
+                         {path, std::to_string(MaxReplacementBytes)}));
   }
   SaveTextFile(WithGeneratorComment(std::move(text)), path);
   return true;

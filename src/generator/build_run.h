@@ -33,9 +33,10 @@ enum class BuildMode : std::uint8_t {
   Update = 3,
 };
 
-// The command caption and hint of a mode ("Galerie erzeugen", "Galerie komplett neu aufbauen").
-std::string_view BuildModeCaption(BuildMode mode);
-std::string_view BuildModeHint(BuildMode mode);
+// The command caption and hint of a mode in the user's language ("Galerie erzeugen", "Galerie
+// komplett neu aufbauen").
+std::string BuildModeCaption(BuildMode mode);
+std::string BuildModeHint(BuildMode mode);
 
 // The generator comment that ends every page, after a CR LF (no line break after it).
 inline constexpr std::string_view kGeneratorComment =

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "foundation/translation.h"
 #include "gallery/gallery.h"
 #include "generator/picture_build_record.h"
 #include "imaging/imaging_error.h"
@@ -30,7 +31,7 @@ namespace {
 
 // The JPEG bytes of a copy that was made; throws its error otherwise.
 std::vector<std::uint8_t> TakeJpeg(std::optional<EncodedPicture>& encoded) {
-  if (!encoded) throw ImagingError("Das Bild wurde nicht erstellt");
+  if (!encoded) throw ImagingError(Tr("Build", "Das Bild wurde nicht erstellt"));
   if (!encoded->error.empty()) throw ImagingError(encoded->error);
   return std::move(encoded->jpeg);
 }
@@ -76,7 +77,7 @@ PreviewFile PreviewThumbnail(const PictureJob& job, SourcePicture& source) {
 
 Bitmap PreviewSource(const PictureJob& job, SourcePicture& source) {
   if (!source.Open(job.source, 0, job.colour_management)) {
-    throw ImagingError("Bilddatei \"" + job.source + "\" nicht gefunden");
+    throw ImagingError(WithArgs(Tr("Build", "Bilddatei \"%1\" nicht gefunden"), {job.source}));
   }
   const Size whole = source.original();
   source.Decode({&whole, 1}, job.shrink_on_load);

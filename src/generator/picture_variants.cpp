@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "foundation/translation.h"
 #include "gallery/gallery.h"
 #include "generator/picture_writer.h"
 #include "imaging/heif_codec.h"
@@ -197,7 +198,7 @@ PreparedVariants PrepareVariants(const VariantJob& job, SourcePicture& source) {
   PreparedVariants prepared;
   try {
     if (!source.Open(job.source, job.rotate, job.colour_management)) {
-      throw ImagingError("Bilddatei \"" + job.source + "\" nicht gefunden");
+      throw ImagingError(WithArgs(Tr("Build", "Bilddatei \"%1\" nicht gefunden"), {job.source}));
     }
     const Size original = source.original();
     std::vector<Size> targets;
@@ -222,8 +223,8 @@ PreparedVariants PrepareVariants(const VariantJob& job, SourcePicture& source) {
         try {
           const Size size = variant.double_size ? DoubleSize(copy->one, original) : copy->one;
           if (size == Size{} || size.width > original.width || size.height > original.height) {
-            throw ImagingError("Bilddatei \"" + job.source + "\" ist zu klein für \"" + file.name +
-                               "\"");
+            throw ImagingError(WithArgs(Tr("Build", "Bilddatei \"%1\" ist zu klein für \"%2\""),
+                                        {job.source, file.name}));
           }
           if (size != scaled_size) {
             scaled = source.Scaled(size);

@@ -7,6 +7,7 @@
 #include "foundation/content_hash.h"
 #include "foundation/file_helpers.h"
 #include "foundation/file_replace.h"
+#include "foundation/translation.h"
 #include "gallery/gallery.h"
 #include "generator/source_check.h"
 #include "imaging/imaging_error.h"
@@ -172,7 +173,7 @@ Size ThumbnailBasis(const PictureJob& job, Size original) {
 
 RenderedCopies RenderPictureCopies(const PictureJob& job, SourcePicture& source) {
   if (!source.Open(job.source, job.rotate, job.colour_management)) {
-    throw ImagingError("Bilddatei \"" + job.source + "\" nicht gefunden");
+    throw ImagingError(WithArgs(Tr("Build", "Bilddatei \"%1\" nicht gefunden"), {job.source}));
   }
   RenderedCopies copies;
   copies.colour_problem = source.colour_problem();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "foundation/translation.h"
 #include "gallery/gallery.h"
 #include "generator/build_run.h"
 
@@ -110,18 +111,23 @@ std::string SourceFiles::Refusal(const std::string& path) const {
   const auto id = IdOf(path);
   if (!id) return {};
   if (sources_.contains(*id)) {
-    return "Datei \"" + path + "\" ist ein Quellbild der Galerie und wird nicht überschrieben";
+    return WithArgs(
+        Tr("Build", "Datei \"%1\" ist ein Quellbild der Galerie und wird nicht überschrieben"),
+        {path});
   }
   if (read_files_.contains(*id)) {
-    return "Datei \"" + path +
-           "\" ist die Galerie-Datei oder eine Vorlage und wird nicht überschrieben";
+    return WithArgs(Tr("Build",
+                       "Datei \"%1\" ist die Galerie-Datei oder eine Vorlage und wird nicht "
+                       "überschrieben"),
+                    {path});
   }
   const auto folder = FolderIdOf(path);
   if (folder && source_folders_.contains(*folder) && !recorded_.contains({*folder, NameOf(path)}) &&
       !IsGeneratedPage(path)) {
-    return "Datei \"" + path +
-           "\" liegt im Ordner der Quellbilder, stammt nicht aus dieser Galerie und wird nicht "
-           "überschrieben";
+    return WithArgs(Tr("Build",
+                       "Datei \"%1\" liegt im Ordner der Quellbilder, stammt nicht aus dieser "
+                       "Galerie und wird nicht überschrieben"),
+                    {path});
   }
   return {};
 }

@@ -8,12 +8,14 @@
 
 #include "foundation/file_replace.h"
 #include "foundation/system_error_text.h"
+#include "foundation/translation.h"
 
 namespace lumivo {
 namespace {
 
-[[noreturn]] void Fail(const char* what, const std::string& name, int error) {
-  throw TextFileError("Datei \"" + name + "\" " + what + ": " + SystemErrorText(error));
+[[noreturn]] void FailToRead(const std::string& name, int error) {
+  throw TextFileError(WithArgs(Tr("Build", "Datei \"%1\" kann nicht gelesen werden: %2"),
+                               {name, SystemErrorText(error)}));
 }
 
 // Closes the descriptor on every path out.
@@ -37,11 +39,11 @@ std::string LoadTextFile(const std::string& name) {
   FileDescriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.get() < 0) {
     if (errno == ENOENT) return {};
-    Fail("kann nicht gelesen werden", name, errno);
+    FailToRead(name, errno);
   }
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0) Fail("kann nicht gelesen werden", name, errno);
-  if (S_ISDIR(info.st_mode)) Fail("kann nicht gelesen werden", name, EISDIR);
+  if (::fstat(file.get(), &info) != 0) FailToRead(name, errno);
+  if (S_ISDIR(info.st_mode)) FailToRead(name, EISDIR);
   const auto expected = static_cast<std::size_t>(info.st_size);
   std::string text(expected, '\0');
   std::size_t done = 0;
@@ -49,7 +51,7 @@ std::string LoadTextFile(const std::string& name) {
     const ssize_t n = ::read(file.get(), text.data() + done, expected - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      Fail("kann nicht gelesen werden", name, errno);
+      FailToRead(name, errno);
     }
     if (n == 0) return {};  // the file shrank while it was read
     done += static_cast<std::size_t>(n);

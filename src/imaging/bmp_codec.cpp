@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "foundation/translation.h"
+
 namespace lumivo {
 
 namespace {
@@ -32,8 +34,8 @@ std::size_t PaddedRowBytes(std::size_t width, std::size_t bytes_per_pixel) {
   return (width * bytes_per_pixel + 3) & ~std::size_t{3};
 }
 
-std::optional<Bitmap> Fail(std::string* error, const char* why) {
-  if (error) *error = std::string("Ungültige BMP-Daten: ") + why;
+std::optional<Bitmap> Fail(std::string* error, const std::string& why) {
+  if (error) *error = WithArgs(Tr("Imaging", "Ungültige BMP-Daten: %1"), {why});
   return std::nullopt;
 }
 
@@ -74,34 +76,37 @@ std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap) {
 }
 
 std::optional<Bitmap> DecodeBmp(std::span<const std::uint8_t> data, std::string* error) {
-  if (data.size() < kFileHeaderBytes + kInfoHeaderBytes) return Fail(error, "zu kurz");
-  if (data[0] != 'B' || data[1] != 'M') return Fail(error, "keine BMP-Signatur");
+  if (data.size() < kFileHeaderBytes + kInfoHeaderBytes)
+    return Fail(error, Tr("Imaging", "zu kurz"));
+  if (data[0] != 'B' || data[1] != 'M') return Fail(error, Tr("Imaging", "keine BMP-Signatur"));
   const std::uint32_t offset = GetU32(&data[10]);
   const std::uint8_t* info = &data[kFileHeaderBytes];
   const std::uint32_t info_size = GetU32(info);
   if (info_size < kInfoHeaderBytes || info_size > data.size() - kFileHeaderBytes) {
-    return Fail(error, "unbekannter Kopf");
+    return Fail(error, Tr("Imaging", "unbekannter Kopf"));
   }
   const std::int32_t width = static_cast<std::int32_t>(GetU32(info + 4));
   const std::int32_t raw_height = static_cast<std::int32_t>(GetU32(info + 8));
   const std::uint16_t planes = GetU16(info + 12);
   const std::uint16_t bits = GetU16(info + 14);
   const std::uint32_t compression = GetU32(info + 16);
-  if (planes != 1) return Fail(error, "ungültige Ebenenzahl");
-  if (bits != 24 && bits != 32) return Fail(error, "nur 24 und 32 Bit je Pixel werden gelesen");
+  if (planes != 1) return Fail(error, Tr("Imaging", "ungültige Ebenenzahl"));
+  if (bits != 24 && bits != 32)
+    return Fail(error, Tr("Imaging", "nur 24 und 32 Bit je Pixel werden gelesen"));
   // BI_RGB, or BI_BITFIELDS for 32 bits, which writers use for plain BGRX as well.
-  if (compression != 0 && !(bits == 32 && compression == 3)) return Fail(error, "komprimiert");
+  if (compression != 0 && !(bits == 32 && compression == 3))
+    return Fail(error, Tr("Imaging", "komprimiert"));
   if (width <= 0 || raw_height == 0 || raw_height == INT32_MIN)
-    return Fail(error, "ungültige Größe");
+    return Fail(error, Tr("Imaging", "ungültige Größe"));
   const bool top_down = raw_height < 0;
   const std::int32_t height = top_down ? -raw_height : raw_height;
   if (static_cast<std::int64_t>(width) * height > kMaxBitmapPixels)
-    return Fail(error, "Bild zu groß");
+    return Fail(error, Tr("Imaging", "Bild zu groß"));
   const std::size_t bytes_per_pixel = bits / 8;
   const std::size_t stride = PaddedRowBytes(static_cast<std::size_t>(width), bytes_per_pixel);
   if (offset < kFileHeaderBytes + info_size || offset > data.size() ||
       (data.size() - offset) / stride < static_cast<std::size_t>(height)) {
-    return Fail(error, "Bilddaten abgeschnitten");
+    return Fail(error, Tr("Imaging", "Bilddaten abgeschnitten"));
   }
   Bitmap bitmap = Bitmap::Uninitialized(width, height);
   for (std::int32_t y = 0; y < height; ++y) {

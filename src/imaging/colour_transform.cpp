@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/translation.h"
+
 namespace lumivo {
 
 namespace {
@@ -24,7 +26,7 @@ enum class Conversion : std::uint8_t { None, Rgb, Cmyk, Problem };
 std::string SpaceName(cmsColorSpaceSignature space) {
   switch (space) {
     case cmsSigGrayData:
-      return "Graustufen";
+      return Tr("Imaging", "Graustufen");
     case cmsSigRgbData:
       return "RGB";
     case cmsSigCmykData:
@@ -43,11 +45,11 @@ std::string SpaceName(cmsColorSpaceSignature space) {
 std::string ModelName(ColourModel model) {
   switch (model) {
     case ColourModel::Grey:
-      return "Graustufenbild";
+      return Tr("Imaging", "Graustufenbild");
     case ColourModel::Rgb:
-      return "RGB-Bild";
+      return Tr("Imaging", "RGB-Bild");
     case ColourModel::Cmyk:
-      return "CMYK-Bild";
+      return Tr("Imaging", "CMYK-Bild");
   }
   return {};
 }
@@ -72,11 +74,11 @@ bool DescribesPictureColours(cmsProfileClassSignature profile_class) {
 std::string ClassName(cmsProfileClassSignature profile_class) {
   switch (profile_class) {
     case cmsSigLinkClass:
-      return "Geräteverknüpfung";
+      return Tr("Imaging", "Geräteverknüpfung");
     case cmsSigAbstractClass:
-      return "abstrakt";
+      return Tr("Imaging", "abstrakt");
     case cmsSigNamedColorClass:
-      return "Schmuckfarben";
+      return Tr("Imaging", "Schmuckfarben");
     default:
       return SpaceName(static_cast<cmsColorSpaceSignature>(profile_class));
   }
@@ -184,24 +186,25 @@ struct ColourTransform::Impl {
   Entry Examine(const EmbeddedProfile& embedded) {
     Entry entry{embedded.icc, embedded.model, Conversion::Problem, nullptr, {}};
     if (!Ready()) {
-      entry.problem = Failure("Farbumrechnung nicht verfügbar");
+      entry.problem = Failure(Tr("Imaging", "Farbumrechnung nicht verfügbar"));
       return entry;
     }
     last_error.clear();
     cmsHPROFILE profile = cmsOpenProfileFromMemTHR(
         context, embedded.icc.data(), static_cast<cmsUInt32Number>(embedded.icc.size()));
     if (profile == nullptr) {
-      entry.problem = Failure("Farbprofil beschädigt");
+      entry.problem = Failure(Tr("Imaging", "Farbprofil beschädigt"));
       return entry;
     }
     const cmsColorSpaceSignature space = cmsGetColorSpace(profile);
     const cmsProfileClassSignature profile_class = cmsGetDeviceClass(profile);
     if (!DescribesPictureColours(profile_class)) {
       entry.problem =
-          "Farbprofil der Klasse \"" + ClassName(profile_class) + "\" beschreibt keine Bildfarben";
+          WithArgs(Tr("Imaging", "Farbprofil der Klasse \"%1\" beschreibt keine Bildfarben"),
+                   {ClassName(profile_class)});
     } else if (space != SpaceOf(embedded.model)) {
-      entry.problem = "ein " + SpaceName(space) + "-Farbprofil passt nicht zu einem " +
-                      ModelName(embedded.model);
+      entry.problem = WithArgs(Tr("Imaging", "ein %1-Farbprofil passt nicht zu einem %2"),
+                               {SpaceName(space), ModelName(embedded.model)});
     } else if (embedded.model == ColourModel::Grey || IsSrgb(profile, srgb)) {
       // Grey pictures become grey RGB whose tone a grey profile barely moves.
       entry.conversion = Conversion::None;
@@ -211,7 +214,7 @@ struct ColourTransform::Impl {
           cmsCreateTransformTHR(context, profile, cmyk ? TYPE_CMYK_8 : TYPE_RGB_8, srgb, TYPE_RGB_8,
                                 INTENT_PERCEPTUAL, cmsFLAGS_BLACKPOINTCOMPENSATION);
       if (entry.transform == nullptr) {
-        entry.problem = Failure("Farbprofil beschädigt");
+        entry.problem = Failure(Tr("Imaging", "Farbprofil beschädigt"));
       } else {
         entry.conversion = cmyk ? Conversion::Cmyk : Conversion::Rgb;
         ++built;
@@ -222,7 +225,7 @@ struct ColourTransform::Impl {
       if (entry.transform != nullptr) cmsDeleteTransform(entry.transform);
       entry.transform = nullptr;
       entry.conversion = Conversion::Problem;
-      entry.problem = Failure("Farbprofil beschädigt");
+      entry.problem = Failure(Tr("Imaging", "Farbprofil beschädigt"));
     }
     cmsCloseProfile(profile);
     return entry;

@@ -30,9 +30,10 @@ class ColourTransform {
   // Chooses the conversion for the pixels of the next picture, which carries `profile`. No
   // profile, an sRGB profile (recognised by its primaries and tone curves, or by its
   // description where it is built from tables) and a grey profile on a grey picture need none.
-  // Returns an empty text when the picture's colours are taken care of, or the problem (German,
-  // for the build's report) when the profile cannot be used: damaged or truncated, a profile
-  // class that describes no picture's colours, a colour space that does not fit the picture.
+  // Returns an empty text when the picture's colours are taken care of, or the problem (in the
+  // user's language, for the build's report) when the profile cannot be used: damaged or
+  // truncated, a profile class that describes no picture's colours, a colour space that does not
+  // fit the picture.
   // The picture then keeps its pixels as stored, as without colour management.
   std::string Select(const EmbeddedProfile& profile);
 

@@ -14,7 +14,8 @@ struct EmbeddedProfile {
   std::vector<std::uint8_t> icc;  // the profile's bytes; empty when the file carries none
   ColourModel model = ColourModel::Rgb;
   // Set when the file announces a profile that cannot be taken out of it (JPEG chunks missing,
-  // a PNG profile that libpng rejects); icc is then empty. German, for the build's report.
+  // a PNG profile that libpng rejects); icc is then empty. In the user's language, for the
+  // build's report.
   std::string problem;
 };
 

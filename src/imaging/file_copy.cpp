@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "foundation/system_error_text.h"
+#include "foundation/translation.h"
 #include "imaging/imaging_error.h"
 
 namespace lumivo {
@@ -12,8 +13,9 @@ void CopyFileOver(const std::string& source, const std::string& destination) {
   std::error_code ec;
   fs::copy_file(source, destination, fs::copy_options::overwrite_existing, ec);
   if (ec) {
-    throw ImagingError("Datei \"" + source + "\" kann nicht nach \"" + destination +
-                       "\" kopiert werden: " + SystemErrorText(ec.value()));
+    throw ImagingError(
+        WithArgs(Tr("Imaging", "Datei \"%1\" kann nicht nach \"%2\" kopiert werden: %3"),
+                 {source, destination, SystemErrorText(ec.value())}));
   }
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "foundation/translation.h"
 #include "imaging/colour_transform.h"
 #include "imaging/format_decoders.h"
 
@@ -42,12 +43,21 @@ using Context = std::unique_ptr<heif_context, ContextFree>;
 using Handle = std::unique_ptr<heif_image_handle, HandleRelease>;
 using Image = std::unique_ptr<heif_image, ImageRelease>;
 
-void Check(const heif_error& error, const char* what) {
+// `what` is called only when there is an error: it gives the sentence's start in the user's
+// language.
+template <typename What>
+void Check(const heif_error& error, What what) {
   if (error.code == heif_error_Ok) return;
-  std::string message = std::string(what) + ": ";
-  message += error.message != nullptr && error.message[0] != '\0' ? error.message : "Fehler";
+  std::string message = what() + ": ";
+  message += error.message != nullptr && error.message[0] != '\0' ? error.message
+                                                                  : Tr("Imaging", "Fehler");
   throw ImagingError(message);
 }
+
+std::string Damaged() { return Tr("Imaging", "HEIF-Daten fehlerhaft"); }
+std::string Undecodable() { return Tr("Imaging", "HEIF-Daten nicht decodierbar"); }
+std::string Encoding() { return Tr("Imaging", "HEIF-Kodierung"); }
+std::string NoMemory() { return Tr("Imaging", "HEIF: zu wenig Speicher"); }
 
 // The context of `data`, which must stay alive as long as the context, and its primary picture.
 struct Opened {
@@ -58,13 +68,12 @@ struct Opened {
 Opened Open(std::span<const std::uint8_t> data) {
   Opened opened;
   opened.context.reset(heif_context_alloc());
-  if (!opened.context) throw ImagingError("HEIF: zu wenig Speicher");
+  if (!opened.context) throw ImagingError(NoMemory());
   Check(heif_context_read_from_memory_without_copy(opened.context.get(), data.data(), data.size(),
                                                    nullptr),
-        "HEIF-Daten fehlerhaft");
+        Damaged);
   heif_image_handle* handle = nullptr;
-  Check(heif_context_get_primary_image_handle(opened.context.get(), &handle),
-        "HEIF-Daten fehlerhaft");
+  Check(heif_context_get_primary_image_handle(opened.context.get(), &handle), Damaged);
   opened.handle.reset(handle);
   return opened;
 }
@@ -76,7 +85,8 @@ bool LooksLikeHeif(std::span<const std::uint8_t> data) {
 }  // namespace
 
 Bitmap DecodeHeif(std::span<const std::uint8_t> data, const DecodeOptions& options) {
-  if (!LooksLikeHeif(data)) throw ImagingError("HEIF-Daten fehlerhaft: kein HEIF-Dateikopf");
+  if (!LooksLikeHeif(data))
+    throw ImagingError(Tr("Imaging", "HEIF-Daten fehlerhaft: kein HEIF-Dateikopf"));
   const Opened opened = Open(data);
   heif_image_handle* handle = opened.handle.get();
   CheckDecodedSize(heif_image_handle_get_width(handle), heif_image_handle_get_height(handle),
@@ -84,13 +94,13 @@ Bitmap DecodeHeif(std::span<const std::uint8_t> data, const DecodeOptions& optio
   const bool alpha = heif_image_handle_has_alpha_channel(handle) != 0;
   const std::unique_ptr<heif_decoding_options, DecodingOptionsFree> decoding(
       heif_decoding_options_alloc());
-  if (!decoding) throw ImagingError("HEIF: zu wenig Speicher");
+  if (!decoding) throw ImagingError(NoMemory());
   decoding->convert_hdr_to_8bit = 1;
   heif_image* decoded = nullptr;
   Check(heif_decode_image(handle, &decoded, heif_colorspace_RGB,
                           alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
                           decoding.get()),
-        "HEIF-Daten nicht decodierbar");
+        Undecodable);
   const Image image(decoded);
   const int width = heif_image_get_width(decoded, heif_channel_interleaved);
   const int height = heif_image_get_height(decoded, heif_channel_interleaved);
@@ -101,7 +111,7 @@ Bitmap DecodeHeif(std::span<const std::uint8_t> data, const DecodeOptions& optio
   const int channels = alpha ? 4 : 3;
   if (pixels == nullptr || stride < width * channels ||
       heif_image_get_bits_per_pixel_range(decoded, heif_channel_interleaved) != 8) {
-    throw ImagingError("HEIF-Daten nicht decodierbar: unerwartetes Pixelformat");
+    throw ImagingError(Tr("Imaging", "HEIF-Daten nicht decodierbar: unerwartetes Pixelformat"));
   }
   Bitmap bitmap = Bitmap::Uninitialized(width, height);
   for (int y = 0; y < height; ++y) {
@@ -130,7 +140,7 @@ EmbeddedProfile HeifEmbeddedProfile(std::span<const std::uint8_t> data) {
       if (heif_image_handle_get_raw_color_profile(handle, profile.icc.data()).code !=
           heif_error_Ok) {
         profile.icc.clear();
-        profile.problem = "Farbprofil beschädigt";
+        profile.problem = Tr("Imaging", "Farbprofil beschädigt");
       }
       return profile;
     }
@@ -143,7 +153,7 @@ EmbeddedProfile HeifEmbeddedProfile(std::span<const std::uint8_t> data) {
     const std::optional<ColourCodes> colour = ColourCodesOf(
         static_cast<int>(nclx->color_primaries), static_cast<int>(nclx->transfer_characteristics));
     if (!colour) {
-      profile.problem = "Farbangaben (nclx) ohne passendes Farbprofil";
+      profile.problem = Tr("Imaging", "Farbangaben (nclx) ohne passendes Farbprofil");
     } else if (!colour->srgb) {
       profile.icc = IccProfileOf(*colour);
     }
@@ -177,14 +187,14 @@ std::vector<std::uint8_t> HeifExifBlock(std::span<const std::uint8_t> data) {
 }
 
 std::vector<std::uint8_t> EncodeHeif(const Bitmap& bitmap, const HeifEncoding& encoding) {
-  if (bitmap.empty()) throw ImagingError("HEIF: leeres Bild");
+  if (bitmap.empty()) throw ImagingError(Tr("Imaging", "HEIF: leeres Bild"));
   heif_image* raw = nullptr;
   Check(heif_image_create(bitmap.width(), bitmap.height(), heif_colorspace_RGB,
                           heif_chroma_interleaved_RGB, &raw),
-        "HEIF-Kodierung");
+        Encoding);
   const Image image(raw);
   Check(heif_image_add_plane(raw, heif_channel_interleaved, bitmap.width(), bitmap.height(), 8),
-        "HEIF-Kodierung");
+        Encoding);
   int stride = 0;
   std::uint8_t* plane = heif_image_get_plane(raw, heif_channel_interleaved, &stride);
   for (int y = 0; y < bitmap.height(); ++y) {
@@ -192,38 +202,41 @@ std::vector<std::uint8_t> EncodeHeif(const Bitmap& bitmap, const HeifEncoding& e
   }
   if (!encoding.icc.empty()) {
     Check(heif_image_set_raw_color_profile(raw, "prof", encoding.icc.data(), encoding.icc.size()),
-          "HEIF-Kodierung");
+          Encoding);
   }
   const Context context(heif_context_alloc());
-  if (!context) throw ImagingError("HEIF: zu wenig Speicher");
+  if (!context) throw ImagingError(NoMemory());
   const bool av1 = encoding.compression == HeifCompression::kAv1;
   heif_encoder* raw_encoder = nullptr;
   Check(heif_context_get_encoder_for_format(
             context.get(), av1 ? heif_compression_AV1 : heif_compression_HEVC, &raw_encoder),
-        av1 ? "Kein AVIF-Kodierer vorhanden" : "Kein HEIC-Kodierer vorhanden");
+        [av1] {
+          return av1 ? Tr("Imaging", "Kein AVIF-Kodierer vorhanden")
+                     : Tr("Imaging", "Kein HEIC-Kodierer vorhanden");
+        });
   const std::unique_ptr<heif_encoder, EncoderRelease> encoder(raw_encoder);
   Check(heif_encoder_set_lossy_quality(raw_encoder, std::clamp(encoding.quality, 1, 100)),
-        "HEIF-Kodierung");
+        Encoding);
   if (av1) {
     Check(
         heif_encoder_set_parameter_integer(raw_encoder, "speed", std::clamp(encoding.speed, 0, 9)),
-        "HEIF-Kodierung");
+        Encoding);
     Check(heif_encoder_set_parameter_integer(raw_encoder, "threads", std::max(1, encoding.threads)),
-          "HEIF-Kodierung");
+          Encoding);
   }
   const std::unique_ptr<heif_encoding_options, EncodingOptionsFree> options(
       heif_encoding_options_alloc());
-  if (!options) throw ImagingError("HEIF: zu wenig Speicher");
+  if (!options) throw ImagingError(NoMemory());
   options->image_orientation =
       static_cast<heif_orientation>(std::clamp(encoding.orientation, 1, 8));
   heif_image_handle* raw_handle = nullptr;
   Check(heif_context_encode_image(context.get(), raw, raw_encoder, options.get(), &raw_handle),
-        "HEIF-Kodierung");
+        Encoding);
   const Handle handle(raw_handle);
   if (!encoding.exif.empty()) {
     Check(heif_context_add_exif_metadata(context.get(), raw_handle, encoding.exif.data(),
                                          static_cast<int>(encoding.exif.size())),
-          "HEIF-Kodierung");
+          Encoding);
   }
   std::vector<std::uint8_t> out;
   heif_writer writer{};
@@ -234,7 +247,7 @@ std::vector<std::uint8_t> EncodeHeif(const Bitmap& bitmap, const HeifEncoding& e
     target->insert(target->end(), begin, begin + size);
     return heif_error{heif_error_Ok, heif_suberror_Unspecified, "Success"};
   };
-  Check(heif_context_write(context.get(), &writer, &out), "HEIF-Kodierung");
+  Check(heif_context_write(context.get(), &writer, &out), Encoding);
   return out;
 }
 

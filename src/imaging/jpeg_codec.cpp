@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "foundation/system_error_text.h"
+#include "foundation/translation.h"
 #include "imaging/imaging_error.h"
 
 extern "C" {
@@ -31,6 +32,7 @@ struct Trap {
   jpeg_progress_mgr progress;
   std::jmp_buf jump;
   char message[JMSG_LENGTH_MAX];
+  bool too_many_scans;  // stopped by ProgressMonitor; `message` is then empty
 };
 
 Trap* TrapOf(j_common_ptr cinfo) { return reinterpret_cast<Trap*>(cinfo->err); }
@@ -57,7 +59,7 @@ void ProgressMonitor(j_common_ptr cinfo) {
   if (!cinfo->is_decompressor) return;
   if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans) {
     Trap* trap = TrapOf(cinfo);
-    std::snprintf(trap->message, sizeof trap->message, "mehr als %d Scans", kMaxScans);
+    trap->too_many_scans = true;
     std::longjmp(trap->jump, 1);
   }
 }
@@ -204,12 +206,24 @@ bool Compress(Encoder* e, const std::uint8_t* pixels, int width, int height, std
   return true;
 }
 
+// Why libjpeg stopped, after the jump back: its own (English) words, or ours.
+std::string TrapText(const Trap& trap) {
+  if (trap.too_many_scans) {
+    return WithArgs(Tr("Imaging", "mehr als %1 Scans"), {std::to_string(kMaxScans)});
+  }
+  return trap.message;
+}
+
+std::string DamagedText(const Trap& trap) {
+  return WithArgs(Tr("Imaging", "JPEG-Daten fehlerhaft: %1"), {TrapText(trap)});
+}
+
 }  // namespace
 
 int ClampJpegQuality(int quality) { return quality < 1 ? 1 : quality > 100 ? 100 : quality; }
 
 std::vector<std::uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality, JpegTables tables) {
-  if (bitmap.empty()) throw ImagingError("JPEG-Kodierung: das Bild ist leer");
+  if (bitmap.empty()) throw ImagingError(Tr("Imaging", "JPEG-Kodierung: das Bild ist leer"));
   Encoder e{};
   const bool ok = Compress(&e, bitmap.data(), bitmap.width(), bitmap.height(), bitmap.row_bytes(),
                            ClampJpegQuality(quality), tables == JpegTables::kOptimized);
@@ -217,7 +231,10 @@ std::vector<std::uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality, JpegTabl
   if (ok) out.assign(e.buffer, e.buffer + e.size);
   if (e.created) jpeg_destroy_compress(&e.cinfo);
   std::free(e.buffer);
-  if (!ok) throw ImagingError(std::string("JPEG-Kodierung fehlgeschlagen: ") + e.trap.message);
+  if (!ok) {
+    throw ImagingError(
+        WithArgs(Tr("Imaging", "JPEG-Kodierung fehlgeschlagen: %1"), {TrapText(e.trap)}));
+  }
   return out;
 }
 
@@ -232,8 +249,8 @@ void WriteJpegBytes(std::span<const std::uint8_t> bytes, const std::string& path
               static_cast<std::streamsize>(bytes.size()));
   if (out) out.close();
   if (!out) {
-    throw ImagingError("JPEG-Datei kann nicht geschrieben werden: " + path + " (" +
-                       SystemErrorText(errno) + ")");
+    throw ImagingError(WithArgs(Tr("Imaging", "JPEG-Datei kann nicht geschrieben werden: %1 (%2)"),
+                                {path, SystemErrorText(errno)}));
   }
 }
 
@@ -244,12 +261,10 @@ Bitmap DecodeJpeg(std::span<const std::uint8_t> data, const DecodeOptions& optio
 }
 
 Size JpegStoredSize(std::span<const std::uint8_t> data) {
-  if (data.empty()) throw ImagingError("JPEG-Daten fehlerhaft: keine Daten");
+  if (data.empty()) throw ImagingError(Tr("Imaging", "JPEG-Daten fehlerhaft: keine Daten"));
   Decoder d{};
   const DecoderRelease release{d};
-  if (!ReadHeader(&d, data.data(), data.size())) {
-    throw ImagingError(std::string("JPEG-Daten fehlerhaft: ") + d.trap.message);
-  }
+  if (!ReadHeader(&d, data.data(), data.size())) throw ImagingError(DamagedText(d.trap));
   return {static_cast<int>(d.cinfo.image_width), static_cast<int>(d.cinfo.image_height)};
 }
 
@@ -262,12 +277,10 @@ Size JpegScaledSize(Size stored, int eighths) {
 
 void DecodeJpeg(std::span<const std::uint8_t> data, int eighths, Bitmap& into,
                 const DecodeOptions& options) {
-  if (data.empty()) throw ImagingError("JPEG-Daten fehlerhaft: keine Daten");
+  if (data.empty()) throw ImagingError(Tr("Imaging", "JPEG-Daten fehlerhaft: keine Daten"));
   Decoder d{};
   const DecoderRelease release{d};
-  if (!ReadHeader(&d, data.data(), data.size())) {
-    throw ImagingError(std::string("JPEG-Daten fehlerhaft: ") + d.trap.message);
-  }
+  if (!ReadHeader(&d, data.data(), data.size())) throw ImagingError(DamagedText(d.trap));
   CheckDecodedSize(d.cinfo.image_width, d.cinfo.image_height, options);
   d.options = &options;
   d.cinfo.scale_num = static_cast<unsigned>(eighths);
@@ -275,9 +288,7 @@ void DecodeJpeg(std::span<const std::uint8_t> data, int eighths, Bitmap& into,
   const Size size = JpegScaledSize(
       {static_cast<int>(d.cinfo.image_width), static_cast<int>(d.cinfo.image_height)}, eighths);
   into.Reshape(size.width, size.height);
-  if (!ReadPixels(&d, into.data(), into.row_bytes())) {
-    throw ImagingError(std::string("JPEG-Daten fehlerhaft: ") + d.trap.message);
-  }
+  if (!ReadPixels(&d, into.data(), into.row_bytes())) throw ImagingError(DamagedText(d.trap));
 }
 
 #define LUMIVO_STRINGIZE_VALUE(x) #x
@@ -310,7 +321,8 @@ EmbeddedProfile JpegEmbeddedProfile(std::span<const std::uint8_t> data) {
       profile.model = ColourModel::Rgb;
   }
   if (announced && profile.icc.empty()) {
-    profile.problem = "Farbprofil unvollständig (ICC-Teilstücke fehlen oder sind ungeordnet)";
+    profile.problem =
+        Tr("Imaging", "Farbprofil unvollständig (ICC-Teilstücke fehlen oder sind ungeordnet)");
   }
   return profile;
 }

@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "foundation/translation.h"
 #include "imaging/format_decoders.h"
 #include "imaging/imaging_error.h"
 
@@ -32,12 +33,15 @@ std::string Explain(const std::string& coder, const Magick::Exception& e) {
   const std::string what = e.what();
   if (what.find("security policy") != std::string::npos) {
     if (coder == "EPS") {
-      return "EPS-Dateien enthalten PostScript, also ein Programm; die Sicherheitsrichtlinie "
-             "von ImageMagick auf diesem System verbietet, es auszuführen";
+      return Tr("Imaging",
+                "EPS-Dateien enthalten PostScript, also ein Programm; die Sicherheitsrichtlinie "
+                "von ImageMagick auf diesem System verbietet, es auszuführen");
     }
-    return "die Sicherheitsrichtlinie von ImageMagick verbietet das Format " + coder;
+    return WithArgs(
+        Tr("Imaging", "die Sicherheitsrichtlinie von ImageMagick verbietet das Format %1"),
+        {coder});
   }
-  return coder + "-Daten fehlerhaft: " + what;
+  return WithArgs(Tr("Imaging", "%1-Daten fehlerhaft: %2"), {coder, what});
 }
 
 }  // namespace
@@ -73,7 +77,7 @@ Bitmap DecodeWithMagick(std::span<const std::uint8_t> data, const std::string& c
   } catch (const Magick::Exception& e) {
     throw ImagingError(Explain(coder, e));
   } catch (const std::bad_alloc&) {
-    throw ImagingError(coder + ": zu wenig Speicher");
+    throw ImagingError(WithArgs(Tr("Imaging", "%1: zu wenig Speicher"), {coder}));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/system_error_text.h"
+#include "foundation/translation.h"
 #include "imaging/format_decoders.h"
 #include "imaging/heif_codec.h"
 #include "imaging/imaging_error.h"
@@ -40,6 +41,10 @@ bool IsTiffData(std::span<const std::uint8_t> data) {
          StartsWith(data, std::string_view("MM\0*", 4));
 }
 
+std::string Unreadable(const std::string& path, const std::string& reason) {
+  return WithArgs(Tr("Imaging", "Bilddatei \"%1\" kann nicht gelesen werden: %2"), {path, reason});
+}
+
 // Runs `work`, giving every error it raises the file's name, as the user needs to know which
 // picture failed.
 template <typename Work>
@@ -47,28 +52,35 @@ auto NamingFile(const std::string& path, Work work) -> decltype(work()) {
   try {
     return work();
   } catch (const ImagingError& e) {
-    throw ImagingError("Bilddatei \"" + path + "\" kann nicht gelesen werden: " + e.what());
+    throw ImagingError(Unreadable(path, e.what()));
   } catch (const std::length_error&) {
-    throw ImagingError("Bilddatei \"" + path + "\" kann nicht gelesen werden: Bild zu groß");
+    throw ImagingError(Unreadable(path, Tr("Imaging", "Bild zu groß")));
   } catch (const std::bad_alloc&) {
-    throw ImagingError("Bilddatei \"" + path + "\" kann nicht gelesen werden: zu wenig Speicher");
+    throw ImagingError(Unreadable(path, Tr("Imaging", "zu wenig Speicher")));
   }
 }
 
 void ReadBytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
-  if (ec || !fs::exists(status)) throw ImagingError("Datei nicht gefunden");
-  if (fs::is_directory(status)) throw ImagingError("ist ein Ordner, keine Bilddatei");
-  if (!fs::is_regular_file(status)) throw ImagingError("ist keine gewöhnliche Datei");
+  if (ec || !fs::exists(status)) throw ImagingError(Tr("Imaging", "Datei nicht gefunden"));
+  if (fs::is_directory(status)) {
+    throw ImagingError(Tr("Imaging", "ist ein Ordner, keine Bilddatei"));
+  }
+  if (!fs::is_regular_file(status))
+    throw ImagingError(Tr("Imaging", "ist keine gewöhnliche Datei"));
   const std::uintmax_t size = fs::file_size(path, ec);
-  if (ec) throw ImagingError("Dateigröße nicht lesbar (" + SystemErrorText(ec.value()) + ")");
-  if (size == 0) throw ImagingError("die Datei ist leer");
-  if (size > kMaxFileBytes) throw ImagingError("die Datei ist zu groß");
+  if (ec) {
+    throw ImagingError(
+        WithArgs(Tr("Imaging", "Dateigröße nicht lesbar (%1)"), {SystemErrorText(ec.value())}));
+  }
+  if (size == 0) throw ImagingError(Tr("Imaging", "die Datei ist leer"));
+  if (size > kMaxFileBytes) throw ImagingError(Tr("Imaging", "die Datei ist zu groß"));
   bytes.resize(size);
   std::ifstream in(path, std::ios::binary);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-    throw ImagingError(std::string("Datei nicht lesbar (") + SystemErrorText(errno) + ")");
+    throw ImagingError(
+        WithArgs(Tr("Imaging", "Datei nicht lesbar (%1)"), {SystemErrorText(errno)}));
   }
 }
 
@@ -116,11 +128,12 @@ constexpr ExtensionDecoder kNonJpegDecoders[] = {
     {"emf",
      [](auto, const auto&) -> Bitmap {
        throw ImagingError(
-           "EMF-Dateien (erweiterte Windows-Metadateien) können hier nicht gelesen werden");
+           Tr("Imaging",
+              "EMF-Dateien (erweiterte Windows-Metadateien) können hier nicht gelesen werden"));
      }},
     {"psp",
      [](auto, const auto&) -> Bitmap {
-       throw ImagingError("Paintshop-Pro-Dateien können hier nicht gelesen werden");
+       throw ImagingError(Tr("Imaging", "Paintshop-Pro-Dateien können hier nicht gelesen werden"));
      }},
 };
 
@@ -183,7 +196,7 @@ Bitmap TurnPicture(const std::string& path, Bitmap bitmap, int rotate) {
   try {
     return Rotate(bitmap, rotate);
   } catch (const std::length_error&) {
-    throw ImagingError("Bilddatei \"" + path + "\": gedreht zu groß");
+    throw ImagingError(WithArgs(Tr("Imaging", "Bilddatei \"%1\": gedreht zu groß"), {path}));
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/translation.h"
 #include "imaging/format_decoders.h"
 #include "imaging/imaging_error.h"
 
@@ -22,6 +23,7 @@ struct Reader {
   std::size_t size;
   std::size_t pos;
   char message[256];
+  bool ended_early;  // the data ran out; `message` is then empty
   png_uint_32 width;
   png_uint_32 height;
   int channels;
@@ -46,7 +48,10 @@ void ProfileWarningFn(png_structp png, png_const_charp message) {
 
 void ReadFn(png_structp png, png_bytep out, png_size_t length) {
   Reader* r = static_cast<Reader*>(png_get_io_ptr(png));
-  if (length > r->size - r->pos) png_error(png, "Datei endet vorzeitig");
+  if (length > r->size - r->pos) {
+    r->ended_early = true;
+    png_error(png, "");
+  }
   std::memcpy(out, r->data + r->pos, length);
   r->pos += length;
 }
@@ -129,23 +134,30 @@ bool ReadRgbaRows(Reader* r, std::uint8_t* row_buffer, std::uint8_t* pixels,
   return true;
 }
 
+// Why libpng stopped: its own (English) words, or ours.
+std::string DamagedText(const Reader& r) {
+  return WithArgs(
+      Tr("Imaging", "PNG-Daten fehlerhaft: %1"),
+      {r.ended_early ? Tr("Imaging", "Datei endet vorzeitig") : std::string(r.message)});
+}
+
 }  // namespace
 
 Bitmap DecodePng(std::span<const std::uint8_t> data, const DecodeOptions& options) {
   Reader r{};
   if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0) {
-    throw ImagingError("PNG-Daten fehlerhaft: keine PNG-Signatur");
+    throw ImagingError(Tr("Imaging", "PNG-Daten fehlerhaft: keine PNG-Signatur"));
   }
   const ReaderRelease release{r};
-  if (!CreateReader(r, data, WarningFn)) throw ImagingError("PNG: zu wenig Speicher");
-  if (!ReadInfo(&r)) throw ImagingError(std::string("PNG-Daten fehlerhaft: ") + r.message);
+  if (!CreateReader(r, data, WarningFn))
+    throw ImagingError(Tr("Imaging", "PNG: zu wenig Speicher"));
+  if (!ReadInfo(&r)) throw ImagingError(DamagedText(r));
   CheckDecodedSize(r.width, r.height, options);
   Bitmap bitmap = Bitmap::Uninitialized(static_cast<int>(r.width), static_cast<int>(r.height));
   std::vector<png_bytep> rows(r.height);
   if (r.channels == 3) {
     for (png_uint_32 y = 0; y < r.height; ++y) rows[y] = bitmap.row(static_cast<int>(y));
-    if (!ReadRows(&r, rows.data()))
-      throw ImagingError(std::string("PNG-Daten fehlerhaft: ") + r.message);
+    if (!ReadRows(&r, rows.data())) throw ImagingError(DamagedText(r));
     return bitmap;
   }
   // Interlaced files deliver their rows in several passes: the whole RGBA picture is read
@@ -163,7 +175,7 @@ Bitmap DecodePng(std::span<const std::uint8_t> data, const DecodeOptions& option
       RgbaRowOverWhite(rows[y], bitmap.row(static_cast<int>(y)), r.width);
     }
   }
-  if (!ok) throw ImagingError(std::string("PNG-Daten fehlerhaft: ") + r.message);
+  if (!ok) throw ImagingError(DamagedText(r));
   return bitmap;
 }
 
@@ -183,7 +195,7 @@ EmbeddedProfile PngEmbeddedProfile(std::span<const std::uint8_t> data) {
   if (length > 0) {
     profile.icc.assign(icc, icc + length);
   } else if (r.message[0] != '\0') {
-    profile.problem = std::string("Farbprofil beschädigt (") + r.message + ")";
+    profile.problem = WithArgs(Tr("Imaging", "Farbprofil beschädigt (%1)"), {r.message});
   }
   return profile;
 }

@@ -36,8 +36,8 @@ class SourcePicture {
   // whatever profile the picture carries.
   bool Open(const std::string& path, int rotate, bool manage_colour = true);
 
-  // Why the picture's colour profile was not used (German, for the build's report), or empty:
-  // the copies then keep the pixels as stored, as without colour management.
+  // Why the picture's colour profile was not used (in the user's language, for the build's
+  // report), or empty: the copies then keep the pixels as stored, as without colour management.
   const std::string& colour_problem() const { return colour_problem_; }
 
   // The bytes of the file as Open read them; valid until the next Open.

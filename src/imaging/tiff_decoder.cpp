@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/translation.h"
 #include "imaging/format_decoders.h"
 #include "imaging/imaging_error.h"
 
@@ -67,7 +68,7 @@ int WarningHandler(TIFF*, void*, const char*, const char*, va_list) { return 1; 
 // out.
 TIFF* OpenTiff(MemoryFile& file, const DecodeOptions& options) {
   TIFFOpenOptions* open_options = TIFFOpenOptionsAlloc();
-  if (!open_options) throw ImagingError("TIFF: zu wenig Speicher");
+  if (!open_options) throw ImagingError(Tr("Imaging", "TIFF: zu wenig Speicher"));
   TIFFOpenOptionsSetErrorHandlerExtR(open_options, ErrorHandler, &file);
   TIFFOpenOptionsSetWarningHandlerExtR(open_options, WarningHandler, &file);
   // No single buffer libtiff allocates need be larger than a strip of the largest picture we
@@ -90,13 +91,13 @@ struct Close {
 
 std::optional<Bitmap> DecodeTiff(std::span<const std::uint8_t> data, const DecodeOptions& options) {
   MemoryFile file{data.data(), data.size(), 0, {}};
-  const auto fail = [&file](const char* fallback) {
-    return ImagingError(std::string("TIFF-Daten fehlerhaft: ") +
-                        (file.message[0] ? file.message : fallback));
+  const auto fail = [&file](const std::string& fallback) {
+    return ImagingError(WithArgs(Tr("Imaging", "TIFF-Daten fehlerhaft: %1"),
+                                 {file.message[0] ? std::string(file.message) : fallback}));
   };
 
   TIFF* tiff = OpenTiff(file, options);
-  if (!tiff) throw fail("kein lesbarer TIFF-Kopf");
+  if (!tiff) throw fail(Tr("Imaging", "kein lesbarer TIFF-Kopf"));
   const Close close{tiff};
 
   std::uint32_t width = 0;
@@ -133,7 +134,8 @@ std::optional<Bitmap> DecodeTiff(std::span<const std::uint8_t> data, const Decod
     const std::uint32_t rows = std::min(band, height - top);
     image.row_offset = static_cast<int>(top);
     image.col_offset = 0;
-    if (!TIFFRGBAImageGet(&image, raster.data(), width, rows)) throw fail("Bilddaten nicht lesbar");
+    if (!TIFFRGBAImageGet(&image, raster.data(), width, rows))
+      throw fail(Tr("Imaging", "Bilddaten nicht lesbar"));
     for (std::uint32_t y = 0; y < rows; ++y) {
       const std::uint32_t* src = raster.data() + std::size_t{width} * y;
       std::uint8_t* dst = bitmap.row(static_cast<int>(top + y));

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 
+#include "foundation/translation.h"
 #include "imaging/format_decoders.h"
 
 namespace lumivo {
@@ -20,19 +21,23 @@ namespace {
 std::string StatusText(VP8StatusCode status) {
   switch (status) {
     case VP8_STATUS_OUT_OF_MEMORY:
-      return "zu wenig Speicher";
+      return Tr("Imaging", "zu wenig Speicher");
     case VP8_STATUS_INVALID_PARAM:
-      return "ungültiger Parameter";
+      return Tr("Imaging", "ungültiger Parameter");
     case VP8_STATUS_BITSTREAM_ERROR:
-      return "fehlerhafte Bilddaten";
+      return Tr("Imaging", "fehlerhafte Bilddaten");
     case VP8_STATUS_UNSUPPORTED_FEATURE:
-      return "nicht unterstützte Eigenschaft";
+      return Tr("Imaging", "nicht unterstützte Eigenschaft");
     case VP8_STATUS_SUSPENDED:
     case VP8_STATUS_NOT_ENOUGH_DATA:
-      return "Datei endet vorzeitig";
+      return Tr("Imaging", "Datei endet vorzeitig");
     default:
-      return "unbekannter Fehler";
+      return Tr("Imaging", "unbekannter Fehler");
   }
+}
+
+std::string DamagedText(VP8StatusCode status) {
+  return WithArgs(Tr("Imaging", "WebP-Daten fehlerhaft: %1"), {StatusText(status)});
 }
 
 struct DemuxDelete {
@@ -57,21 +62,23 @@ void RgbaOverWhite(const std::uint8_t* rgba, Bitmap& bitmap) {
 Bitmap DecodeFirstFrame(std::span<const std::uint8_t> data, const DecodeOptions& options) {
   const WebPData webp{data.data(), data.size()};
   WebPAnimDecoderOptions anim_options;
-  if (!WebPAnimDecoderOptionsInit(&anim_options)) throw ImagingError("WebP: falsche Version");
+  if (!WebPAnimDecoderOptionsInit(&anim_options))
+    throw ImagingError(Tr("Imaging", "WebP: falsche Version"));
   anim_options.color_mode = MODE_RGBA;
   anim_options.use_threads = 0;
   const std::unique_ptr<WebPAnimDecoder, AnimDecoderDelete> decoder(
       WebPAnimDecoderNew(&webp, &anim_options));
-  if (!decoder) throw ImagingError("WebP-Daten fehlerhaft: Animation nicht lesbar");
+  if (!decoder) throw ImagingError(Tr("Imaging", "WebP-Daten fehlerhaft: Animation nicht lesbar"));
   WebPAnimInfo info;
   if (!WebPAnimDecoderGetInfo(decoder.get(), &info)) {
-    throw ImagingError("WebP-Daten fehlerhaft: Animation nicht lesbar");
+    throw ImagingError(Tr("Imaging", "WebP-Daten fehlerhaft: Animation nicht lesbar"));
   }
   CheckDecodedSize(info.canvas_width, info.canvas_height, options);
   std::uint8_t* rgba = nullptr;
   int timestamp = 0;
   if (!WebPAnimDecoderGetNext(decoder.get(), &rgba, &timestamp) || rgba == nullptr) {
-    throw ImagingError("WebP-Daten fehlerhaft: erstes Bild der Animation nicht lesbar");
+    throw ImagingError(
+        Tr("Imaging", "WebP-Daten fehlerhaft: erstes Bild der Animation nicht lesbar"));
   }
   Bitmap bitmap = Bitmap::Uninitialized(static_cast<int>(info.canvas_width),
                                         static_cast<int>(info.canvas_height));
@@ -84,12 +91,12 @@ Bitmap DecodeFirstFrame(std::span<const std::uint8_t> data, const DecodeOptions&
 Bitmap DecodeWebp(std::span<const std::uint8_t> data, const DecodeOptions& options) {
   WebPBitstreamFeatures features;
   const VP8StatusCode status = WebPGetFeatures(data.data(), data.size(), &features);
-  if (status != VP8_STATUS_OK) throw ImagingError("WebP-Daten fehlerhaft: " + StatusText(status));
+  if (status != VP8_STATUS_OK) throw ImagingError(DamagedText(status));
   if (features.has_animation) return DecodeFirstFrame(data, options);
   CheckDecodedSize(features.width, features.height, options);
   Bitmap bitmap = Bitmap::Uninitialized(features.width, features.height);
   WebPDecoderConfig config;
-  if (!WebPInitDecoderConfig(&config)) throw ImagingError("WebP: falsche Version");
+  if (!WebPInitDecoderConfig(&config)) throw ImagingError(Tr("Imaging", "WebP: falsche Version"));
   std::vector<std::uint8_t> rgba;
   config.output.is_external_memory = 1;
   if (features.has_alpha) {
@@ -107,7 +114,7 @@ Bitmap DecodeWebp(std::span<const std::uint8_t> data, const DecodeOptions& optio
   const VP8StatusCode decoded = WebPDecode(data.data(), data.size(), &config);
   WebPFreeDecBuffer(&config.output);
   if (decoded != VP8_STATUS_OK) {
-    throw ImagingError("WebP-Daten fehlerhaft: " + StatusText(decoded));
+    throw ImagingError(DamagedText(decoded));
   }
   if (features.has_alpha) RgbaOverWhite(rgba.data(), bitmap);
   return bitmap;
@@ -124,25 +131,43 @@ EmbeddedProfile WebpEmbeddedProfile(std::span<const std::uint8_t> data) {
     profile.icc.assign(chunk.chunk.bytes, chunk.chunk.bytes + chunk.chunk.size);
     WebPDemuxReleaseChunkIterator(&chunk);
   } else {
-    profile.problem = "Farbprofil angekündigt, aber nicht vorhanden";
+    profile.problem = Tr("Imaging", "Farbprofil angekündigt, aber nicht vorhanden");
   }
   return profile;
 }
 
+std::vector<std::uint8_t> WebpExifBlock(std::span<const std::uint8_t> data) {
+  const WebPData webp{data.data(), data.size()};
+  WebPDemuxState state = WEBP_DEMUX_PARSE_ERROR;
+  const std::unique_ptr<WebPDemuxer, DemuxDelete> demux(WebPDemuxPartial(&webp, &state));
+  if (!demux) return {};
+  WebPChunkIterator chunk;
+  if (!WebPDemuxGetChunk(demux.get(), "EXIF", 1, &chunk)) return {};
+  std::span<const std::uint8_t> block(chunk.chunk.bytes, chunk.chunk.size);
+  static constexpr std::uint8_t kExifHead[] = {'E', 'x', 'i', 'f', 0, 0};
+  if (block.size() >= sizeof kExifHead &&
+      std::memcmp(block.data(), kExifHead, sizeof kExifHead) == 0) {
+    block = block.subspan(sizeof kExifHead);
+  }
+  std::vector<std::uint8_t> tiff(block.begin(), block.end());
+  WebPDemuxReleaseChunkIterator(&chunk);
+  return tiff;
+}
+
 std::vector<std::uint8_t> EncodeWebp(const Bitmap& bitmap, const WebpEncoding& encoding) {
-  if (bitmap.empty()) throw ImagingError("WebP: leeres Bild");
+  if (bitmap.empty()) throw ImagingError(Tr("Imaging", "WebP: leeres Bild"));
   if (bitmap.width() > WEBP_MAX_DIMENSION || bitmap.height() > WEBP_MAX_DIMENSION) {
-    throw ImagingError("WebP: Bild zu groß (höchstens " + std::to_string(WEBP_MAX_DIMENSION) +
-                       " Pixel je Seite)");
+    throw ImagingError(WithArgs(Tr("Imaging", "WebP: Bild zu groß (höchstens %1 Pixel je Seite)"),
+                                {std::to_string(WEBP_MAX_DIMENSION)}));
   }
   WebPConfig config;
   if (!WebPConfigPreset(&config, WEBP_PRESET_PHOTO,
                         static_cast<float>(std::clamp(encoding.quality, 0, 100)))) {
-    throw ImagingError("WebP: falsche Version");
+    throw ImagingError(Tr("Imaging", "WebP: falsche Version"));
   }
   config.method = std::clamp(encoding.method, 0, 6);
   WebPPicture picture;
-  if (!WebPPictureInit(&picture)) throw ImagingError("WebP: falsche Version");
+  if (!WebPPictureInit(&picture)) throw ImagingError(Tr("Imaging", "WebP: falsche Version"));
   picture.width = bitmap.width();
   picture.height = bitmap.height();
   WebPMemoryWriter writer;
@@ -157,8 +182,9 @@ std::vector<std::uint8_t> EncodeWebp(const Bitmap& bitmap, const WebpEncoding& e
   std::vector<std::uint8_t> out(writer.mem, writer.mem + (encoded ? writer.size : 0));
   WebPMemoryWriterClear(&writer);
   if (!encoded) {
-    throw ImagingError(error == VP8_ENC_ERROR_OUT_OF_MEMORY ? "WebP: zu wenig Speicher"
-                                                            : "WebP-Kodierung fehlgeschlagen");
+    throw ImagingError(error == VP8_ENC_ERROR_OUT_OF_MEMORY
+                           ? Tr("Imaging", "WebP: zu wenig Speicher")
+                           : Tr("Imaging", "WebP-Kodierung fehlgeschlagen"));
   }
   if (encoding.exif.empty() && encoding.icc.empty()) return out;
 
@@ -177,7 +203,7 @@ std::vector<std::uint8_t> EncodeWebp(const Bitmap& bitmap, const WebpEncoding& e
   ok = ok && WebPMuxAssemble(mux.get(), &assembled) == WEBP_MUX_OK;
   if (!ok) {
     WebPDataClear(&assembled);
-    throw ImagingError("WebP: Metadaten nicht einfügbar");
+    throw ImagingError(Tr("Imaging", "WebP: Metadaten nicht einfügbar"));
   }
   std::vector<std::uint8_t> with_chunks(assembled.bytes, assembled.bytes + assembled.size);
   WebPDataClear(&assembled);

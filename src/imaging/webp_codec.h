@@ -22,6 +22,11 @@ Bitmap DecodeWebp(std::span<const std::uint8_t> data, const DecodeOptions& optio
 // gives no profile (decoding it reports the problem).
 EmbeddedProfile WebpEmbeddedProfile(std::span<const std::uint8_t> data);
 
+// The EXIF chunk of a WebP file as a TIFF structure (starting with "II" or "MM"), an "Exif\0\0"
+// head that some writers put before it removed; empty when there is none or the data is no WebP
+// container. A file cut short still gives a chunk that lies before the cut. Never throws.
+std::vector<std::uint8_t> WebpExifBlock(std::span<const std::uint8_t> data);
+
 struct WebpEncoding {
   int quality = 80;  // 0..100, clamped
   // The encoder's effort, 0 (fastest) to 6 (smallest files).

@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <exiv2/exiv2.hpp>
-#include <exiv2/webpimage.hpp>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -28,6 +27,7 @@
 #include "foundation/utf8.h"
 #include "foundation/windows1252.h"
 #include "imaging/heif_codec.h"
+#include "imaging/webp_codec.h"
 #include "metadata/descriptor_table.h"
 #include "metadata/error_class_name.h"
 #include "metadata/exif_reader.h"
@@ -512,11 +512,9 @@ bool ReadIo(ExifReader& reader, Exiv2::BasicIo::AutoPtr io, FileKind kind) {
         image = std::make_unique<Exiv2::TiffImage>(std::move(io), false);
         break;
       case FileKind::kHeif:
-        // HeifExif hands over the EXIF block itself.
-        image = std::make_unique<Exiv2::TiffImage>(std::move(io), false);
-        break;
       case FileKind::kWebp:
-        image = std::make_unique<Exiv2::WebPImage>(std::move(io));
+        // ReadContainerExif hands over the EXIF block itself.
+        image = std::make_unique<Exiv2::TiffImage>(std::move(io), false);
         break;
     }
     return ReadImage(reader, *image);
@@ -570,14 +568,18 @@ std::optional<FileKind> KindOfExtension(const std::filesystem::path& path) {
 }
 
 // exiv2 0.27 finds the EXIF item of some HEIF files but not of others (HEIC from libheif among
-// them), so libheif, which reads every HEIF file, takes the block out and exiv2 reads that.
-bool ReadHeifExif(ExifReader& reader, std::span<const std::uint8_t> file) {
-  const std::vector<std::uint8_t> tiff = HeifExifBlock(file);
+// them), and in a WebP file it looks for a little-endian TIFF header anywhere in the EXIF chunk
+// before it looks for a big-endian one at its start, so a big-endian block holding the bytes
+// "II*" (in a description, a maker note, the thumbnail) is read from the wrong place and loses
+// every tag, the orientation too. So the container's own library takes the block out and exiv2
+// reads that.
+bool ReadContainerExif(ExifReader& reader, std::span<const std::uint8_t> file, FileKind kind) {
+  const std::vector<std::uint8_t> tiff =
+      kind == FileKind::kHeif ? HeifExifBlock(file) : WebpExifBlock(file);
   if (tiff.empty()) return false;
   return ReadIo(
       reader,
-      Exiv2::BasicIo::AutoPtr(new Exiv2::MemIo(tiff.data(), static_cast<long>(tiff.size()))),
-      FileKind::kHeif);
+      Exiv2::BasicIo::AutoPtr(new Exiv2::MemIo(tiff.data(), static_cast<long>(tiff.size()))), kind);
 }
 
 FileKind KindOfBytes(const std::uint8_t* data, std::size_t size) {
@@ -605,9 +607,10 @@ bool ExifReader::ReadFile(const std::string& path) {
     }
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return false;
-    // exiv2 maps a TIFF, HEIF or WebP file into memory, and a file shortened while it is read
-    // would end the process with SIGBUS, so those are read into a buffer of our own first. A
-    // JPEG is read segment by segment and only its head is needed.
+    // exiv2 maps a TIFF file into memory, and a file shortened while it is read would end the
+    // process with SIGBUS, so it is read into a buffer of our own first, as HEIF and WebP files
+    // are, whose libraries read from memory. A JPEG is read segment by segment and only its
+    // head is needed.
     if (*kind != FileKind::kJpeg) {
       const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
       if (!bytes || bytes->empty()) return false;
@@ -625,7 +628,9 @@ bool ExifReader::ReadBuffer(const std::uint8_t* data, std::size_t size) {
   if (data == nullptr || size == 0 || size > static_cast<std::size_t>(LONG_MAX)) return false;
   try {
     const FileKind kind = KindOfBytes(data, size);
-    if (kind == FileKind::kHeif) return ReadHeifExif(*this, {data, size});
+    if (kind == FileKind::kHeif || kind == FileKind::kWebp) {
+      return ReadContainerExif(*this, {data, size}, kind);
+    }
     if (kind == FileKind::kJpeg) {
       const JpegMetadataBlocks blocks = FindJpegMetadataBlocks({data, size}, true);
       if (blocks.outcome == JpegMetadataBlocks::Outcome::kFound) {
