@@ -12,7 +12,7 @@ packages=(
   libjpeg62-turbo-dev libpng-dev libtiff-dev
   libexiv2-dev libmagick++-6.q16-dev liblcms2-dev
   libheif-dev libwebp-dev libxxhash-dev
-  cmark-gfm shared-mime-info
+  cmark-gfm shared-mime-info locales
 )
 
 missing=()
@@ -22,13 +22,19 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-echo "Installing: ${missing[*]}" >&2
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The tests run the program under a German and an English locale, as its users do.
+if ! locale -a | grep -qix 'de_DE.utf8' || ! locale -a | grep -qix 'en_US.utf8'; then
+  echo "Generating the locales de_DE.UTF-8 and en_US.UTF-8" >&2
+  "${sudo_cmd[@]}" sed -i -E 's/^# *((de_DE|en_US)\.UTF-8 UTF-8)/\1/' /etc/locale.gen
+  "${sudo_cmd[@]}" locale-gen >/dev/null
+fi

@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AppTexts</name>
+    <message>
+        <source>Die alleinige Erzeugung der HTML-Dateien ist nicht möglich, da hierzu Bild-Informationen fehlen.</source>
+        <translation>Building the pages only is not possible: the records of a previous build are missing.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie ein Template für die Index-Seiten-Datei an</source>
+        <translation>Please choose a template for the index page</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie ein Template für die Bild-Seiten-Datei an</source>
+        <translation>Please choose a template for the picture pages</translation>
+    </message>
+    <message>
+        <source>Die Template-Dateien können nicht gefunden werden.</source>
+        <translation>The template files cannot be found.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie ein Ziel-Verzeichnis an</source>
+        <translation>Please give a destination folder</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Namen für die Ziel-Index-Datei an</source>
+        <translation>Please give a file name for the index page</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen sinnvollen Wert (&gt; 0) für die Anzahl Thumbnails horizontal an</source>
+        <translation>Please give a sensible number (&gt; 0) of thumbnails per row</translation>
+    </message>
+    <message>
+        <source>Das Ziel-Verzeichnis &quot;%1&quot; existiert nicht.</source>
+        <translation>The destination folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>Das Ziel-Verzeichnis für die Thumbnails &quot;%1&quot; existiert nicht.</source>
+        <translation>The destination folder for the thumbnails &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>Das Ziel-Verzeichnis für die Bilder &quot;%1&quot; existiert nicht.</source>
+        <translation>The destination folder for the pictures &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>Soll es angelegt werden?</source>
+        <translation>Create it?</translation>
+    </message>
+    <message>
+        <source>Die Galerie-Datei &quot;%1&quot; kann nicht gelesen werden.</source>
+        <translation>The gallery file &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine Galerie-Datei von Lumivo.</source>
+        <translation>It is not a Lumivo gallery file.</translation>
+    </message>
+    <message>
+        <source>Die Galerie-Datei &quot;%1&quot; wurde seit dem Öffnen oder letzten Speichern von einem anderen Fenster oder Programm geändert.
+
+Soll sie überschrieben werden? Die Änderungen des anderen gehen dann verloren.</source>
+        <translation>The gallery file &quot;%1&quot; was changed by another window or program since it was opened or last saved.
+
+Overwrite it? The other changes are then lost.</translation>
+    </message>
+    <message>
+        <source>Ü&amp;berschreiben</source>
+        <translation>&amp;Overwrite</translation>
+    </message>
+    <message>
+        <source>&amp;Unter anderem Namen speichern...</source>
+        <translation>&amp;Save under another name...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Die Galerie wurde mit Fehlern erzeugt.</source>
+        <translation>The gallery was built with errors.</translation>
+    </message>
+    <message>
+        <source>Bilder mit Fehlern: %1</source>
+        <translation>Pictures with errors: %1</translation>
+    </message>
+    <message>
+        <source>Seiten nicht geschrieben: %1</source>
+        <translation>Pages not written: %1</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere (siehe Details).</source>
+        <translation>... and %1 more (see details).</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
     <name>Build</name>
     <message>
         <source>Die Vorlage &quot;%1&quot; existiert nicht; ihre Seiten werden nicht geschrieben</source>
@@ -765,6 +860,17 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Sprache des Systems</source>
+        <translation>System language</translation>
+    </message>
+    <message>
+        <source>Die gewählte Sprache gilt ab dem nächsten Start von Lumivo.</source>
+        <translation>The chosen language applies from the next start of Lumivo.</translation>
+    </message>
+</context>
+<context>
     <name>NameConventions</name>
     <message>
         <source>Es befinden sich unerlaubte Zeichen im Dateinamen. Bitte korrigieren.<byte value="xd"/>
@@ -1075,6 +1181,61 @@ Continue?</translation>
     </message>
 </context>
 <context>
+    <name>Window</name>
+    <message>
+        <source>
+Aufruf:
+  lumivo [GALERIE.gdf [/B|/M|/H|/U [/Q]]]
+  lumivo --help | --version
+
+  GALERIE.gdf  die Galerie-Datei, die geöffnet wird
+  /B   danach die Galerie erzeugen: alle Thumbnails, Bilder und Seiten neu
+  /M   danach die Galerie vervollständigen: nur fehlende oder veraltete
+       Thumbnails und Bilder, alle Seiten
+  /H   danach nur die HTML-Seiten neu erzeugen
+  /U   danach die Galerie aktualisieren: wie /M, und dazu Thumbnails und
+       Bilder, deren Quelldatei oder Einstellungen sich geändert haben
+  /Q   (an dritter Stelle) danach das Programm beenden
+
+Die Schalter gelten nur genau so geschrieben, in Großbuchstaben, und nur an
+ihrer Stelle. Ohne Galerie-Datei bietet das Programm je nach Einstellung die
+zuletzt bearbeitete Galerie oder den Willkommensdialog an.
+
+Das Fenster braucht eine grafische Anzeige (X11 oder Wayland). Ohne Anzeige
+erzeugt lumivo-cli Galerien (lumivo-cli --help).
+</source>
+        <translation>
+Usage:
+  lumivo [GALLERY.gdf [/B|/M|/H|/U [/Q]]]
+  lumivo --help | --version
+
+  GALLERY.gdf  the gallery file to open
+  /B   then build the gallery: all thumbnails, pictures and pages anew
+  /M   then complete the gallery: only missing or outdated thumbnails and
+       pictures, all pages
+  /H   then build the pages only
+  /U   then update the gallery: as /M, and also thumbnails and pictures
+       whose source file or settings changed
+  /Q   (in third place) then quit the program
+
+The switches count only written exactly so, in capitals, and only in their
+place. Without a gallery file the program offers the gallery last edited or
+the welcome dialog, as set.
+
+The window needs a graphical display (X11 or Wayland). Without a display,
+lumivo-cli builds galleries (lumivo-cli --help).
+</translation>
+    </message>
+    <message>
+        <source> - Fotogalerien für das Web</source>
+        <translation> - photo galleries for the web</translation>
+    </message>
+    <message>
+        <source>lumivo: Das Fenster braucht eine grafische Anzeige (X11 oder Wayland), aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt; ohne Anzeige erzeugt lumivo-cli Galerien.</source>
+        <translation>lumivo: the window needs a graphical display (X11 or Wayland), but neither DISPLAY nor WAYLAND_DISPLAY is set; without a display, lumivo-cli builds galleries.</translation>
+    </message>
+</context>
+<context>
     <name>lumivo::AboutDialog</name>
     <message>
         <source>Über Lumivo</source>
@@ -1091,6 +1252,13 @@ Continue?</translation>
     <message>
         <source>Lumivo verwendet:</source>
         <translation>Lumivo uses:</translation>
+    </message>
+</context>
+<context>
+    <name>lumivo::Application</name>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
     </message>
 </context>
 <context>
@@ -1152,14 +1320,6 @@ Continue?</translation>
         <translation>Confirmation</translation>
     </message>
     <message>
-        <source>Die Datei &quot;</source>
-        <translation>The file &quot;</translation>
-    </message>
-    <message>
-        <source>&quot; kann nicht gefunden werden.</source>
-        <translation>&quot; cannot be found.</translation>
-    </message>
-    <message>
         <source>Alle Dateien (*)</source>
         <translation>All files (*)</translation>
     </message>
@@ -1170,6 +1330,14 @@ Continue?</translation>
     <message>
         <source>Speichern unter</source>
         <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht gefunden werden.</source>
+        <translation>The file &quot;%1&quot; cannot be found.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
     </message>
 </context>
 <context>
@@ -1721,6 +1889,10 @@ Continue?</translation>
     <message>
         <source>Unbekannter Fehler</source>
         <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Die Seite &quot;%1&quot; der Dokumentation wurde nicht gefunden.</source>
+        <translation>The documentation page &quot;%1&quot; was not found.</translation>
     </message>
 </context>
 <context>
@@ -2318,6 +2490,13 @@ Continue?</translation>
     <message>
         <source>Abbruch</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>lumivo::SupersedingWorker</name>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
     </message>
 </context>
 <context>

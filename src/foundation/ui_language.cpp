@@ -76,8 +76,17 @@ Language ChooseLanguage(std::string_view setting, const LocaleVariables& locale)
   return code == "de" ? Language::German : Language::English;
 }
 
+std::string LanguageSetting(const SettingsStore& settings) {
+  const std::string chosen = Lowered(Trimmed(settings.ReadString("General", "Language", "")));
+  return chosen == "de" || chosen == "en" ? chosen : std::string();
+}
+
+void WriteLanguageSetting(SettingsStore& settings, std::string_view code) {
+  settings.WriteString("General", "Language", code);
+}
+
 Language UserLanguage(const SettingsStore& settings) {
-  return ChooseLanguage(settings.ReadString("General", "Language", ""), LocaleFromEnvironment());
+  return ChooseLanguage(LanguageSetting(settings), LocaleFromEnvironment());
 }
 
 }  // namespace lumivo

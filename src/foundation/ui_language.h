@@ -28,6 +28,13 @@ LocaleVariables LocaleFromEnvironment();
 // for "de" (de_DE.UTF-8, de_AT, de_CH@euro, ...), English for every other language.
 Language ChooseLanguage(std::string_view setting, const LocaleVariables& locale);
 
+// The setting "General", "Language" as ChooseLanguage reads it: "de", "en", or empty for the
+// locale (also for anything else the file may say).
+std::string LanguageSetting(const SettingsStore& settings);
+// Writes `code` ("de", "en", or empty for the locale) as "General", "Language"; it takes effect at
+// the next start, when the catalogues are loaded.
+void WriteLanguageSetting(SettingsStore& settings, std::string_view code);
+
 // ChooseLanguage with the setting read from `settings` (nothing is written) and the environment.
 Language UserLanguage(const SettingsStore& settings);
 

@@ -1,8 +1,8 @@
 #include "metadata/number_pattern.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -128,9 +128,14 @@ Digits SignificantDigits(double v) {
     d.point = 1;
     return d;
   }
+  // std::to_chars writes what printf's "%.*e" and "%.*g" write, but never follows LC_NUMERIC,
+  // which the window's Qt application sets from the user's locale (a decimal comma in German).
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, std::fabs(v));
-  const std::string_view text(buf);
+  const std::to_chars_result end =
+      std::to_chars(buf, buf + sizeof buf - 1, std::fabs(v), std::chars_format::scientific,
+                    kSignificantDigits - 1);
+  *end.ptr = '\0';
+  const std::string_view text(buf, end.ptr);
   const size_t e = text.find('e');
   d.digits.push_back(text[0]);
   d.digits.append(text.substr(2, e - 2));
@@ -299,8 +304,9 @@ std::string FormatWithSection(const Section& section, double v, bool minus,
 
 std::string GeneralFormat(double value, const NumberSeparators& separators) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*g", kSignificantDigits, value);
-  std::string text(buf);
+  const std::to_chars_result end =
+      std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, kSignificantDigits);
+  std::string text(buf, end.ptr);
   std::string mantissa = text;
   std::string exponent;
   const size_t e = text.find('e');

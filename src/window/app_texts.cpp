@@ -11,7 +11,10 @@ namespace lumivo {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("AppTexts", text); }
+// The context of these texts in the catalogue.
+struct AppTexts {
+  Q_DECLARE_TR_FUNCTIONS(AppTexts)
+};
 
 // How many failures the summary names before it points to the full list.
 constexpr int kNamedFailures = 5;
@@ -29,21 +32,21 @@ QString FailureLine(const BuildFailure& failure) {
 QString BuildRefusalText(BuildRefusal refusal) {
   switch (refusal) {
     case BuildRefusal::HtmlOnlyImpossible:
-      return Tr(
+      return AppTexts::tr(
           "Die alleinige Erzeugung der HTML-Dateien ist nicht möglich, da hierzu "
           "Bild-Informationen fehlen.");
     case BuildRefusal::NoIndexTemplate:
-      return Tr("Bitte geben Sie ein Template für die Index-Seiten-Datei an");
+      return AppTexts::tr("Bitte geben Sie ein Template für die Index-Seiten-Datei an");
     case BuildRefusal::NoPageTemplate:
-      return Tr("Bitte geben Sie ein Template für die Bild-Seiten-Datei an");
+      return AppTexts::tr("Bitte geben Sie ein Template für die Bild-Seiten-Datei an");
     case BuildRefusal::TemplatesNotFound:
-      return Tr("Die Template-Dateien können nicht gefunden werden.");
+      return AppTexts::tr("Die Template-Dateien können nicht gefunden werden.");
     case BuildRefusal::NoDestDir:
-      return Tr("Bitte geben Sie ein Ziel-Verzeichnis an");
+      return AppTexts::tr("Bitte geben Sie ein Ziel-Verzeichnis an");
     case BuildRefusal::NoDestIndex:
-      return Tr("Bitte geben Sie einen Namen für die Ziel-Index-Datei an");
+      return AppTexts::tr("Bitte geben Sie einen Namen für die Ziel-Index-Datei an");
     case BuildRefusal::BadThumbsHorz:
-      return Tr(
+      return AppTexts::tr(
           "Bitte geben Sie einen sinnvollen Wert (> 0) für die Anzahl Thumbnails horizontal an");
   }
   return {};
@@ -53,25 +56,25 @@ QString CreateFolderText(const CreateFolderQuestion& question) {
   QString text;
   switch (question.kind) {
     case BuildFolder::Dest:
-      text = Tr("Das Ziel-Verzeichnis \"%1\" existiert nicht.");
+      text = AppTexts::tr("Das Ziel-Verzeichnis \"%1\" existiert nicht.");
       break;
     case BuildFolder::Thumbnails:
-      text = Tr("Das Ziel-Verzeichnis für die Thumbnails \"%1\" existiert nicht.");
+      text = AppTexts::tr("Das Ziel-Verzeichnis für die Thumbnails \"%1\" existiert nicht.");
       break;
     case BuildFolder::Pictures:
-      text = Tr("Das Ziel-Verzeichnis für die Bilder \"%1\" existiert nicht.");
+      text = AppTexts::tr("Das Ziel-Verzeichnis für die Bilder \"%1\" existiert nicht.");
       break;
   }
   return text.arg(ToQString(question.folder)) + QStringLiteral("\r\n\r\n") +
-         Tr("Soll es angelegt werden?");
+         AppTexts::tr("Soll es angelegt werden?");
 }
 
 QString OpenFailureText(const OpenFailure& failure) {
   // The reader's sentence about a damaged file names the file and where it stops on its own.
   if (failure.problem == OpenProblem::Damaged && !failure.reason.empty())
     return ToQString(failure.reason);
-  QString text =
-      Tr("Die Galerie-Datei \"%1\" kann nicht gelesen werden.").arg(ToQString(failure.path));
+  QString text = AppTexts::tr("Die Galerie-Datei \"%1\" kann nicht gelesen werden.")
+                     .arg(ToQString(failure.path));
   QString reason;
   switch (failure.problem) {
     case OpenProblem::NotFound:
@@ -79,7 +82,7 @@ QString OpenFailureText(const OpenFailure& failure) {
       reason = ToQString(SystemErrorText(failure.system_error));
       break;
     case OpenProblem::NotAGallery:
-      reason = Tr("Sie ist keine Galerie-Datei von Lumivo.");
+      reason = AppTexts::tr("Sie ist keine Galerie-Datei von Lumivo.");
       break;
     case OpenProblem::Damaged:
       reason = ToQString(failure.reason);
@@ -90,29 +93,30 @@ QString OpenFailureText(const OpenFailure& failure) {
 }
 
 QString SaveConflictText(const SaveConflict& conflict) {
-  return Tr("Die Galerie-Datei \"%1\" wurde seit dem Öffnen oder letzten Speichern von einem "
-            "anderen Fenster oder Programm geändert.\n\nSoll sie überschrieben werden? Die "
-            "Änderungen des anderen gehen dann verloren.")
+  return AppTexts::tr(
+             "Die Galerie-Datei \"%1\" wurde seit dem Öffnen oder letzten Speichern von einem "
+             "anderen Fenster oder Programm geändert.\n\nSoll sie überschrieben werden? Die "
+             "Änderungen des anderen gehen dann verloren.")
       .arg(ToQString(conflict.path));
 }
 
 QString SaveConflictButton(SaveConflictAnswer answer) {
   switch (answer) {
     case SaveConflictAnswer::Overwrite:
-      return Tr("Ü&berschreiben");
+      return AppTexts::tr("Ü&berschreiben");
     case SaveConflictAnswer::SaveUnderOtherName:
-      return Tr("&Unter anderem Namen speichern...");
+      return AppTexts::tr("&Unter anderem Namen speichern...");
     case SaveConflictAnswer::Cancel:
-      return Tr("Abbrechen");
+      return AppTexts::tr("Abbrechen");
   }
   return {};
 }
 
 QString BuildSummaryText(const BuildTally& tally) {
-  QString text = Tr("Die Galerie wurde mit Fehlern erzeugt.");
+  QString text = AppTexts::tr("Die Galerie wurde mit Fehlern erzeugt.");
   text += QStringLiteral("\n\n");
-  text += Tr("Bilder mit Fehlern: %1").arg(tally.FailedPictures()) + QStringLiteral("\n");
-  text += Tr("Seiten nicht geschrieben: %1").arg(tally.FailedPages());
+  text += AppTexts::tr("Bilder mit Fehlern: %1").arg(tally.FailedPictures()) + QStringLiteral("\n");
+  text += AppTexts::tr("Seiten nicht geschrieben: %1").arg(tally.FailedPages());
   const std::vector<BuildFailure>& failures = tally.Failures();
   const int named = std::min<int>(kNamedFailures, static_cast<int>(failures.size()));
   text += QStringLiteral("\n\n");
@@ -121,8 +125,8 @@ QString BuildSummaryText(const BuildTally& tally) {
             QStringLiteral("\n");
   }
   if (static_cast<int>(failures.size()) > named) {
-    text +=
-        Tr("... und %1 weitere (siehe Details).").arg(static_cast<int>(failures.size()) - named);
+    text += AppTexts::tr("... und %1 weitere (siehe Details).")
+                .arg(static_cast<int>(failures.size()) - named);
   }
   return text.trimmed();
 }
@@ -134,7 +138,7 @@ QString BuildFailuresDetails(const BuildTally& tally) {
 }
 
 QString BuildFailureText(const std::string& failure) {
-  return failure.empty() ? Tr("Unbekannter Fehler") : ToQString(failure);
+  return failure.empty() ? AppTexts::tr("Unbekannter Fehler") : ToQString(failure);
 }
 
 }  // namespace lumivo

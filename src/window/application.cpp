@@ -1,7 +1,5 @@
 #include "window/application.h"
 
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <exception>
 
 #include "window/qt_ui_services.h"
@@ -11,7 +9,6 @@ namespace lumivo {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Lumivo"));
   setDesktopFileName(QStringLiteral("lumivo"));
-  InstallGermanQtTranslations(*this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -20,19 +17,9 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     ShowErrorBox(error.what());
   } catch (...) {
-    ShowErrorBox("Unbekannter Fehler");
+    ShowErrorBox(tr("Unbekannter Fehler").toStdString());
   }
   return false;
-}
-
-bool InstallGermanQtTranslations(QCoreApplication& application) {
-  auto* translator = new QTranslator(&application);
-  if (!translator->load(QStringLiteral("qtbase_de"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    delete translator;
-    return false;
-  }
-  return QCoreApplication::installTranslator(translator);
 }
 
 }  // namespace lumivo

@@ -273,8 +273,7 @@ void DocumentWindow::OpenRecentFile(int index) {
     OpenDocumentFile(path);
     return;
   }
-  InfoBox(
-      (tr("Die Datei \"") + ToQString(path) + tr("\" kann nicht gefunden werden.")).toStdString());
+  InfoBox(tr("Die Datei \"%1\" kann nicht gefunden werden.").arg(ToQString(path)).toStdString());
   OpenWithDialog();
 }
 
@@ -313,7 +312,7 @@ void DocumentWindow::RunCommand(const std::function<void()>& command) {
   } catch (const std::exception& error) {
     ShowErrorBox(error.what());
   } catch (...) {
-    ShowErrorBox("Unbekannter Fehler");
+    ShowErrorBox(tr("Unbekannter Fehler").toStdString());
   }
 }
 

@@ -35,6 +35,7 @@
 #include "window/head_data_tab.h"
 #include "window/int_edit.h"
 #include "window/jpeg_quality_frame.h"
+#include "window/language_menu.h"
 #include "window/path_settings_dialog.h"
 #include "window/picture_commands.h"
 #include "window/picture_editor.h"
@@ -167,6 +168,7 @@ void MainWindow::MakeMenus() {
 
   QMenu* help_menu = menuBar()->addMenu(tr("&?"));
   add(help_menu, {MainAction::About});
+  AddLanguageMenu(*help_menu);
   help_menu->addSeparator();
   add(help_menu, {MainAction::Homepage, MainAction::HomepageDoku, MainAction::HomepagePlatzhalter,
                   MainAction::HomepageDownload, MainAction::MakerHomepage});
@@ -383,7 +385,9 @@ void MainWindow::OpenHelpPage(std::string_view file) {
   const std::string docs = FindInProgramTree("docs");
   const std::string path = docs + "/" + std::string(file);
   if (docs.empty() || !QFileInfo(ToQString(path)).isFile()) {
-    ShowError("Die Seite „" + std::string(file) + "“ der Dokumentation wurde nicht gefunden.");
+    ShowError(tr("Die Seite \"%1\" der Dokumentation wurde nicht gefunden.")
+                  .arg(ToQString(file))
+                  .toStdString());
     return;
   }
   OpenWithDesktop(path);

@@ -46,7 +46,7 @@ void SupersedingWorker::Start(Work work) {
     } catch (const std::exception& error) {
       return {nullptr, error.what()};
     } catch (...) {
-      return {nullptr, "Unbekannter Fehler"};
+      return {nullptr, tr("Unbekannter Fehler").toStdString()};
     }
   }));
 }

@@ -60,5 +60,17 @@ TEST(UiLanguageTest, TheSettingIsReadFromTheGeneralSectionWithoutWritingIt) {
   EXPECT_EQ(before, "unset");
 }
 
+TEST(UiLanguageTest, TheWrittenSettingReadsBackAndUnknownValuesMeanTheLocale) {
+  TemporaryProfile profile;
+  const struct {
+    const char* written;
+    const char* read;
+  } cases[] = {{"en", "en"}, {"de", "de"}, {"", ""}, {" EN ", "en"}, {"fr", ""}};
+  for (const auto& c : cases) {
+    WriteLanguageSetting(Profile(), c.written);
+    EXPECT_EQ(LanguageSetting(Profile()), c.read) << c.written;
+  }
+}
+
 }  // namespace
 }  // namespace lumivo

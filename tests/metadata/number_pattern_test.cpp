@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -104,6 +105,18 @@ TEST(FormatNumber, SeparatorsComeFromTheUserLocale) {
     ScopedLocale english("en_US");
     EXPECT_EQ(FormatNumber("#,##0.00", 1234.5), "1,234.50");
   }
+}
+
+TEST(FormatNumber, IndependentOfTheCLibraryLocale) {
+  // The window's Qt application sets the C library's locale from the environment.
+  const NumberSeparators english{".", ","};
+  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string saved = previous ? previous : "C";
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 not generated";
+  EXPECT_EQ(FormatNumber("", 2.8, english), "2.8");
+  EXPECT_EQ(FormatNumber("", 1.5e-20, english), "1.5E-20");
+  EXPECT_EQ(FormatNumber("0.0E+0", 1234.5, english), "1.2E+3");
+  std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(DecimalSeparatorOverride, SetsTheDecimalSeparatorForItsScopeOnly) {

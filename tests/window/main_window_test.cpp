@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -30,6 +31,7 @@
 #include "foundation/file_helpers.h"
 #include "foundation/foundation_init.h"
 #include "foundation/settings_store.h"
+#include "foundation/ui_language.h"
 #include "gallery/gallery.h"
 #include "imaging/jpeg_codec.h"
 #include "window/gallery_document.h"
@@ -281,7 +283,38 @@ TEST_F(MainWindowTest, AMissingHelpPageIsReported) {
   EXPECT_TRUE(window.opened_with_desktop.empty());
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0],
-            "Die Seite „no-such-page.html“ der Dokumentation wurde nicht gefunden.");
+            "Die Seite \"no-such-page.html\" der Dokumentation wurde nicht gefunden.");
+}
+
+TEST_F(MainWindowTest, TheLanguageMenuWritesTheChoiceForTheNextStart) {
+  ScriptedMainWindow window;
+  QMenu* languages = nullptr;
+  for (QAction* entry : window.menuBar()->actions()) {
+    if (entry->menu() == nullptr) continue;
+    for (QAction* item : entry->menu()->actions()) {
+      if (item->text() == "Sprache / Language") languages = item->menu();
+    }
+  }
+  ASSERT_NE(languages, nullptr);
+  const QList<QAction*> choices = languages->actions();
+  ASSERT_EQ(choices.size(), 3);
+  EXPECT_EQ(choices[0]->text(), "Sprache des Systems");
+  EXPECT_TRUE(choices[0]->isChecked());  // nothing chosen yet
+  const struct {
+    int choice;
+    const char* setting;
+  } steps[] = {{2, "en"}, {1, "de"}, {0, ""}};
+  for (const auto& step : steps) {
+    ui_.messages.clear();
+    choices[step.choice]->trigger();
+    EXPECT_TRUE(choices[step.choice]->isChecked());
+    EXPECT_EQ(LanguageSetting(Profile()), step.setting);
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0], "Die gewählte Sprache gilt ab dem nächsten Start von Lumivo.");
+  }
+  ui_.messages.clear();
+  choices[0]->trigger();  // the same choice again says nothing
+  EXPECT_TRUE(ui_.messages.empty());
 }
 
 TEST_F(MainWindowTest, TheControlsShowEveryFieldAndGiveItBackUnchanged) {

@@ -20,9 +20,15 @@ struct ProgramRun {
 
 // Runs the real window program. `platform` is what the environment names as display: "" for
 // none at all (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM), otherwise a Qt platform.
-ProgramRun RunProgram(const QStringList& arguments, const QString& platform, const QString& ini) {
+// `lang` is the locale in LANG (LANGUAGE, LC_ALL and LC_MESSAGES removed), empty for none.
+ProgramRun RunProgram(const QStringList& arguments, const QString& platform, const QString& ini,
+                      const QString& lang = {}) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL",
+                           "LC_MESSAGES", "LANG"}) {
+    env.remove(name);
+  }
+  if (!lang.isEmpty()) env.insert("LANG", lang);
   if (!platform.isEmpty()) env.insert("QT_QPA_PLATFORM", platform);
   env.insert("LUMIVO_INI", ini);
   QProcess process;
@@ -83,6 +89,25 @@ TEST(WindowProgramTest, WithoutADisplayItSaysSoInOneLineInsteadOfAborting) {
     ASSERT_FALSE(run.err.empty()) << label;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << label << ": " << run.err;
     EXPECT_NE(run.err.find("X11 oder Wayland"), std::string::npos) << run.err;
+  }
+  EXPECT_FALSE(QFile::exists(ini));
+}
+
+TEST(WindowProgramTest, HelpAndTheDisplayMessageSpeakTheUsersLanguage) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString ini = dir.filePath("lumivo.ini");
+  for (const QString lang : {"", "C", "de_DE.UTF-8", "en_US.UTF-8", "fr_FR.UTF-8"}) {
+    SCOPED_TRACE(lang.toStdString());
+    const bool english = lang.startsWith("en") || lang.startsWith("fr");
+    const ProgramRun help = RunProgram({"--help"}, "", ini, lang);
+    EXPECT_NE(help.out.find(english ? "Usage:" : "Aufruf:"), std::string::npos) << help.out;
+    EXPECT_NE(FirstLine(help.out).find(english ? "photo galleries" : "Fotogalerien"),
+              std::string::npos);
+    const ProgramRun no_display = RunProgram({}, "", ini, lang);
+    EXPECT_NE(no_display.err.find(english ? "needs a graphical display" : "X11 oder Wayland"),
+              std::string::npos)
+        << no_display.err;
   }
   EXPECT_FALSE(QFile::exists(ini));
 }

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "window/application.h"
+#include "app/translations.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietHandler);
   QApplication application(argc, argv);
-  lumivo::InstallGermanQtTranslations(application);
+  lumivo::InstallTranslations(application, lumivo::Language::German);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,9 +1,13 @@
+#include <QCoreApplication>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <string_view>
 
+#include "app/translations.h"
 #include "foundation/foundation_init.h"
+#include "foundation/settings_store.h"
+#include "foundation/translation.h"
+#include "foundation/ui_language.h"
 #include "foundation/version.h"
 #include "window/application.h"
 #include "window/main_window.h"
@@ -12,7 +16,7 @@
 namespace {
 
 // Follows the line with the name and version.
-constexpr std::string_view kHelp = R"(
+constexpr char kHelp[] = QT_TRANSLATE_NOOP("Window", R"(
 Aufruf:
   lumivo [GALERIE.gdf [/B|/M|/H|/U [/Q]]]
   lumivo --help | --version
@@ -32,7 +36,7 @@ zuletzt bearbeitete Galerie oder den Willkommensdialog an.
 
 Das Fenster braucht eine grafische Anzeige (X11 oder Wayland). Ohne Anzeige
 erzeugt lumivo-cli Galerien (lumivo-cli --help).
-)";
+)");
 
 bool IsSet(const char* name) {
   const char* value = std::getenv(name);
@@ -50,12 +54,24 @@ bool HasDisplay(int argc, char** argv) {
   return false;
 }
 
+// Loads the catalogues of the language the user chose (the setting, else the locale) into the
+// application object that exists now. The settings are only read.
+void SpeakTheUsersLanguage() {
+  lumivo::InstallTranslations(
+      *QCoreApplication::instance(),
+      lumivo::UserLanguage(lumivo::SettingsStore(lumivo::SettingsFilePath())));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // Only in the first position, where the command line otherwise names the gallery file.
   if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
-    std::cout << lumivo::kNameAndVersion << " - Fotogalerien für das Web\n" << kHelp;
+    const QCoreApplication console(argc, argv);
+    SpeakTheUsersLanguage();
+    std::cout << lumivo::kNameAndVersion << lumivo::Tr("Window", " - Fotogalerien für das Web")
+              << '\n'
+              << lumivo::Tr("Window", kHelp);
     return EXIT_SUCCESS;
   }
   if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
@@ -63,14 +79,19 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   }
   if (!HasDisplay(argc, argv)) {
-    std::cerr << "lumivo: Das Fenster braucht eine grafische Anzeige (X11 oder Wayland), aber "
-                 "weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt; ohne Anzeige erzeugt lumivo-cli "
-                 "Galerien.\n";
+    const QCoreApplication console(argc, argv);
+    SpeakTheUsersLanguage();
+    std::cerr << lumivo::Tr("Window",
+                            "lumivo: Das Fenster braucht eine grafische Anzeige (X11 oder "
+                            "Wayland), aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt; ohne "
+                            "Anzeige erzeugt lumivo-cli Galerien.")
+              << '\n';
     return EXIT_FAILURE;
   }
 
   lumivo::Application application(argc, argv);
   lumivo::StartFoundation();
+  SpeakTheUsersLanguage();
   lumivo::QtUiServices ui_services;
   lumivo::MainWindow window;
   window.show();
