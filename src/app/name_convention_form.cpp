@@ -69,4 +69,19 @@ std::string UnallowedCharsMessage(std::string_view unallowed) {
                   {unallowed});
 }
 
+std::string ConventionsChangedText() {
+  return Tr("NameConventions",
+            "Die Dateinamens-Konventionen haben sich geändert. An welche Dateien sollen nun neue "
+            "Dateinamen (gemäß den neuen Konventionen) vergeben werden?");
+}
+
+std::string NewDestNamesText() { return Tr("NameConventions", "Neue Ziel-Dateinamen vergeben"); }
+
+std::string ReassignAllWarning() {
+  return Tr("NameConventions",
+            "Es werden nun für *alle* Bilder neue Ziel-Dateinamen vergeben.\r\n\r\n"
+            "Die bisher erzeugten Dateien werden dadurch nicht gelöscht - ggf. muss also das "
+            "Zielverzeichnis \"aufgeräumt\" werden.\r\n\r\nFortfahren?");
+}
+
 }  // namespace lumivo

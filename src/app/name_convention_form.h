@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QtGlobal>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,20 +55,10 @@ std::optional<ConventionEdit> FirstUnallowedEdit(NameConventionForm form,
 std::string UnallowedCharsMessage(std::string_view unallowed);
 
 // The question after changed conventions, when pictures already have destination names.
-// These are German source texts of the context "NameConventions"; the window shows them
-// translated.
-inline constexpr std::string_view kConventionsChangedText = QT_TRANSLATE_NOOP(
-    "NameConventions",
-    "Die Dateinamens-Konventionen haben sich geändert. An welche Dateien sollen nun neue "
-    "Dateinamen (gemäß den neuen Konventionen) vergeben werden?");
+std::string ConventionsChangedText();
 // The question of "Ziel-Dateinamen vergeben ...".
-inline constexpr std::string_view kNewDestNamesText =
-    QT_TRANSLATE_NOOP("NameConventions", "Neue Ziel-Dateinamen vergeben");
+std::string NewDestNamesText();
 // The warning before every picture gets new destination names.
-inline constexpr std::string_view kReassignAllWarning = QT_TRANSLATE_NOOP(
-    "NameConventions",
-    "Es werden nun für *alle* Bilder neue Ziel-Dateinamen vergeben.\r\n\r\n"
-    "Die bisher erzeugten Dateien werden dadurch nicht gelöscht - ggf. muss also das "
-    "Zielverzeichnis \"aufgeräumt\" werden.\r\n\r\nFortfahren?");
+std::string ReassignAllWarning();
 
 }  // namespace lumivo

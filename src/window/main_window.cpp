@@ -134,7 +134,13 @@ void MainWindow::MakeMenus() {
   // A menu entry with its own caption for an action that keeps its caption elsewhere.
   const auto add_alias = [this](QMenu* menu, MainAction id, const QString& caption) {
     QAction* action = Action(id);
-    QAction* alias = menu->addAction(caption, action, &QAction::trigger);
+    // The key is named after a tab, as Qt's menus show a shortcut, but stays with the action,
+    // whose context decides where it works.
+    QString text = caption;
+    if (!action->shortcut().isEmpty()) {
+      text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
+    }
+    QAction* alias = menu->addAction(text, action, &QAction::trigger);
     alias->setToolTip(action->toolTip());
     alias->setStatusTip(action->statusTip());
     alias->setEnabled(action->isEnabled());

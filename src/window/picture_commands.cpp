@@ -104,15 +104,15 @@ void PictureCommands::EditNameConventions() {
     return result.confirmed && result.changed;
   });
   if (!changed || !document_.gallery().HasDestNames()) return;
-  const std::optional<bool> all = ExecuteMakeDestNames(&window_, kConventionsChangedText);
+  const std::optional<bool> all = ExecuteMakeDestNames(&window_, ConventionsChangedText());
   if (all) AssignDestNames(*all);
 }
 
 void PictureCommands::GiveDestNames() {
-  const std::optional<bool> all = ExecuteMakeDestNames(&window_, kNewDestNamesText);
+  const std::optional<bool> all = ExecuteMakeDestNames(&window_, NewDestNamesText());
   if (!all) return;
-  if (*all && AppMessageBox(kReassignAllWarning, {MessageButtons::OkCancel, MessageIcon::Warning,
-                                                  1}) != ButtonCode::Ok) {
+  if (*all && AppMessageBox(ReassignAllWarning(), {MessageButtons::OkCancel, MessageIcon::Warning,
+                                                   1}) != ButtonCode::Ok) {
     return;
   }
   AssignDestNames(*all);

@@ -224,6 +224,10 @@ TEST_F(MainWindowTest, ActionsCarryTheirCaptionHintAndShortcut) {
   QStringList menus;
   for (QAction* menu : window.menuBar()->actions()) menus << menu->text();
   EXPECT_EQ(menus, QStringList({"&Datei", "B&ild", "Bilder&liste", "&Galerie", "&?"}));
+  // An entry with a caption of its own names the key of its action, as the others do.
+  const QList<QAction*> picture_menu = window.menuBar()->actions().at(1)->menu()->actions();
+  EXPECT_EQ(picture_menu.at(0)->text(), "&Hinzufügen...\tEinfg");
+  EXPECT_EQ(picture_menu.at(1)->shortcut().toString(QKeySequence::NativeText), "Entf");
   EXPECT_EQ(window.FileMenu()->actions().at(1), window.Action(MainAction::GalleryWizard));
   const QList<QAction*> tools = window.FileToolBar()->actions();
   EXPECT_EQ(tools.at(3), window.Action(MainAction::GalleryWizard));

@@ -400,7 +400,7 @@ TEST_F(PictureTabsTest, NameConventionsRefuseUnallowedCharactersThenAskForNewNam
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages.front(), UnallowedCharsMessage(UnallowedFileChars()));
   EXPECT_EQ(List().nc_thumbnails.Postfix, "-t");
-  EXPECT_EQ(asked, kConventionsChangedText);
+  EXPECT_EQ(asked, ConventionsChangedText());
   EXPECT_EQ(List().ImageAt(1)->dest_thumb_filename, "thumbnail-0002-t.jpg");
   EXPECT_TRUE(window_.document().IsModified());
 }
@@ -431,7 +431,7 @@ QWidget* NextTabStop(QWidget* widget) {
 }
 
 TEST(DestNameDialogsTest, TabOrderAndFirstChoice) {
-  MakeDestNamesDialog names(kNewDestNamesText);
+  MakeDestNamesDialog names(NewDestNamesText());
   EXPECT_EQ(names.windowTitle(), "Neue Ziel-Dateinamen vergeben");
   EXPECT_TRUE(names.OnlyNewRadio().isChecked());
   const std::vector<QWidget*> order = {&names.OnlyNewRadio(), &names.AllRadio(), &names.OkButton(),
@@ -479,7 +479,7 @@ TEST_F(PictureTabsTest, NewNamesForAllOnlyAfterTheWarning) {
     window_.Action(MainAction::DestFilenames)->trigger();
   }
   ASSERT_EQ(ui_.messages.size(), 1u);
-  EXPECT_EQ(ui_.messages.front(), kReassignAllWarning);
+  EXPECT_EQ(ui_.messages.front(), ReassignAllWarning());
   EXPECT_EQ(List().ImageAt(0)->dest_img_filename, "eigener-name.jpg");
   EXPECT_FALSE(window_.document().IsModified());
   {
