@@ -10,6 +10,7 @@
 #include "app/build_checks.h"
 #include "app/build_event_text.h"
 #include "app/build_job.h"
+#include "app/build_progress.h"
 #include "app/gallery_file.h"
 #include "app/startup.h"
 #include "cli/app_texts.h"
@@ -20,6 +21,7 @@
 #include "foundation/ui_services.h"
 #include "gallery/gallery.h"
 #include "generator/build_run.h"
+#include "generator/picture_variants.h"
 
 namespace lumivo::cli {
 
@@ -137,6 +139,7 @@ class ConsoleFront : public StartupHost, public BuildHost {
     BuildOptions options = ReadBuildOptions(Profile());
     options.gallery_file = file_.Path();
     BuildJob* running = nullptr;
+    BuildProgress bar(mode, gallery_->Count(), !GalleryVariants(*gallery_).empty());
     BuildJob job(*gallery_, mode, options, [&](const BuildEvent& event) {
       if (Interrupted()) running->Cancel();
       const std::string action = BuildEventAction(event);
@@ -149,7 +152,7 @@ class ConsoleFront : public StartupHost, public BuildHost {
       } else if (event.IsError()) {
         progress_.Note(action + ": " + TerminalText(subject));
       } else {
-        progress_.Step(action, subject, event.picture);
+        progress_.Step(action, subject, event.picture, bar.Advance(event));
       }
     });
     running = &job;

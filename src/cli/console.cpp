@@ -142,13 +142,18 @@ void ConsoleProgress::Start(int count) {
   last_plain_.clear();
 }
 
-void ConsoleProgress::Step(std::string_view action, std::string_view file, int index) {
+void ConsoleProgress::Step(std::string_view action, std::string_view file, int index,
+                           int percent) {
   std::string text(action);
   if (!file.empty()) {
     text += ' ';
     text += file;
   }
-  if (index >= 0 && count_ > 0) percent_ = (index + 1) * 100 / count_;
+  if (percent >= 0) {
+    percent_ = percent;
+  } else if (index >= 0 && count_ > 0) {
+    percent_ = (index + 1) * 100 / count_;
+  }
   if (!terminal_) {
     if (text == last_plain_) return;
     last_plain_ = text;

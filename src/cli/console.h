@@ -33,8 +33,9 @@ class ConsoleProgress {
   ConsoleProgress();
   // A new operation over `count` items.
   void Start(int count);
-  // One step: the action, the file (may be empty) and the 0-based item, or -1.
-  void Step(std::string_view action, std::string_view file, int index);
+  // One step: the action, the file (may be empty) and the 0-based item, or -1. The bar shows
+  // `percent` where it is given (a build's passes: BuildProgress), else how far the items are.
+  void Step(std::string_view action, std::string_view file, int index, int percent = -1);
   // A line that stays (an error), written above the bar.
   void Note(std::string_view text);
   // Removes the bar so that other output starts on an empty line.

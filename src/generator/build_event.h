@@ -34,6 +34,9 @@ struct BuildEvent {
   int page = 0;        // WriteIndexPage: the page number, from 1
   std::string file{};  // a file name or source path, empty where the step has none
   std::string error{};
+  // WriteThumbnail, WriteImage, ReadError, WriteError: reported by the pass that writes the AVIF,
+  // WebP and double-size copies, after every JPEG was written.
+  bool variant = false;
 
   bool IsError() const {
     return step == BuildStep::ReadError || step == BuildStep::WriteError ||

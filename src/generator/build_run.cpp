@@ -232,13 +232,15 @@ void BuildRun::WriteVariants() {
           Report({.step = BuildStep::ReadError,
                   .picture = picture,
                   .file = jobs[static_cast<std::size_t>(i)].source,
-                  .error = prepared.read_error});
+                  .error = prepared.read_error,
+                  .variant = true});
           return true;
         }
         for (const EncodedVariant& file : prepared.files) {
           Report({.step = file.thumbnail ? BuildStep::WriteThumbnail : BuildStep::WriteImage,
                   .picture = picture,
-                  .file = file.name});
+                  .file = file.name,
+                  .variant = true});
           if (Cancelled) return false;
           std::string error = file.error.empty() ? sources.Refusal(file.path) : file.error;
           if (error.empty()) {
@@ -249,7 +251,10 @@ void BuildRun::WriteVariants() {
             }
           }
           if (!error.empty()) {
-            Report({.step = BuildStep::WriteError, .picture = picture, .error = error});
+            Report({.step = BuildStep::WriteError,
+                    .picture = picture,
+                    .error = error,
+                    .variant = true});
           }
         }
         return true;

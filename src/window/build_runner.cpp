@@ -3,6 +3,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "gallery/gallery.h"
+#include "generator/picture_variants.h"
 #include "window/image_view.h"
 #include "window/progress_dialog.h"
 
@@ -34,12 +35,14 @@ void BuildRunner::Start(QWidget* window, Gallery& gallery, BuildMode mode,
                         const BuildOptions& options) {
   if (job_) return;
   dialog_ = std::make_unique<ProgressDialog>(window);
-  const int picture_count = gallery.Count();
   ProgressDialog* dialog = dialog_.get();
+  progress_ =
+      std::make_unique<BuildProgress>(mode, gallery.Count(), !GalleryVariants(gallery).empty());
+  BuildProgress* progress = progress_.get();
   connect(
       this, &BuildRunner::eventReported, dialog,
-      [dialog, picture_count](const BuildEvent& event, const QImage& thumbnail) {
-        dialog->ShowEvent(event, thumbnail, picture_count);
+      [dialog, progress](const BuildEvent& event, const QImage& thumbnail) {
+        dialog->ShowEvent(event, thumbnail, progress->Advance(event));
       },
       Qt::QueuedConnection);
   job_ =
@@ -58,6 +61,7 @@ void BuildRunner::JobEnded() {
   const BuildOutcome outcome = watcher_.result();
   job_.reset();
   dialog_.reset();
+  progress_.reset();
   emit finished(outcome);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/build_job.h"
+#include "app/build_progress.h"
 #include "generator/build_event.h"
 #include "generator/build_options.h"
 
@@ -47,6 +48,7 @@ class BuildRunner : public QObject {
   void JobEnded();
 
   std::unique_ptr<ProgressDialog> dialog_;
+  std::unique_ptr<BuildProgress> progress_;  // used on the GUI thread only
   std::unique_ptr<BuildJob> job_;
   QFutureWatcher<BuildOutcome> watcher_;
 };

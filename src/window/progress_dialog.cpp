@@ -44,16 +44,13 @@ ProgressDialog::ProgressDialog(QWidget* parent) : BorderlessDialog(parent) {
 
 QString ProgressDialog::ActionText() const { return action_label_->text(); }
 
-void ProgressDialog::ShowEvent(const BuildEvent& event, const QImage& thumbnail,
-                               int picture_count) {
+void ProgressDialog::ShowEvent(const BuildEvent& event, const QImage& thumbnail, int percent) {
   action_label_->setText(QString::fromStdString(BuildEventAction(event)));
   file_text_ = QString::fromStdString(BuildEventSubject(event));
   ShowFileText();
-  if (event.picture < 0 || picture_count <= 0) {
-    bar_->SetProgress(0);
-  } else {
-    bar_->SetProgress(event.picture * 100 / picture_count);
-    if (!thumbnail.isNull()) thumbnail_->setPixmap(QPixmap::fromImage(thumbnail));
+  bar_->SetProgress(percent);
+  if (event.picture >= 0 && !thumbnail.isNull()) {
+    thumbnail_->setPixmap(QPixmap::fromImage(thumbnail));
   }
   raise();
 }

@@ -23,9 +23,9 @@ class ProgressDialog : public BorderlessDialog {
  public:
   explicit ProgressDialog(QWidget* parent = nullptr);
 
-  // One report of the build: `picture_count` pictures in the gallery; `thumbnail` is the
+  // One report of the build, `percent` of the way through it (BuildProgress); `thumbnail` is the
   // picture's mini-thumbnail, or null to keep the one shown.
-  void ShowEvent(const BuildEvent& event, const QImage& thumbnail, int picture_count);
+  void ShowEvent(const BuildEvent& event, const QImage& thumbnail, int percent);
 
   QString ActionText() const;
   // The file text in full, as reported.

@@ -196,7 +196,7 @@ TEST_F(StartupWindowTest, TheProgressWindowShowsEachReport) {
       std::find_if(seen.begin(), seen.end(), [](const Seen& s) { return s.action == "Erzeuge"; });
   ASSERT_NE(writing, seen.end());
   EXPECT_TRUE(writing->file.endsWith(".jpg") || writing->file.endsWith(".html"));
-  EXPECT_EQ(seen.back().percent, 66);  // picture 3 of 3: 2 * 100 / 3
+  EXPECT_EQ(seen.back().percent, 96);  // the page of picture 3 of 3: 90 + 10 * 2 / 3
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(window.isEnabled());
   EXPECT_TRUE(window.document().IsModified());
