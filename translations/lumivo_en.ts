@@ -1052,20 +1052,20 @@ Continue?</translation>
         <translation>Placeholder without a name: it gives no value.</translation>
     </message>
     <message>
-        <source>Unbekannter Platzhalter „%1“: Lumivo kennt diesen Namen nicht.</source>
-        <translation>Unknown placeholder “%1”: Lumivo does not know this name.</translation>
+        <source>Unbekannter Platzhalter &quot;%1&quot;: Lumivo kennt diesen Namen nicht.</source>
+        <translation>Unknown placeholder &quot;%1&quot;: Lumivo does not know this name.</translation>
     </message>
     <message>
-        <source>„THUMBS“ ergibt innerhalb der Übersichts-Tabelle keinen Wert.</source>
-        <translation>“THUMBS” gives no value inside the thumbnail table.</translation>
+        <source>&quot;THUMBS&quot; ergibt innerhalb der Übersichts-Tabelle keinen Wert.</source>
+        <translation>&quot;THUMBS&quot; gives no value inside the thumbnail table.</translation>
     </message>
     <message>
-        <source>„%1“ gehört zu einem Bild: in den Tags der Tabelle ergibt er keinen Wert.</source>
-        <translation>“%1” belongs to a picture: in the tags of the table it gives no value.</translation>
+        <source>&quot;%1&quot; gehört zu einem Bild: in den Tags der Tabelle ergibt er keinen Wert.</source>
+        <translation>&quot;%1&quot; belongs to a picture: in the tags of the table it gives no value.</translation>
     </message>
     <message>
-        <source>„##“ ohne schließendes „##“: der Text ab hier wird nicht ersetzt.</source>
-        <translation>“##” without a closing “##”: the text from here on is not replaced.</translation>
+        <source>&quot;##&quot; ohne schließendes &quot;##&quot;: der Text ab hier wird nicht ersetzt.</source>
+        <translation>&quot;##&quot; without a closing &quot;##&quot;: the text from here on is not replaced.</translation>
     </message>
 </context>
 <context>
@@ -1090,8 +1090,8 @@ Continue?</translation>
         <translation>pixels</translation>
     </message>
     <message>
-        <source>Die Bild-Datei „%1“ wurde nicht gefunden.</source>
-        <translation>The picture file “%1” was not found.</translation>
+        <source>Die Bild-Datei &quot;%1&quot; wurde nicht gefunden.</source>
+        <translation>The picture file &quot;%1&quot; was not found.</translation>
     </message>
 </context>
 <context>

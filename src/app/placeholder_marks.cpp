@@ -50,20 +50,20 @@ std::string PlaceholderMarkText(const PlaceholderMark& mark) {
         return Tr("PlaceholderMarks", "Platzhalter ohne Namen: er ergibt keinen Wert.");
       }
       return WithArgs(
-          Tr("PlaceholderMarks", "Unbekannter Platzhalter „%1“: Lumivo kennt diesen Namen nicht."),
+          Tr("PlaceholderMarks", "Unbekannter Platzhalter \"%1\": Lumivo kennt diesen Namen nicht."),
           {mark.name});
     case MarkKind::NoValue:
       if (mark.name == "THUMBS") {
         return Tr("PlaceholderMarks",
-                  "„THUMBS“ ergibt innerhalb der Übersichts-Tabelle keinen Wert.");
+                  "\"THUMBS\" ergibt innerhalb der Übersichts-Tabelle keinen Wert.");
       }
       return WithArgs(Tr("PlaceholderMarks",
-                         "„%1“ gehört zu einem Bild: in den Tags der Tabelle ergibt er keinen "
+                         "\"%1\" gehört zu einem Bild: in den Tags der Tabelle ergibt er keinen "
                          "Wert."),
                       {mark.name});
     case MarkKind::Unclosed:
       return Tr("PlaceholderMarks",
-                "„##“ ohne schließendes „##“: der Text ab hier wird nicht ersetzt.");
+                "\"##\" ohne schließendes \"##\": der Text ab hier wird nicht ersetzt.");
   }
   return {};
 }

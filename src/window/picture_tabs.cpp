@@ -83,7 +83,7 @@ LoadedPicture LoadFitted(const PictureSource& source, Size box, bool manage_colo
     SourcePicture picture;
     if (!picture.Open(source.file, source.rotate, manage_colour)) {
       loaded.error =
-          QObject::tr("Die Bild-Datei „%1“ wurde nicht gefunden.").arg(ToQString(source.file));
+          QObject::tr("Die Bild-Datei \"%1\" wurde nicht gefunden.").arg(ToQString(source.file));
       return loaded;
     }
     loaded.original = picture.original();

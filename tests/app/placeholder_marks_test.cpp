@@ -79,14 +79,14 @@ TEST(PlaceholderMarksTest, TellsWhatIsWrong) {
   };
   EXPECT_EQ(text("##CAPTION##", TableField::Cell), "");
   EXPECT_EQ(text("##CAPTON##", TableField::Cell),
-            "Unbekannter Platzhalter „CAPTON“: Lumivo kennt diesen Namen nicht.");
+            "Unbekannter Platzhalter \"CAPTON\": Lumivo kennt diesen Namen nicht.");
   EXPECT_EQ(text("####", TableField::Cell), "Platzhalter ohne Namen: er ergibt keinen Wert.");
   EXPECT_EQ(text("##IMAGE##", TableField::Tag),
-            "„IMAGE“ gehört zu einem Bild: in den Tags der Tabelle ergibt er keinen Wert.");
+            "\"IMAGE\" gehört zu einem Bild: in den Tags der Tabelle ergibt er keinen Wert.");
   EXPECT_EQ(text("##THUMBS##", TableField::Cell),
-            "„THUMBS“ ergibt innerhalb der Übersichts-Tabelle keinen Wert.");
+            "\"THUMBS\" ergibt innerhalb der Übersichts-Tabelle keinen Wert.");
   EXPECT_EQ(text("##CAPTION", TableField::Cell),
-            "„##“ ohne schließendes „##“: der Text ab hier wird nicht ersetzt.");
+            "\"##\" ohne schließendes \"##\": der Text ab hier wird nicht ersetzt.");
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(TemplateTextEditTest, MarksAnUnknownNameInTheCellWithItsToolTip) {
   EXPECT_EQ(second[0].length, 10);
   EXPECT_TRUE(IsUnderlined(second[0]));
   const QString tip =
-      QString::fromUtf8("Unbekannter Platzhalter „CAPTON“: Lumivo kennt diesen Namen nicht.");
+      QString::fromUtf8("Unbekannter Platzhalter \"CAPTON\": Lumivo kennt diesen Namen nicht.");
   EXPECT_EQ(second[0].format.toolTip(), tip);
   EXPECT_EQ(edit.MarkToolTipAt(CharacterAt(edit, 14 + 5)), tip);
   EXPECT_EQ(edit.MarkToolTipAt(CharacterAt(edit, 7)), QString());
@@ -124,7 +124,7 @@ TEST(TemplateTextEditTest, TheOneLineTagFieldStaysOneLine) {
   EXPECT_TRUE(IsUnderlined(formats[0]));
   EXPECT_EQ(formats[0].format.toolTip(),
             QString::fromUtf8(
-                "„IMGSRC“ gehört zu einem Bild: in den Tags der Tabelle ergibt er keinen Wert."));
+                "\"IMGSRC\" gehört zu einem Bild: in den Tags der Tabelle ergibt er keinen Wert."));
 
   edit.moveCursor(QTextCursor::End);
   QTest::keyClick(&edit, Qt::Key_Return);
