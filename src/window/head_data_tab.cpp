@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -45,7 +46,9 @@ QLabel* NoteLabel(const QString& text, QWidget* parent) {
 HeadDataTab::HeadDataTab(GalleryDocument& document, WindowDialogs& dialogs,
                          const CommandRunner& run_command, QWidget* parent)
     : QWidget(parent), dialogs_(dialogs) {
-  auto* layout = new QVBoxLayout(this);
+  // A screen too low for every field scrolls them instead of cutting off the window's bottom.
+  auto* fields = new QWidget;
+  auto* layout = new QVBoxLayout(fields);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->addWidget(MakeGalleryBox(), 1);
   layout->addWidget(MakeDestinationBox());
@@ -53,6 +56,13 @@ HeadDataTab::HeadDataTab(GalleryDocument& document, WindowDialogs& dialogs,
   lower->addWidget(MakeImagesBox(), 1);
   lower->addWidget(MakeThumbnailsBox(), 1);
   layout->addLayout(lower);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidget(fields);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(0, 0, 0, 0);
+  page->addWidget(scroll);
   MakeFieldTable(document);
 
   description_edit_->installEventFilter(this);

@@ -45,6 +45,14 @@ void LongTextEdit::PlaceNote() {
   note_->setGeometry(area.left(), area.top(), area.width(), height);
 }
 
+QSize LongTextEdit::sizeHint() const {
+  QSize hint = QPlainTextEdit::sizeHint();
+  const QMargins margins = contentsMargins();
+  hint.setHeight(fontMetrics().lineSpacing() * 4 + margins.top() + margins.bottom() +
+                 2 * static_cast<int>(document()->documentMargin()));
+  return hint;
+}
+
 void LongTextEdit::resizeEvent(QResizeEvent* event) {
   QPlainTextEdit::resizeEvent(event);
   if (note_->isVisible()) PlaceNote();

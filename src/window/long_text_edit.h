@@ -20,6 +20,10 @@ class LongTextEdit : public QPlainTextEdit {
   bool HoldsHiddenParagraph() const { return hidden_chars_ > 0; }
   const QLabel& Note() const { return *note_; }
 
+  // Four lines: a layout gives the text more room where the window has it, and on a screen too
+  // low for the head data their scroll area need not make room for more.
+  QSize sizeHint() const override;
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 

@@ -91,7 +91,7 @@ MainWindow::MainWindow(GalleryDocument* document, QWidget* parent)
   setCentralWidget(pages_);
   ConnectCommands();
 
-  resize(940, 707);
+  resize(940, 725);
   setMinimumHeight(std::max(434, minimumSizeHint().height()));
 
   connect(gallery_document_, &GalleryDocument::galleryReplaced, this, &MainWindow::ShowGallery);

@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -288,6 +290,21 @@ TEST_F(MainWindowTest, AMissingHelpPageIsReported) {
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0],
             "Die Seite \"no-such-page.html\" der Dokumentation wurde nicht gefunden.");
+}
+
+TEST_F(MainWindowTest, ALowScreenScrollsTheHeadDataInsteadOfCuttingOffTheWindow) {
+  ScriptedMainWindow window;
+  OpenUnusualGallery(window);
+  window.resize(700, 600);  // the fields want about 680 at this width
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.height(), 600);
+  auto* scroll = window.HeadTab().findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+  // Every field can be scrolled to: the last one of the lower boxes.
+  scroll->ensureWidgetVisible(&window.HeadTab().ImageQuality());
+  EXPECT_FALSE(window.HeadTab().ImageQuality().visibleRegion().isEmpty());
 }
 
 TEST_F(MainWindowTest, TheLanguageMenuWritesTheChoiceForTheNextStart) {
