@@ -92,30 +92,19 @@ std::optional<WizardProblem> CheckThumbnailAnswers(const WizardAnswers& answers)
   if (answers.thumbs_per_page % answers.thumbs_horz != 0) {
     return WizardProblem{Tr("NewGallery",
                             "Die Anzahl \"Thumbnails pro Seite\" muss ein Vielfaches der "
-                            "\"Anzahl horizontal\" sein."),
+                            "Anzahl \"Thumbnails pro Tabellen-Zeile\" sein."),
                          WizardField::ThumbsPerPage};
   }
   return std::nullopt;
 }
 
-std::optional<WizardProblem> CheckDestDirAnswers(const WizardAnswers& answers,
-                                                 bool require_existing_dest) {
-  const auto what = [] {
-    return Tr("NewGallery",
-              "In dieses werden alle HTML- und JPEG-Dateien der Galerie geschrieben.");
-  };
+std::optional<WizardProblem> CheckDestDirAnswers(const WizardAnswers& answers) {
   if (answers.dest_dir.empty()) {
     return WizardProblem{
-        Tr("NewGallery", "Bitte geben Sie ein Ziel-Verzeichnis an.") + " " + what(),
+        Tr("NewGallery", "Bitte geben Sie ein Ziel-Verzeichnis an.") + " " +
+            Tr("NewGallery",
+               "In dieses werden alle HTML- und JPEG-Dateien der Galerie geschrieben."),
         WizardField::DestDir};
-  }
-  if (require_existing_dest && !QFileInfo(QString::fromStdString(answers.dest_dir)).isDir()) {
-    return WizardProblem{WithArgs(Tr("NewGallery",
-                                     "Das angegebene Verzeichnis \"%1\" existiert nicht. Bitte "
-                                     "geben Sie ein vorhandenes Ziel-Verzeichnis an."),
-                                  {answers.dest_dir}) +
-                             " " + what(),
-                         WizardField::DestDir};
   }
   return std::nullopt;
 }

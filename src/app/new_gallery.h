@@ -77,11 +77,10 @@ struct WizardProblem {
 };
 
 // The checks of the thumbnail page and of the destination page; nothing when they pass. The
-// destination check refuses a folder that does not exist (the wizard never creates one) only
-// when `require_existing_dest` is set.
+// destination only has to be given: a missing folder is offered for creation by the wizard and
+// made by the build.
 std::optional<WizardProblem> CheckThumbnailAnswers(const WizardAnswers& answers);
-std::optional<WizardProblem> CheckDestDirAnswers(const WizardAnswers& answers,
-                                                 bool require_existing_dest);
+std::optional<WizardProblem> CheckDestDirAnswers(const WizardAnswers& answers);
 
 // Gives `gallery` (fresh, with the settings' defaults) the wizard's answers: texts, layout, the
 // example templates found by FindInProgramTree (an empty field when one is not found), sizes,

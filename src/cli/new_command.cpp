@@ -57,8 +57,7 @@ ExitStatus RunNewCommand(const NewGalleryRequest& request) {
       answers.thumbs_per_page = request.per_page;
     }
     answers.dest_dir = request.dest_folder.empty() ? "" : AbsoluteFolder(request.dest_folder);
-    for (const auto& problem :
-         {CheckThumbnailAnswers(answers), CheckDestDirAnswers(answers, false)}) {
+    for (const auto& problem : {CheckThumbnailAnswers(answers), CheckDestDirAnswers(answers)}) {
       if (problem) {
         std::cerr << problem->message << '\n';
         return ExitStatus::Refused;

@@ -57,24 +57,21 @@ TEST(NewGalleryTest, ThumbnailAnswersAreChecked) {
   answers.paged_index = true;
   answers.thumbs_per_page = 10;
   EXPECT_EQ(CheckThumbnailAnswers(answers)->message,
-            "Die Anzahl \"Thumbnails pro Seite\" muss ein Vielfaches der \"Anzahl horizontal\" "
-            "sein.");
+            "Die Anzahl \"Thumbnails pro Seite\" muss ein Vielfaches der Anzahl \"Thumbnails pro "
+            "Tabellen-Zeile\" sein.");
 }
 
-TEST(NewGalleryTest, TheDestinationMustBeGivenAndMayHaveToExist) {
+TEST(NewGalleryTest, TheDestinationMustBeGiven) {
   QTemporaryDir dir;
   WizardAnswers answers;
-  EXPECT_EQ(CheckDestDirAnswers(answers, false)->message,
+  EXPECT_EQ(CheckDestDirAnswers(answers)->message,
             "Bitte geben Sie ein Ziel-Verzeichnis an. In dieses werden alle HTML- und "
             "JPEG-Dateien der Galerie geschrieben.");
+  // A missing folder is not refused here: the wizard offers to create it.
   answers.dest_dir = dir.filePath("neu").toStdString();
-  EXPECT_FALSE(CheckDestDirAnswers(answers, false));
-  EXPECT_EQ(CheckDestDirAnswers(answers, true)->message,
-            "Das angegebene Verzeichnis \"" + answers.dest_dir +
-                "\" existiert nicht. Bitte geben Sie ein vorhandenes Ziel-Verzeichnis an. In "
-                "dieses werden alle HTML- und JPEG-Dateien der Galerie geschrieben.");
+  EXPECT_FALSE(CheckDestDirAnswers(answers));
   answers.dest_dir = dir.path().toStdString();
-  EXPECT_FALSE(CheckDestDirAnswers(answers, true));
+  EXPECT_FALSE(CheckDestDirAnswers(answers));
 }
 
 TEST(NewGalleryTest, AnswersFillTheirFieldsAndLeaveTheRest) {
