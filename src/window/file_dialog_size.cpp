@@ -24,7 +24,7 @@ void SizeFileDialog(QFileDialog& dialog, int extra_width) {
   const QFontMetrics metrics = list->fontMetrics();
   const int widths[] = {metrics.horizontalAdvance(QStringLiteral("1.023,99 KiB")) + 16,
                         metrics.horizontalAdvance(QStringLiteral("JPEG Image File")) + 16,
-                        metrics.horizontalAdvance(QStringLiteral("14.12.26 03:30")) + 24};
+                        metrics.horizontalAdvance(QStringLiteral("14 Dec 2026 03:30:00")) + 24};
   int others = 0;
   for (int column = 1; column <= 3; ++column) {
     list->header()->resizeSection(column, widths[column - 1]);
