@@ -86,7 +86,7 @@ bool IsExistingFolder(const std::string& path) {
 std::string ChooserStartFolder(const std::string& text, const std::string& fallback) {
   if (IsExistingFolder(text)) return text;
   if (IsExistingFolder(fallback)) return fallback;
-  return ProgramDir();
+  return HomeFolder();
 }
 
 }  // namespace lumivo

@@ -59,7 +59,7 @@ std::optional<PathProblem> CheckPathForm(const PathForm& form);
 bool IsExistingFolder(const std::string& path);
 
 // The folder a folder chooser starts in: `text` when it names an existing folder, otherwise
-// `fallback` when that does, otherwise ProgramDir().
+// `fallback` when that does, otherwise HomeFolder().
 std::string ChooserStartFolder(const std::string& text, const std::string& fallback = {});
 
 }  // namespace lumivo

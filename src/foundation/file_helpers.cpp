@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QString>
 #include <algorithm>
 #include <filesystem>
@@ -170,8 +171,16 @@ std::string TrueCasePath(std::string_view path) {
 
 std::string FolderSetting(std::string_view address) {
   const std::string folder = Profile().GetText(address);
-  if (folder.empty() || !QFileInfo(ToQString(folder)).isDir()) return ProgramDir();
+  if (folder.empty() || !QFileInfo(ToQString(folder)).isDir()) return HomeFolder();
   return folder;
+}
+
+std::string HomeFolder() { return (QDir::homePath() + QLatin1Char('/')).toStdString(); }
+
+std::string PicturesFolder() {
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (pictures.isEmpty() || !QFileInfo(pictures).isDir()) return HomeFolder();
+  return (QDir::cleanPath(pictures) + QLatin1Char('/')).toStdString();
 }
 
 std::string FindInProgramTree(std::string_view file_name) {

@@ -26,7 +26,7 @@ std::int64_t FileSize64(std::string_view path);
 // component that does not exist on, the rest stays as written. "." and ".." stay as written.
 std::string TrueCasePath(std::string_view path);
 
-// Profile().GetText(address); ProgramDir() when that is empty or not an existing folder.
+// Profile().GetText(address); HomeFolder() when that is empty or not an existing folder.
 // Throws IniWriteError when the settings file cannot be written.
 std::string FolderSetting(std::string_view address);
 
@@ -38,6 +38,13 @@ std::string FolderSetting(std::string_view address);
 // was built from; the build tree's data/ folder (the documentation pages made by the build). Empty
 // when none holds it.
 std::string FindInProgramTree(std::string_view file_name);
+
+// Where dialogs start before the user has chosen a folder: the program's own folder is no place
+// for the user's files (once installed it cannot even be written to). The user's home folder,
+// ending with "/"; and the user's pictures folder (XDG), ending with "/", or the home folder when
+// the pictures folder does not exist.
+std::string HomeFolder();
+std::string PicturesFolder();
 
 // The folder of the running executable, ending with "/" (the current folder when it cannot be
 // determined). Fixed on first use; does not touch the settings.

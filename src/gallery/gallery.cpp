@@ -178,7 +178,7 @@ std::string Gallery::PictureFolder() const {
   if (const Picture* last = ImageAt(Count() - 1); folder.empty() && last != nullptr) {
     folder = std::string(gallery_text::FolderPart(last->filename));
   }
-  if (folder.empty() || !QFileInfo(QString::fromStdString(folder)).isDir()) return ProgramDir();
+  if (folder.empty() || !QFileInfo(QString::fromStdString(folder)).isDir()) return PicturesFolder();
   return folder;
 }
 

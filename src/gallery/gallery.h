@@ -130,7 +130,8 @@ class Gallery : public PictureList {
   std::string MakeUrl(std::string_view prefix, std::string_view file_name, char quote) const;
   // Whether the last build left every picture's files and sizes for an HTML-only build.
   bool HasBuildRecords() const;
-  // The folder to offer when pictures are picked; always an existing folder.
+  // The folder to offer when pictures are picked: the last one used, else the last picture's,
+  // else the user's pictures folder; always an existing folder.
   std::string PictureFolder() const;
   // Stores `folder` as last_img_dir; answers whether that changed it.
   bool SetPictureFolder(const std::string& folder);

@@ -37,6 +37,11 @@ std::optional<Bitmap> LoadMiniThumbnail(SourcePicture& source, const std::string
                                         const ImagingOptions& options, Size& original,
                                         std::span<const std::vector<std::uint8_t>> previews);
 
+// The picture file `path` turned by `rotate` degrees and fitted into `box` as LoadMiniThumbnail
+// fits it into 62 x 62 (a picture dialog's preview); the same errors.
+std::optional<Bitmap> LoadPictureInBox(SourcePicture& source, const std::string& path, int rotate,
+                                       const ImagingOptions& options, Size box, Size& original);
+
 struct DrawPosition {
   int x = 0;
   int y = 0;

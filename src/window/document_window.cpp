@@ -20,6 +20,7 @@
 #include "foundation/ui_services.h"
 #include "window/app_texts.h"
 #include "window/document.h"
+#include "window/file_dialog_size.h"
 #include "window/qt_text.h"
 #include "window/qt_ui_services.h"
 #include "window/window_placement.h"
@@ -154,7 +155,7 @@ void DocumentWindow::RefreshRecentMenu() {
 }
 
 std::string DocumentWindow::RecentFolder() const {
-  return recent_files_.empty() ? ProgramDir() : FolderOf(recent_files_.front());
+  return recent_files_.empty() ? HomeFolder() : FolderOf(recent_files_.front());
 }
 
 void DocumentWindow::OpenDocumentFile(const std::string& path) {
@@ -162,16 +163,19 @@ void DocumentWindow::OpenDocumentFile(const std::string& path) {
   const QString absolute = QDir::cleanPath(QFileInfo(ToQString(path)).absoluteFilePath());
   const std::string full = TrueCasePath(absolute.toStdString());
   SetFileName(full);
-  // The path is remembered and the document unmodified also when reading failed; the failure
-  // is reported after that.
+  // The document is unmodified also when reading failed; the failure is reported after that.
+  // Only a gallery that could be read goes into the recent files: a file that is none would only
+  // fail again from there.
   std::exception_ptr failure;
   try {
     document_->LoadContent(full);
   } catch (...) {
     failure = std::current_exception();
   }
-  AddRecentFile(full);
-  RefreshRecentMenu();
+  if (!failure) {
+    AddRecentFile(full);
+    RefreshRecentMenu();
+  }
   document_->SetModified(false);
   if (failure) std::rethrow_exception(failure);
 }
@@ -265,16 +269,18 @@ bool DocumentWindow::QuerySave() {
 }
 
 void DocumentWindow::OpenRecentFile(int index) {
-  if (!QuerySave()) return;
   const std::size_t n = static_cast<std::size_t>(index);
   if (n >= recent_files_.size()) return;
   const std::string path = recent_files_[n];
-  if (IsExistingFile(path)) {
-    OpenDocumentFile(path);
+  // A file that went away is said first: the open dialog that follows asks about the changes,
+  // so they are asked about once.
+  if (!IsExistingFile(path)) {
+    InfoBox(tr("Die Datei \"%1\" kann nicht gefunden werden.").arg(ToQString(path)).toStdString());
+    OpenWithDialog();
     return;
   }
-  InfoBox(tr("Die Datei \"%1\" kann nicht gefunden werden.").arg(ToQString(path)).toStdString());
-  OpenWithDialog();
+  if (!QuerySave()) return;
+  OpenDocumentFile(path);
 }
 
 QStringList DocumentWindow::FileFilters() const { return {tr("Alle Dateien (*)")}; }
@@ -290,6 +296,7 @@ std::optional<std::string> DocumentWindow::ExecuteOpenDialog(const QString& titl
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilters(FileFilters());
   dialog.setDefaultSuffix(DefaultSuffix());
+  SizeFileDialog(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front().toStdString();
 }
@@ -302,6 +309,7 @@ std::optional<std::string> DocumentWindow::ChooseSaveFile(const std::string& fol
   dialog.setNameFilters(FileFilters());
   dialog.setDefaultSuffix(DefaultSuffix());
   if (!file.empty()) dialog.selectFile(ToQString(file));
+  SizeFileDialog(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front().toStdString();
 }

@@ -134,7 +134,8 @@ class DocumentWindow : public QMainWindow {
   void UpdateCaption();
   void LoadRecentFiles();
   void SaveRecentFiles();
-  // The folder a file dialog starts in when the document has none of its own.
+  // The folder a file dialog starts in when the document has none of its own: the most recent
+  // file's, else the home folder.
   std::string RecentFolder() const;
   void RunStartup();
 

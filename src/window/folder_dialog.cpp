@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -63,6 +65,13 @@ FolderDialog::FolderDialog(const std::string& folder, bool allow_new_folder,
   tree_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(tree_, &QTreeView::doubleClicked, this, &FolderDialog::TreeDoubleClicked);
   connect(tree_, &QTreeView::customContextMenuRequested, this, &FolderDialog::ShowTreeMenu);
+  tree_->installEventFilter(this);
+  tree_->viewport()->installEventFilter(this);
+  tree_->verticalScrollBar()->installEventFilter(this);
+  scroll_timer_ = new QTimer(this);
+  scroll_timer_->setSingleShot(true);
+  scroll_timer_->setInterval(0);
+  connect(scroll_timer_, &QTimer::timeout, this, &FolderDialog::ScrollToSelection);
 
   file_model_ = new QFileSystemModel(this);
   file_model_->setFilter(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -128,6 +137,13 @@ void FolderDialog::SetFolderModel() {
   for (int column = 1; column < folder_model_->columnCount(); ++column) tree_->hideColumn(column);
   connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &FolderDialog::SelectionChanged);
+  // The model reads the folders on the path to the selection one after another; each one read
+  // moves the rows below it.
+  for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+    connect(folder_model_, signal, this, &FolderDialog::FolderRowsChanged);
+  }
+  connect(folder_model_, &QAbstractItemModel::layoutChanged, this,
+          &FolderDialog::FolderRowsChanged);
   delete old;
 }
 
@@ -141,7 +157,32 @@ void FolderDialog::SelectFolder(const QString& path) {
   const QModelIndex index = folder_model_->index(QDir::cleanPath(path));
   if (!index.isValid()) return;
   tree_->setCurrentIndex(index);
-  tree_->scrollTo(index);
+  keep_in_view_ = true;
+  ScrollToSelection();
+}
+
+void FolderDialog::ScrollToSelection() {
+  const QModelIndex current = tree_->currentIndex();
+  if (current.isValid()) tree_->scrollTo(current, QAbstractItemView::PositionAtCenter);
+}
+
+void FolderDialog::FolderRowsChanged() {
+  // Once the model has inserted and sorted everything it read meanwhile.
+  if (keep_in_view_) scroll_timer_->start();
+}
+
+bool FolderDialog::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+      // The user takes over the tree: it no longer follows the selection.
+      keep_in_view_ = false;
+      break;
+    default:
+      break;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void FolderDialog::SelectionChanged() {
@@ -220,6 +261,12 @@ void FolderDialog::ShowTreeMenu(const QPoint& position) {
   menu.setDefaultAction(ok_action_);
   menu.addAction(make_dir_action_);
   menu.exec(tree_->viewport()->mapToGlobal(position));
+}
+
+void FolderDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Only now has the tree its height.
+  ScrollToSelection();
 }
 
 void FolderDialog::keyPressEvent(QKeyEvent* event) {

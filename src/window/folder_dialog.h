@@ -10,6 +10,8 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class QTreeView;
+class QShowEvent;
+class QTimer;
 
 namespace lumivo {
 
@@ -49,10 +51,14 @@ class FolderDialog : public QDialog {
   // The name prompt "Neuen Ordner anlegen", starting with `typed`; nullopt when cancelled.
   virtual std::optional<QString> AskFolderName(const QString& typed);
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SetFolderModel();
   void SelectionChanged();
+  void ScrollToSelection();
+  void FolderRowsChanged();
   void TreeDoubleClicked(const QModelIndex& index);
   void ShowTreeMenu(const QPoint& position);
 
@@ -65,6 +71,10 @@ class FolderDialog : public QDialog {
   QToolButton* up_button_;
   QAction* ok_action_;
   QAction* make_dir_action_;
+  // The tree follows the selection chosen by the program (start, new folder, F5) while the
+  // model reads the folders around it, until the user takes over the tree.
+  bool keep_in_view_ = false;
+  QTimer* scroll_timer_;
 };
 
 // The folder dialog over `folder`; on confirmation `folder` becomes the chosen one (without a

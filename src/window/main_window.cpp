@@ -36,6 +36,7 @@
 #include "window/int_edit.h"
 #include "window/jpeg_quality_frame.h"
 #include "window/language_menu.h"
+#include "window/one_box_at_a_time.h"
 #include "window/path_settings_dialog.h"
 #include "window/picture_commands.h"
 #include "window/picture_editor.h"
@@ -232,8 +233,9 @@ void MainWindow::MakePicturesPage() {
        {MainAction::ImdCopyAll, MainAction::ImdCopyLine, MainAction::ImdCopyPlaceholder}) {
     tabs.MetadataTable().addAction(Action(id));
   }
-  connect(&tabs, &PictureTabs::pictureFailed, this,
-          [this](const QString& message) { ShowError(ToStdString(message)); });
+  // The picture arrives whenever its decode ends, maybe while a build asks its question.
+  auto* picture_errors = new OneBoxAtATime(this);
+  connect(&tabs, &PictureTabs::pictureFailed, picture_errors, &OneBoxAtATime::ShowError);
 }
 
 void MainWindow::ConnectCommands() {

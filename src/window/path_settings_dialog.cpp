@@ -21,6 +21,9 @@ namespace lumivo {
 
 namespace {
 
+// Between a label and its field, whatever the style's own spacing.
+constexpr int kFieldSpacing = 8;
+
 QLabel* Note(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   QFont small = label->font();
@@ -90,6 +93,7 @@ QWidget* PathSettingsDialog::MakeHtmlGroup() {
   dest_dir_edit_->setToolTip(tr("Ziel-Verzeichnis der Galerie"));
   label->setBuddy(dest_dir_edit_);
   auto* grid = new QGridLayout(group);
+  grid->setHorizontalSpacing(kFieldSpacing);
   grid->addWidget(label, 0, 0);
   grid->addWidget(dest_dir_edit_, 0, 1);
   grid->addWidget(folder_buttons_[0], 0, 2);
@@ -142,6 +146,7 @@ QList<QWidget*> PathSettingsDialog::LayOutPlaceGroup(QWidget& group,
   QPushButton* folder_button = &FolderButton(folder);
   QPushButton* explore_button = &ExploreButton(folder);
   auto* grid = new QGridLayout(&group);
+  grid->setHorizontalSpacing(kFieldSpacing);
   int row = 0;
   for (QRadioButton* place : places) grid->addWidget(place, row++, 0, 1, 5);
   grid->addWidget(dir_label, row, 1);

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QSplitter>
 
 #include "imaging/picture_formats.h"
+#include "window/file_dialog_size.h"
+#include "window/picture_file_preview.h"
 
 namespace lumivo {
 
@@ -23,13 +26,30 @@ QStringList PictureNameFilters() {
 
 namespace {
 
-// "Bilder hinzufügen" in `folder`, with the picture filters and the default extension "jpg".
+// The preview beside the file list of Qt's own file dialog, the dialog sized for it.
+void AddPreviewPanel(QFileDialog& dialog) {
+  // Qt's own dialog holds the places and the file list in one splitter; the preview joins them.
+  auto* splitter = dialog.findChild<QSplitter*>();
+  if (!splitter) return;
+  auto* preview = new PictureFilePreview(splitter);
+  splitter->addWidget(preview);
+  splitter->setCollapsible(splitter->indexOf(preview), true);
+  splitter->setStretchFactor(splitter->indexOf(preview), 0);
+  QObject::connect(&dialog, &QFileDialog::currentChanged, preview, &PictureFilePreview::ShowFile);
+  SizeFileDialog(dialog, preview->sizeHint().width());
+}
+
+// "Bilder hinzufügen" in `folder`, with the picture filters, the default extension "jpg" and the
+// preview beside the file list. The preview needs Qt's own dialog: a desktop's dialog takes no
+// panel of ours.
 void SetUpPictureDialog(QFileDialog& dialog, const std::string& folder) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setWindowTitle(QCoreApplication::translate("PictureFileDialog", "Bilder hinzufügen"));
   dialog.setDirectory(QString::fromStdString(folder));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setNameFilters(PictureNameFilters());
   dialog.setDefaultSuffix(QStringLiteral("jpg"));
+  AddPreviewPanel(dialog);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace lumivo {
 QStringList PictureNameFilters();
 
 // "Bilder hinzufügen": several existing picture files, starting in `folder`, with the picture
-// filters and the default extension "jpg". The chosen paths in the dialog's order; nullopt when
-// cancelled.
+// filters, the default extension "jpg" and the preview beside the file list. The chosen paths in
+// the dialog's order; nullopt when cancelled.
 std::optional<std::vector<std::string>> ExecutePictureFileDialog(QWidget* parent,
                                                                  const std::string& folder);
 

@@ -97,7 +97,8 @@ int StartingQuality(const Gallery& gallery, const Picture& picture) {
 }  // namespace
 
 PicturePreviewDialog::PicturePreviewDialog(const Gallery& gallery, const Picture& picture,
-                                           const ImagingOptions& imaging, QWidget* parent)
+                                           const ImagingOptions& imaging, QWidget* parent,
+                                           const QImage& source)
     : QDialog(parent),
       gallery_(gallery),
       picture_(picture),
@@ -147,7 +148,11 @@ PicturePreviewDialog::PicturePreviewDialog(const Gallery& gallery, const Picture
   connect(show_thumbnail_check_, &QCheckBox::clicked, this,
           &PicturePreviewDialog::UpdateThumbnailPreview);
 
-  RequestSource();
+  if (source.isNull()) {
+    RequestSource();
+  } else {
+    ShowSource(source);
+  }
   UpdateJpegPreview();
 }
 
@@ -218,13 +223,15 @@ void PicturePreviewDialog::RequestSource() {
   source_work_->Request([this, job]() -> SupersedingWorker::Delivery {
     SourcePicture memory;
     const QImage image = BitmapImage(PreviewSource(job, memory));
-    return [this, image] {
-      image_size_label_->setText(SizeText(image.width(), image.height()));
-      file_size_label_->setText(Text(ByteCountText(source_file_size_)));
-      source_view_->SetImage(image);
-      emit sourceShown();
-    };
+    return [this, image] { ShowSource(image); };
   });
+}
+
+void PicturePreviewDialog::ShowSource(const QImage& image) {
+  image_size_label_->setText(SizeText(image.width(), image.height()));
+  file_size_label_->setText(Text(ByteCountText(source_file_size_)));
+  source_view_->SetImage(image);
+  emit sourceShown();
 }
 
 void PicturePreviewDialog::UpdateJpegPreview() {
@@ -348,7 +355,17 @@ void ShowImagePreview(QWidget* parent, const Gallery& gallery, const Picture* pi
     InfoBox(*refusal);
     return;
   }
-  PicturePreviewDialog dialog(gallery, *picture, imaging, parent);
+  QImage source;
+  try {
+    const HourglassCursor busy;
+    SourcePicture memory;
+    source =
+        BitmapImage(PreviewSource(MakePreviewJob(gallery, *picture, imaging, 0, false), memory));
+  } catch (const std::exception& error) {
+    ShowErrorBox(error.what());
+    return;
+  }
+  PicturePreviewDialog dialog(gallery, *picture, imaging, parent, source);
   dialog.exec();
 }
 

@@ -40,8 +40,12 @@ class PicturePreviewDialog : public QDialog {
   Q_OBJECT
 
  public:
+  // `source` is the source picture when the caller has decoded it already (ShowImagePreview
+  // does, to refuse a file that cannot be read before anything opens); a null image has it
+  // decoded on a worker.
   PicturePreviewDialog(const Gallery& gallery, const Picture& picture,
-                       const ImagingOptions& imaging, QWidget* parent = nullptr);
+                       const ImagingOptions& imaging, QWidget* parent = nullptr,
+                       const QImage& source = QImage());
   ~PicturePreviewDialog() override;
 
   // Recomputes the right side when "Anzeigen" is checked; the last result stays otherwise.
@@ -89,6 +93,7 @@ class PicturePreviewDialog : public QDialog {
   QWidget* MakeRightPanel();
   QWidget* MakeThumbnailPanel();
   void RequestSource();
+  void ShowSource(const QImage& image);
   // The width the two panels share.
   int SharedWidth() const;
   // The left panel takes half of it.
@@ -133,7 +138,8 @@ class PicturePreviewDialog : public QDialog {
 
 // The picture preview for `picture` of `gallery` (null: none chosen), modal over `parent`: first
 // the information box when there is no picture file or no decoder for its extension
-// (PreviewRefusal), else the dialog until it is closed.
+// (PreviewRefusal); then the source picture is decoded, and a file that cannot be read gets the
+// error box with the reason instead of the dialog; else the dialog until it is closed.
 void ShowImagePreview(QWidget* parent, const Gallery& gallery, const Picture* picture,
                       const ImagingOptions& imaging);
 

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "app/browser.h"
+#include "window/file_dialog_size.h"
 #include "window/folder_dialog.h"
 #include "window/picture_file_dialog.h"
 #include "window/qt_text.h"
@@ -27,6 +28,7 @@ std::optional<std::string> WindowDialogs::ChooseTemplateFile(const std::string& 
   dialog.setNameFilters(
       {Tr("HTML-Dateien (*.htm *.html)"), Tr("XHTML-Dateien (*.xml)"), Tr("Alle Dateien (*)")});
   dialog.setDefaultSuffix(QStringLiteral("htm"));
+  SizeFileDialog(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return ToStdString(dialog.selectedFiles().front());
 }

@@ -17,14 +17,18 @@
 #include <QVBoxLayout>
 
 #include "app/path_settings.h"
+#include "app/picture_list_commands.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_helpers.h"
 #include "foundation/ui_services.h"
 #include "gallery/gallery.h"
+#include "generator/build_run.h"
 #include "window/folder_dialog.h"
 #include "window/int_edit.h"
 #include "window/picture_file_dialog.h"
+#include "window/progress_job.h"
 #include "window/qt_text.h"
+#include "window/qt_ui_services.h"
 #include "window/questions.h"
 
 namespace lumivo {
@@ -48,7 +52,7 @@ IntEdit* SizeEdit(const QString& hint, QWidget* parent) {
 }  // namespace
 
 WizardDialog::WizardDialog(std::unique_ptr<Gallery> new_gallery, QWidget* parent)
-    : QDialog(parent), gallery_(std::move(new_gallery)) {
+    : QDialog(parent), gallery_(std::move(new_gallery)), job_(new ProgressJob(*this)) {
   setWindowTitle(tr("Assistent für die Erstellung einer neuen Galerie"));
 
   heading_label_ = new QLabel(this);
@@ -249,18 +253,24 @@ void WizardDialog::MakeImagesPage() {
     UpdateButtons();
   });
   add_button_ = new QPushButton(tr("&Hinzufügen"), page);
+  add_folder_button_ = new QPushButton(tr("&Verzeichnis einlesen..."), page);
+  add_folder_button_->setToolTip(
+      tr("Liest alle Bilder eines Verzeichnisses und seiner Unterverzeichnisse ein"));
   remove_button_ = new QPushButton(tr("&Entfernen"), page);
   up_button_ = new QPushButton(tr("Nach &oben"), page);
   down_button_ = new QPushButton(tr("Nach &unten"), page);
-  for (QPushButton* button : {add_button_, remove_button_, up_button_, down_button_}) {
+  for (QPushButton* button :
+       {add_button_, add_folder_button_, remove_button_, up_button_, down_button_}) {
     button->setAutoDefault(false);
   }
   connect(add_button_, &QPushButton::clicked, this, &WizardDialog::AddPictures);
+  connect(add_folder_button_, &QPushButton::clicked, this, &WizardDialog::AddPictureFolder);
   connect(remove_button_, &QPushButton::clicked, this, &WizardDialog::RemovePicture);
   connect(up_button_, &QPushButton::clicked, this, [this] { MovePicture(true); });
   connect(down_button_, &QPushButton::clicked, this, [this] { MovePicture(false); });
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(add_button_);
+  buttons->addWidget(add_folder_button_);
   buttons->addWidget(remove_button_);
   buttons->addSpacing(12);
   buttons->addWidget(up_button_);
@@ -273,13 +283,15 @@ void WizardDialog::MakeImagesPage() {
 }
 
 void WizardDialog::MakeGoodByePage() {
-  QVBoxLayout* layout =
-      AddPage(tr("Fertig"),
-              tr("Der Assistent hat alle Angaben für die neue Galerie beisammen. Die Galerie "
-                 "verwendet die Beispiel-Templates von Lumivo; im Hauptfenster können Sie unter "
-                 "\"HTML-Templates\" eigene wählen.\n\nKlicken Sie auf \"Fertigstellen\" und "
-                 "speichern Sie danach die Galerie-Daten (Datei / Speichern), damit Ihre Angaben "
-                 "erhalten bleiben. Mit \"Start\" erzeugen Sie die Galerie."));
+  // The build command by the caption the main window gives it.
+  QVBoxLayout* layout = AddPage(
+      tr("Fertig"),
+      tr("Der Assistent hat alle Angaben für die neue Galerie beisammen. Die Galerie verwendet "
+         "die Beispiel-Templates von Lumivo; im Hauptfenster können Sie unter "
+         "\"HTML-Templates\" eigene wählen.\n\nKlicken Sie auf \"Fertigstellen\" und "
+         "speichern Sie danach die Galerie-Daten (Datei / Speichern), damit Ihre Angaben "
+         "erhalten bleiben. Mit \"%1\" im Menü \"Galerie\" erzeugen Sie die Galerie.")
+          .arg(ToQString(BuildModeCaption(BuildMode::Full))));
   layout->addStretch(1);
 }
 
@@ -397,6 +409,33 @@ void WizardDialog::AddPictures() {
   ShowPictureList();
 }
 
+void WizardDialog::AddPictureFolder() {
+  const std::optional<std::string> chosen = ChoosePictureFolder(gallery_->PictureFolder());
+  if (!chosen) return;
+  const std::string folder = ChosenPictureFolder(*chosen);
+  gallery_->SetPictureFolder(folder);
+  auto found = std::make_shared<std::vector<std::string>>();
+  job_->Start(
+      [folder, found](const ProgressJob::Report& report) {
+        *found = ScanPictureFolder(folder, {}, [&](const std::string& entered) {
+          return report(tr("Lese ") + ToQString(entered));
+        });
+      },
+      [this, found](bool cancelled, std::exception_ptr error) {
+        if (error) {
+          try {
+            std::rethrow_exception(error);
+          } catch (const std::exception& failure) {
+            ShowErrorBox(failure.what());
+          }
+          return;
+        }
+        if (cancelled || found->empty()) return;
+        AppendPictureFiles(pictures_, std::move(*found));
+        ShowPictureList();
+      });
+}
+
 void WizardDialog::RemovePicture() {
   if (pictures_.selected < 0 || !ConfirmRemovePicture()) return;
   RemoveSelectedPicture(pictures_);
@@ -429,6 +468,16 @@ std::optional<std::string> WizardDialog::ChooseFolder(const std::string& folder)
 std::optional<std::vector<std::string>> WizardDialog::ChoosePictureFiles(
     const std::string& folder) {
   return ExecutePictureFileDialog(this, folder);
+}
+
+std::optional<std::string> WizardDialog::ChoosePictureFolder(const std::string& folder) {
+  std::string chosen = folder;
+  if (!ExecuteFolderDialog(
+          this, chosen, false,
+          tr("Einzulesendes Verzeichnis: (mit Unterverzeichnissen)").toStdString())) {
+    return std::nullopt;
+  }
+  return chosen;
 }
 
 std::optional<WizardResult> ExecuteWizard(QWidget* parent) {

@@ -23,13 +23,15 @@ namespace lumivo {
 
 class Gallery;
 class IntEdit;
+class ProgressJob;
 
 // "Assistent für die Erstellung einer neuen Galerie": seven pages shown one at a time (welcome,
 // name, thumbnails, picture size, destination, pictures, closing), "< &Zurück", "&Weiter >"
 // (on the last page "&Fertigstellen") and "Abbrechen". Each page is checked before the next one
-// is shown; a refusal warns, focuses the field and stays. On acceptance the new gallery holds
-// the answers (ApplyWizardAnswers) and PictureFiles() the chosen pictures. Writes nothing to
-// disk.
+// is shown; a refusal warns, focuses the field and stays. A destination folder that does not
+// exist is created when the user agrees, as a build does; nothing else is written to disk. On
+// acceptance the new gallery holds the answers (ApplyWizardAnswers) and PictureFiles() the
+// chosen pictures.
 class WizardDialog : public QDialog {
   Q_OBJECT
 
@@ -51,9 +53,12 @@ class WizardDialog : public QDialog {
   // The picture files in list order.
   const std::vector<std::string>& PictureFiles() const { return pictures_.files; }
 
-  // "&Verzeichnis auswählen...", "&Hinzufügen", "&Entfernen", "Nach &oben", "Nach &unten".
+  // "&Verzeichnis auswählen...", "&Hinzufügen", "&Verzeichnis einlesen...", "&Entfernen",
+  // "Nach &oben", "Nach &unten". A folder's pictures (with its subfolders) are looked for on a
+  // worker thread under the progress window and appended when it ends.
   void ChooseDestDir();
   void AddPictures();
+  void AddPictureFolder();
   void RemovePicture();
   void MovePicture(bool up);
 
@@ -76,6 +81,7 @@ class WizardDialog : public QDialog {
   QPushButton& DestDirButton() const { return *dest_dir_button_; }
   QListWidget& PictureList() const { return *picture_list_; }
   QPushButton& AddButton() const { return *add_button_; }
+  QPushButton& AddFolderButton() const { return *add_folder_button_; }
   QPushButton& RemoveButton() const { return *remove_button_; }
   QPushButton& UpButton() const { return *up_button_; }
   QPushButton& DownButton() const { return *down_button_; }
@@ -85,6 +91,8 @@ class WizardDialog : public QDialog {
   virtual std::optional<std::string> ChooseFolder(const std::string& folder);
   // The picture dialog, starting in `folder`; nullopt when cancelled.
   virtual std::optional<std::vector<std::string>> ChoosePictureFiles(const std::string& folder);
+  // The folder dialog for a folder of pictures, starting in `folder`; nullopt when cancelled.
+  virtual std::optional<std::string> ChoosePictureFolder(const std::string& folder);
 
  private:
   // A new last page with its heading and explanation; its layout for the controls below.
@@ -126,9 +134,11 @@ class WizardDialog : public QDialog {
   QPushButton* dest_dir_button_;
   QListWidget* picture_list_;
   QPushButton* add_button_;
+  QPushButton* add_folder_button_;
   QPushButton* remove_button_;
   QPushButton* up_button_;
   QPushButton* down_button_;
+  ProgressJob* job_;
 };
 
 // What an accepted wizard hands over: the new gallery and the picture files in list order.

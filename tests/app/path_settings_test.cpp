@@ -130,15 +130,15 @@ TEST(PathSettingsTest, TheFourChecksInTheirOrder) {
   EXPECT_FALSE(CheckPathForm({"", ThumbsPlace::LikeHtml, "", "", ImagesPlace::LikeThumbs, "", ""}));
 }
 
-TEST(PathSettingsTest, ChoosersStartInTheFieldThenTheFallbackThenTheProgramFolder) {
+TEST(PathSettingsTest, ChoosersStartInTheFieldThenTheFallbackThenTheHomeFolder) {
   QTemporaryDir dir;
   const std::string existing = dir.path().toStdString();
   const std::string missing = existing + "/fehlt";
   EXPECT_EQ(ChooserStartFolder(existing, "/"), existing);
   EXPECT_EQ(ChooserStartFolder(missing, existing), existing);
   EXPECT_EQ(ChooserStartFolder("", existing), existing);
-  EXPECT_EQ(ChooserStartFolder(missing, missing), ProgramDir());
-  EXPECT_EQ(ChooserStartFolder("", ""), ProgramDir());
+  EXPECT_EQ(ChooserStartFolder(missing, missing), HomeFolder());
+  EXPECT_EQ(ChooserStartFolder("", ""), HomeFolder());
   EXPECT_TRUE(IsExistingFolder(existing));
   EXPECT_FALSE(IsExistingFolder(missing));
   EXPECT_FALSE(IsExistingFolder(""));

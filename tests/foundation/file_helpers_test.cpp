@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 
 #include "foundation/foundation_init.h"
 #include "foundation/settings_store.h"
+#include "support/scoped_environment.h"
 
 namespace lumivo {
 namespace {
@@ -149,9 +152,31 @@ TEST(FileHelpers, FolderSetting) {
   Profile().PutText("Folders\rLast Gallery", existing);
   EXPECT_EQ(FolderSetting("Folders\rLast Gallery"), existing);
   Profile().PutText("Folders\rLast Gallery", existing + "/gone");
-  EXPECT_EQ(FolderSetting("Folders\rLast Gallery"), ProgramDir());
-  EXPECT_EQ(FolderSetting("Folders\rLast Picture"), ProgramDir());
+  EXPECT_EQ(FolderSetting("Folders\rLast Gallery"), HomeFolder());
+  EXPECT_EQ(FolderSetting("Folders\rLast Picture"), HomeFolder());
   EXPECT_TRUE(Profile().ValueExists("Folders", "Last Picture"));  // written back, empty
+}
+
+}  // namespace
+}  // namespace lumivo
+
+namespace lumivo {
+namespace {
+
+TEST(FileHelpers, FirstRunFoldersAreTheUsersNeverTheProgramsOwn) {
+  QTemporaryDir home;
+  const std::string root = home.path().toStdString();
+  test::ScopedEnvironment environment;
+  environment.Set("HOME", root.c_str());
+  environment.Set("XDG_CONFIG_HOME", (root + "/.config").c_str());
+  EXPECT_EQ(HomeFolder(), root + "/");
+  EXPECT_EQ(PicturesFolder(), root + "/") << "no pictures folder yet";
+  // The pictures folder as the desktop names it in the user's XDG folders.
+  std::filesystem::create_directories(root + "/.config");
+  std::filesystem::create_directories(root + "/Bilder");
+  std::ofstream(root + "/.config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+  EXPECT_EQ(PicturesFolder(), root + "/Bilder/");
+  EXPECT_NE(HomeFolder(), ProgramDir());
 }
 
 }  // namespace

@@ -182,16 +182,16 @@ TEST_F(GalleryTest, HasBuildRecords) {
 
 TEST_F(GalleryTest, PictureFolder) {
   Gallery& g = NewGallery();
-  EXPECT_EQ(g.PictureFolder(), ProgramDir());
+  EXPECT_EQ(g.PictureFolder(), PicturesFolder());
   Add(g, Folder() + "/a.jpg");
   EXPECT_EQ(g.PictureFolder(), Folder() + "/");
   Add(g, "/no/such/folder/b.jpg");
-  EXPECT_EQ(g.PictureFolder(), ProgramDir());
+  EXPECT_EQ(g.PictureFolder(), PicturesFolder());
   EXPECT_TRUE(g.SetPictureFolder(Folder()));
   EXPECT_FALSE(g.SetPictureFolder(Folder()));
   EXPECT_EQ(g.PictureFolder(), Folder());
   EXPECT_TRUE(g.SetPictureFolder("/no/such/folder"));
-  EXPECT_EQ(g.PictureFolder(), ProgramDir());
+  EXPECT_EQ(g.PictureFolder(), PicturesFolder());
 }
 
 TEST_F(GalleryTest, PictureNeighboursWrapOnlyForFirstImg) {

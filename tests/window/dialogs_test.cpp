@@ -2,9 +2,11 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -15,9 +17,12 @@
 #include "foundation/foundation_init.h"
 #include "foundation/settings_store.h"
 #include "foundation/version.h"
+#include "imaging/jpeg_codec.h"
 #include "window/about_dialog.h"
 #include "window/folder_dialog.h"
 #include "window/hyperlink_label.h"
+#include "window/picture_file_dialog.h"
+#include "window/picture_file_preview.h"
 #include "window/welcome_dialog.h"
 #include "window_fixture.h"
 
@@ -125,6 +130,32 @@ TEST_F(FolderDialogTest, UpRefreshAndOk) {
   EXPECT_TRUE(ui_.messages.empty());
 }
 
+TEST_F(FolderDialogTest, TheSelectionIsScrolledIntoViewAlsoAfterF5) {
+  // The last of many folders: far below the tree's first rows.
+  for (int i = 0; i < 80; ++i) {
+    std::filesystem::create_directories(root_ + "/viele/ordner" + std::to_string(100 + i));
+  }
+  const std::string start = root_ + "/viele/ordner179";
+  FolderDialog dialog(start, false, std::nullopt);
+  dialog.resize(500, 300);
+  dialog.show();
+  QTreeView& tree = dialog.FolderTree();
+  const auto in_view = [&] {
+    const QModelIndex current = tree.currentIndex();
+    const QModelIndex parent = current.parent();
+    // Only once the folder's siblings are all read can they no longer push it away.
+    return current.isValid() && tree.model()->rowCount(parent) == 80 &&
+           tree.viewport()->rect().contains(tree.visualRect(current));
+  };
+  EXPECT_TRUE(QTest::qWaitFor(in_view, 10000));
+  EXPECT_EQ(dialog.SelectedFolder(), start);
+  tree.scrollToTop();
+  QTest::keyClick(&tree, Qt::Key_F5);
+  EXPECT_TRUE(QTest::qWaitFor(in_view, 10000)) << "after F5";
+  EXPECT_EQ(dialog.SelectedFolder(), start);
+  dialog.reject();
+}
+
 TEST_F(FolderDialogTest, ExecuteGivesTheChosenFolder) {
   std::string folder = root_ + "/fotos";
   test::DialogAnswer<FolderDialog> answer([&](FolderDialog& dialog) {
@@ -137,6 +168,47 @@ TEST_F(FolderDialogTest, ExecuteGivesTheChosenFolder) {
   test::DialogAnswer<FolderDialog> cancel([](FolderDialog& dialog) { dialog.reject(); });
   EXPECT_FALSE(ExecuteFolderDialog(nullptr, folder, false));
   EXPECT_EQ(folder, root_ + "/fotos/urlaub");
+}
+
+TEST(PictureFileDialogTest, ThePreviewBesideTheListShowsThePointedAtPictureRoomForTheColumns) {
+  TemporaryProfile profile;
+  test::ScriptedUi ui;
+  const std::string folder = profile.Folder() + "/";
+  WriteJpegFile(test::SamplePicture(640, 480, 1), folder + "bild.jpg", 90);
+  test::WriteText(folder + "kaputt.jpg", "Hallo");
+  QSize size;
+  QString shown_size;
+  bool picture_shown = false;
+  QString failure;
+  test::DialogAnswer<QFileDialog> answer([&](QFileDialog& dialog) {
+    size = dialog.size();
+    auto* preview = dialog.findChild<PictureFilePreview*>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    QSignalSpy shown(preview, &PictureFilePreview::shown);
+    emit dialog.currentChanged(QString::fromStdString(folder + "bild.jpg"));
+    // Decoded off the GUI thread: nothing is there before the event loop runs.
+    EXPECT_TRUE(preview->ImageLabel().pixmap().isNull());
+    ASSERT_TRUE(shown.wait());
+    picture_shown = !preview->ImageLabel().pixmap().isNull();
+    EXPECT_LE(preview->ImageLabel().pixmap().width(), PictureFilePreview::kBox);
+    shown_size = preview->SizeLabel().text();
+    emit dialog.currentChanged(QString::fromStdString(folder + "kaputt.jpg"));
+    ASSERT_TRUE(shown.wait());
+    EXPECT_TRUE(preview->ImageLabel().pixmap().isNull());
+    failure = preview->SizeLabel().text();
+    emit dialog.currentChanged(QString::fromStdString(folder));
+    EXPECT_TRUE(preview->SizeLabel().text().isEmpty());
+    dialog.reject();
+  });
+  EXPECT_FALSE(ExecutePictureFileDialog(nullptr, folder));
+  ASSERT_TRUE(answer.answered());
+  EXPECT_GT(size.width(), 624);
+  EXPECT_GT(size.height(), 412);
+  EXPECT_TRUE(picture_shown);
+  EXPECT_EQ(shown_size, "640 x 480");
+  EXPECT_EQ(failure, "Keine Vorschau: die Datei kann nicht gelesen werden.");
+  EXPECT_TRUE(ui.messages.empty()) << "the preview shows no message boxes";
 }
 
 TEST(WelcomeDialogTest, ChoicesAndPaths) {

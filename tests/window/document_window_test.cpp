@@ -206,6 +206,20 @@ TEST_F(DocumentWindowTest, ADeletedRecentFileIsReportedAndTheOpenDialogFollows) 
   EXPECT_EQ(window.RecentFiles()[1], gone);
 }
 
+TEST_F(DocumentWindowTest, ADeletedRecentFileAsksAboutTheChangesOnce) {
+  ScriptedMainWindow window;
+  const std::string gone = GalleryFile("weg");
+  window.OpenDocumentFile(gone);
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(gone)));
+  Edit(window, "geändert");
+  ui_.answers = {ButtonCode::No};
+  window.RecentFileAction(0)->trigger();
+  EXPECT_EQ(ui_.messages,
+            (std::vector<std::string>{"Die Datei \"" + gone + "\" kann nicht gefunden werden.",
+                                      "Änderungen speichern?"}));
+  EXPECT_EQ(window.dialog_log.size(), 1u);  // the open dialog, cancelled
+}
+
 TEST_F(DocumentWindowTest, OpeningSpellsThePathAsTheFileSystemDoes) {
   std::filesystem::create_directories(root_ + "Galerien");
   Gallery gallery;
@@ -225,7 +239,8 @@ TEST_F(DocumentWindowTest, AFileThatIsNoGalleryLeavesAnUntitledDocument) {
   EXPECT_EQ(window.document().FileName(), "");
   EXPECT_FALSE(window.document().IsModified());
   EXPECT_EQ(window.galleryDocument().gallery().gallery_name, "");
-  EXPECT_EQ(window.RecentFiles().front(), path);  // remembered all the same
+  // Not a gallery: not offered again among the recent files.
+  EXPECT_EQ(std::count(window.RecentFiles().begin(), window.RecentFiles().end(), path), 0);
   EXPECT_EQ(window.windowTitle(), "Lumivo " LUMIVO_VERSION);
 }
 
@@ -348,8 +363,8 @@ TEST_F(DocumentWindowTest, ASaveOverItsOwnFileAsksNothing) {
 TEST_F(DocumentWindowTest, TheOpenDialogStartsInTheFolderOfTheMostRecentFile) {
   ScriptedMainWindow window;
   window.OpenWithDialog();
-  const std::string program_dir = ProgramDir();
-  EXPECT_EQ(window.dialog_log.back(), "open " + program_dir);
+  const std::string home = HomeFolder();
+  EXPECT_EQ(window.dialog_log.back(), "open " + home);
   const std::string path = GalleryFile("eins");
   window.open_answers = {path};
   window.OpenAction()->trigger();

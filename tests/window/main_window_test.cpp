@@ -36,6 +36,7 @@
 #include "foundation/ui_language.h"
 #include "gallery/gallery.h"
 #include "imaging/jpeg_codec.h"
+#include "support/scoped_environment.h"
 #include "window/gallery_document.h"
 #include "window/head_data_tab.h"
 #include "window/int_edit.h"
@@ -608,7 +609,7 @@ TEST_F(MainWindowTest, ChoosingATemplateRemembersItsFolder) {
   window.SetModified(false);
   window.template_answers = {std::nullopt, root_ + "neu/seite.htm"};
   window.TemplatesPage().ChooseButton(TemplateKind::Image).click();
-  EXPECT_EQ(window.dialog_log.back(), "template " + ProgramDir() + " bild.htm");
+  EXPECT_EQ(window.dialog_log.back(), "template " + HomeFolder() + " bild.htm");
   EXPECT_FALSE(window.document().IsModified());
   window.TemplatesPage().ChooseButton(TemplateKind::Image).click();
   EXPECT_EQ(window.TemplatesPage().TemplateEdit(TemplateKind::Image).text(),
@@ -660,7 +661,7 @@ TEST_F(MainWindowTest, DestinationFolderChooserAndExplore) {
   window.SetModified(false);
   window.folder_answers = {root_ + "ziel"};
   head.DestDirButton().click();
-  EXPECT_EQ(window.dialog_log.back(), "folder " + ProgramDir());
+  EXPECT_EQ(window.dialog_log.back(), "folder " + HomeFolder());
   EXPECT_EQ(head.DestDirText().toStdString(), root_ + "ziel/");
   EXPECT_TRUE(window.document().IsModified());
 
@@ -673,6 +674,34 @@ TEST_F(MainWindowTest, DestinationFolderChooserAndExplore) {
   head.DestDirButton().click();
   EXPECT_EQ(window.dialog_log.back(), "folder " + dir_.path().toStdString());
   EXPECT_EQ(head.DestDirText(), dir_.path());
+}
+
+TEST_F(MainWindowTest, OnAFirstRunDialogsStartInTheUsersFoldersThenInTheRememberedOnes) {
+  // The user's home, with the pictures folder the desktop names in the XDG folders.
+  const std::string home = root_ + "home";
+  std::filesystem::create_directories(home + "/.config");
+  std::filesystem::create_directories(home + "/Bilder/Urlaub");
+  test::WriteText(home + "/.config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+  test::ScopedEnvironment environment;
+  environment.Set("HOME", home.c_str());
+  environment.Set("XDG_CONFIG_HOME", (home + "/.config").c_str());
+
+  ScriptedMainWindow window;
+  window.OpenWithDialog();
+  window.Action(MainAction::ImgNew)->trigger();
+  window.Action(MainAction::ReadDir)->trigger();
+  window.HeadTab().DestDirButton().click();
+  EXPECT_EQ(window.dialog_log, (std::vector<std::string>{
+                                   "open " + home + "/", "pictures " + home + "/Bilder/",
+                                   "picture folder " + home + "/Bilder/", "folder " + home + "/"}));
+
+  // Once a folder was used, it is remembered.
+  const std::string picture = home + "/Bilder/Urlaub/bild.jpg";
+  WriteJpegFile(test::SamplePicture(40, 30, 1), picture, 90);
+  window.picture_answers = {std::vector<std::string>{picture}};
+  test::RunAndWaitForJob(window, [&] { window.Action(MainAction::ImgNew)->trigger(); });
+  window.Action(MainAction::ReadDir)->trigger();
+  EXPECT_EQ(window.dialog_log.back(), "picture folder " + home + "/Bilder/Urlaub/");
 }
 
 TEST_F(MainWindowTest, ThePictureListPanelKeepsItsWidth) {

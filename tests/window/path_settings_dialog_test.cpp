@@ -149,7 +149,7 @@ TEST_F(PathSettingsDialogTest, FolderChoosersStartWithFallbacksAndPrompts) {
   const std::string images_prompt =
       "Bitte wählen Sie das Ziel-Verzeichnis für die Bild-Dateien aus:";
 
-  // Nothing exists: the program's folder; a cancelled choice changes nothing.
+  // Nothing exists: the home folder; a cancelled choice changes nothing.
   dialog.FolderButton(PathFolder::Html).click();
   dialog.FolderButton(PathFolder::Thumbs).click();
   EXPECT_FALSE(dialog.PathsChanged());
@@ -164,8 +164,8 @@ TEST_F(PathSettingsDialogTest, FolderChoosersStartWithFallbacksAndPrompts) {
   dialog.FolderButton(PathFolder::Images).click();
   EXPECT_EQ(dialog.chooser_log,
             (std::vector<std::string>{
-                ProgramDir() + " | " + html_prompt, ProgramDir() + " | " + thumbs_prompt,
-                ProgramDir() + " | " + html_prompt, web + " | " + thumbs_prompt,
+                HomeFolder() + " | " + html_prompt, HomeFolder() + " | " + thumbs_prompt,
+                HomeFolder() + " | " + html_prompt, web + " | " + thumbs_prompt,
                 web + "thumbs | " + images_prompt}));
 
   // Explore opens only an existing folder.

@@ -343,6 +343,46 @@ TEST_F(PicturePreviewDialogTest, ShowImagePreviewRunsTheDialogModally) {
   QThreadPool::globalInstance()->waitForDone();
 }
 
+// Made in the test, so that these cases run without the sample photos.
+TEST(PicturePreviewLoadTest, AnUnreadableFileGetsOneErrorBoxWithTheReasonAndNoDialog) {
+  TemporaryProfile profile;
+  test::ScriptedUi ui;
+  const std::string folder = profile.Folder() + "/";
+  test::WriteText(folder + "fake.jpg", "Hallo");
+  QImage readable(64, 48, QImage::Format_RGB32);
+  readable.fill(Qt::darkCyan);
+  ASSERT_TRUE(readable.save(QString::fromStdString(folder + "echt.jpg"), "JPEG"));
+  const struct {
+    std::string file;
+    bool opens;
+  } cases[] = {{"fake.jpg", false}, {"echt.jpg", true}};
+  Gallery gallery;
+  Picture* picture = gallery.AddImage();
+  for (const auto& c : cases) {
+    ui.messages.clear();
+    picture->filename = folder + c.file;
+    QString size;
+    test::DialogAnswer<PicturePreviewDialog> answer([&](PicturePreviewDialog& dialog) {
+      size = dialog.ImageSizeLabel().text();
+      dialog.reject();
+    });
+    ShowImagePreview(nullptr, gallery, picture, {});
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(answer.answered(), c.opens) << c.file;
+    if (c.opens) {
+      EXPECT_TRUE(ui.messages.empty()) << c.file;
+      // Loaded before the dialog opened: its size is there at once.
+      EXPECT_EQ(size, "64 x 48");
+      continue;
+    }
+    ASSERT_EQ(ui.messages.size(), 1u) << c.file;
+    EXPECT_NE(ui.messages[0].find(c.file), std::string::npos) << ui.messages[0];
+    EXPECT_NE(ui.messages[0].find("kann nicht gelesen werden"), std::string::npos)
+        << ui.messages[0];
+    EXPECT_EQ(ui.icons[0], MessageIcon::Error);
+  }
+}
+
 class MainWindowPreviewTest : public PicturePreviewDialogTest {
  protected:
   void SetUp() override {

@@ -371,6 +371,33 @@ TEST_F(PictureTabsTest, PictureViewShowsThePictureFittedWithoutEnlargement) {
   EXPECT_NE(ui_.messages.front().find("/nonexistent/p2.jpg"), std::string::npos);
 }
 
+TEST_F(PictureTabsTest, AMissingPictureWaitsForAnOpenModalWindowBeforeItsBox) {
+  ShowWindow();
+  ShowGallery(2);
+  window_.Pages().setCurrentWidget(&window_.PicturesPage());
+  Tabs().setCurrentWidget(&Tabs().ViewPage());
+  Select(0);
+  QSignalSpy failed(&Tabs(), &PictureTabs::pictureFailed);
+  ASSERT_TRUE(failed.wait());
+  ui_.messages.clear();
+  // A build's question is open when the next picture's decode ends.
+  std::size_t boxes_while_open = 99;
+  DialogAnswer<QDialog> question([&](QDialog& dialog) {
+    Select(1);
+    ASSERT_TRUE(failed.wait());
+    QCoreApplication::processEvents();
+    boxes_while_open = ui_.messages.size();
+    dialog.reject();
+  });
+  QDialog build_question(&window_);
+  build_question.exec();
+  ASSERT_TRUE(question.answered());
+  EXPECT_EQ(boxes_while_open, 0u);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !ui_.messages.empty(); }));
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_NE(ui_.messages.front().find("/nonexistent/p1.jpg"), std::string::npos);
+}
+
 TEST_F(PictureTabsTest, NameConventionsRefuseUnallowedCharactersThenAskForNewNames) {
   ShowGallery(2);
   List().MakeDestNames(false);

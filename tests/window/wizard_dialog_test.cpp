@@ -28,6 +28,7 @@
 #include "window/head_data_tab.h"
 #include "window/int_edit.h"
 #include "window/picture_file_dialog.h"
+#include "window/progress_job.h"
 #include "window/welcome_dialog.h"
 #include "window_fixture.h"
 
@@ -41,6 +42,7 @@ class ScriptedWizard : public WizardDialog {
   using WizardDialog::WizardDialog;
   std::deque<std::optional<std::string>> folder_answers;
   std::deque<std::optional<std::vector<std::string>>> picture_answers;
+  std::deque<std::optional<std::string>> picture_folder_answers;
   std::vector<std::string> dialog_log;
 
  protected:
@@ -51,6 +53,10 @@ class ScriptedWizard : public WizardDialog {
   std::optional<std::vector<std::string>> ChoosePictureFiles(const std::string& folder) override {
     dialog_log.push_back("pictures " + folder);
     return Pop(picture_answers);
+  }
+  std::optional<std::string> ChoosePictureFolder(const std::string& folder) override {
+    dialog_log.push_back("picture folder " + folder);
+    return Pop(picture_folder_answers);
   }
 
  private:
@@ -205,7 +211,7 @@ TEST_F(WizardDialogTest, EveryPageCheckWarnsFocusesItsFieldAndStays) {
   // The wizard never creates the folder.
   EXPECT_FALSE(std::filesystem::exists(missing));
 
-  // The chooser starts in the program's folder while the field names no folder, and appends
+  // The chooser starts in the home folder while the field names no folder, and appends
   // the slash.
   wizard.folder_answers = {std::nullopt, root_ + "web"};
   wizard.DestDirButton().click();
@@ -213,7 +219,7 @@ TEST_F(WizardDialogTest, EveryPageCheckWarnsFocusesItsFieldAndStays) {
   wizard.DestDirButton().click();
   EXPECT_EQ(wizard.DestDirEdit().text().toStdString(), root_ + "web/");
   EXPECT_EQ(wizard.dialog_log,
-            (std::vector<std::string>{"folder " + ProgramDir(), "folder " + ProgramDir()}));
+            (std::vector<std::string>{"folder " + HomeFolder(), "folder " + HomeFolder()}));
   ui_.messages.clear();
   wizard.Next();
   EXPECT_TRUE(ui_.messages.empty());
@@ -285,6 +291,41 @@ TEST_F(WizardDialogTest, ThePictureListAddsSortedAsksBeforeRemovingAndMoves) {
   EXPECT_EQ(list.currentRow(), 1);
   EXPECT_EQ(wizard.PictureFiles(),
             (std::vector<std::string>{root_ + "fotos/A.jpg", root_ + "fotos/c.jpg"}));
+}
+
+TEST_F(WizardDialogTest, AWholeFolderWithItsSubfoldersIsAddedAsVerzeichnisEinlesenReadsIt) {
+  WritePictures({"b.jpg", "a.jpg"});
+  std::filesystem::create_directories(root_ + "fotos/unter");
+  WriteJpegFile(test::SamplePicture(8, 6, 3), root_ + "fotos/unter/c.jpg", 90);
+  test::WriteText(root_ + "fotos/notiz.txt", "keine Bilddatei");
+  ScriptedWizard wizard(NewGallery());
+  wizard.picture_folder_answers = {std::nullopt, root_ + "fotos"};
+  wizard.AddFolderButton().click();
+  EXPECT_EQ(wizard.PictureList().count(), 0);
+  auto* job = wizard.findChild<ProgressJob*>();
+  ASSERT_NE(job, nullptr);
+  QSignalSpy ended(job, &ProgressJob::finished);
+  wizard.AddFolderButton().click();
+  ASSERT_TRUE(ended.wait());
+  EXPECT_EQ(wizard.PictureFiles(),
+            (std::vector<std::string>{root_ + "fotos/a.jpg", root_ + "fotos/b.jpg",
+                                      root_ + "fotos/unter/c.jpg"}));
+  EXPECT_EQ(wizard.PictureList().currentRow(), 0);
+  // The folder is remembered for the next dialog.
+  wizard.picture_answers = {std::nullopt};
+  wizard.AddButton().click();
+  EXPECT_EQ(wizard.dialog_log.back(), "pictures " + root_ + "fotos/");
+  EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(WizardDialogTest, TheLastPageNamesTheRealBuildCommand) {
+  ScriptedWizard wizard(NewGallery());
+  bool names_build = false;
+  for (const QLabel* label : wizard.findChildren<QLabel*>()) {
+    EXPECT_FALSE(label->text().contains("\"Start\"")) << label->text().toStdString();
+    names_build = names_build || label->text().contains("\"Galerie erzeugen\"");
+  }
+  EXPECT_TRUE(names_build);
 }
 
 // Pages through the whole wizard with the given answers and finishes it.
