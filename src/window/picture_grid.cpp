@@ -67,7 +67,13 @@ PictureGrid::PictureGrid(PictureListModel& model, QWidget* parent)
 
 void PictureGrid::FitPosColumn() {
   const int wanted = PictureCellDelegate::PosWidth(fontMetrics(), model_.rowCount());
-  if (columnWidth(PictureListModel::Pos) < wanted) setColumnWidth(PictureListModel::Pos, wanted);
+  const int grow = wanted - columnWidth(PictureListModel::Pos);
+  if (grow <= 0) return;
+  setColumnWidth(PictureListModel::Pos, wanted);
+  // "Caption" gives the room, so that "Ident" stays in view.
+  const int caption = columnWidth(PictureListModel::Caption);
+  setColumnWidth(PictureListModel::Caption,
+                 std::max(std::min(caption, kMinCaptionWidth), caption - grow));
 }
 
 std::string PictureGrid::ColumnWidthsText() const {

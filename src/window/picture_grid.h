@@ -23,17 +23,20 @@ struct PictureGridActions {
 // The picture list's grid: one 64-pixel row per picture, whole rows selected in any set
 // (click, Shift-click, Ctrl-click), columns "Pos", "Thumb", "Caption" and "Ident" painted by
 // its own delegate (PictureCellDelegate). "Pos" is never narrower than its numbers and mark
-// need. Ctrl+Up and Ctrl+Down, Insert and Delete run their actions; Home and End (also with
-// Ctrl) select the first and last picture, with Shift they extend the selection there; a
-// printable character is handed on as characterTyped; a double click runs the preview. Rows
-// dragged within the grid, or files dragged onto it, are handed on with the row they were
-// dropped at; while they are dragged, a line between the rows shows where.
+// need; what it grows by, "Caption" gives up (down to kMinCaptionWidth). Ctrl+Up and Ctrl+Down,
+// Insert and Delete run their actions; Home and End (also with Ctrl) select the first and last
+// picture, with Shift they extend the selection there; a printable character is handed on as
+// characterTyped; a double click runs the preview. Rows dragged within the grid, or files dragged
+// onto it, are handed on with the row they were dropped at; while they are dragged, a line between
+// the rows shows where.
 class PictureGrid : public QTableView {
   Q_OBJECT
 
  public:
   static constexpr int kRowHeight = 64;
   static constexpr int kDefaultWidths[] = {33, 68, 130, 104};
+  // The narrowest "Caption" becomes where "Pos" takes its room.
+  static constexpr int kMinCaptionWidth = 60;
 
   explicit PictureGrid(PictureListModel& model, QWidget* parent = nullptr);
 

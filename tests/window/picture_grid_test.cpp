@@ -459,6 +459,8 @@ TEST_F(PictureGridTest, TheListOfTenThousandPicturesShowsAndReachesEveryPosition
   EXPECT_GT(PictureCellDelegate::PosWidth(grid.fontMetrics(), 10000),
             grid.fontMetrics().horizontalAdvance(QStringLiteral("10000")) +
                 PictureCellDelegate::kMarkSize);
+  // "Caption" gave the room, so that "Ident" stays where it was.
+  EXPECT_EQ(grid.horizontalHeader()->length(), 33 + 68 + 130 + 104);
   window_.PictureList().SelectRows({5}, 5);
   grid.setFocus();
   struct Case {
