@@ -56,7 +56,8 @@ Picture* PictureListModel::PictureAt(int row) const {
 QVariant PictureListModel::data(const QModelIndex& index, int role) const {
   const Picture* picture = PictureAt(index.row());
   if (picture == nullptr) return {};
-  if (role == BuildStateRole || (role == Qt::ToolTipRole && index.column() == Pos)) {
+  const bool state_text = role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole;
+  if (role == BuildStateRole || (state_text && index.column() == Pos)) {
     const std::optional<PictureState> state = BuildStateAt(index.row());
     if (index.column() != Pos || !state) return {};
     if (role == BuildStateRole) return static_cast<int>(state->Overall());

@@ -37,8 +37,8 @@ struct LoadedMiniThumbnail;
 //
 // And the pictures' build states: CheckBuildStates has them checked on the thread pool (a
 // burst of requests makes one check); the "Pos" column gives a row's state as BuildStateRole
-// and its words as the tool tip. A state stays with its picture when rows move; new rows have
-// none until the next check.
+// and its words as the tool tip and the accessible description. A state stays with its picture when
+// rows move; new rows have none until the next check.
 //
 // The list may be changed on the GUI thread only, except between Detach and Attach.
 class PictureListModel : public QAbstractTableModel, private PictureListObserver {

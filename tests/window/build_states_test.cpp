@@ -107,6 +107,10 @@ TEST_F(BuildStatesTest, MarksTipsAndCountsFollowBuildsEditsAndSourceFiles) {
   WaitForStates();
   EXPECT_EQ(Marks(), "+!+o");
   EXPECT_EQ(Tip(1), "veraltet: Quelldatei geändert");
+  EXPECT_EQ(Model()
+                .data(Model().index(1, PictureListModel::Pos), Qt::AccessibleDescriptionRole)
+                .toString(),
+            QString::fromStdString(Tip(1)));
   EXPECT_EQ(Tip(3), "noch nicht erzeugt");
   EXPECT_EQ(Footer(), "1 veraltet, 1 noch nicht erzeugt");
 
