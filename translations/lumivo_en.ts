@@ -2108,6 +2108,13 @@ lumivo-cli builds galleries (lumivo-cli --help).
     </message>
 </context>
 <context>
+    <name>lumivo::PictureFilePreview</name>
+    <message>
+        <source>Keine Vorschau: die Datei kann nicht gelesen werden.</source>
+        <translation>No preview: the file cannot be read.</translation>
+    </message>
+</context>
+<context>
     <name>lumivo::PictureListFooter</name>
     <message>
         <source>Bilder:</source>
@@ -2124,6 +2131,14 @@ lumivo-cli builds galleries (lumivo-cli --help).
     <message>
         <source>Wirkt sich nicht auf die Erstellung der Index-Seiten aus</source>
         <translation>Does not change how the index pages are built</translation>
+    </message>
+    <message>
+        <source>%1 veraltet</source>
+        <translation>%1 outdated</translation>
+    </message>
+    <message>
+        <source>%1 noch nicht erzeugt</source>
+        <translation>%1 not built yet</translation>
     </message>
 </context>
 <context>
@@ -2780,20 +2795,36 @@ Click &quot;Next&quot; to begin.</translation>
         <translation>Done</translation>
     </message>
     <message>
-        <source>Der Assistent hat alle Angaben für die neue Galerie beisammen. Die Galerie verwendet die Beispiel-Templates von Lumivo; im Hauptfenster können Sie unter &quot;HTML-Templates&quot; eigene wählen.
-
-Klicken Sie auf &quot;Fertigstellen&quot; und speichern Sie danach die Galerie-Daten (Datei / Speichern), damit Ihre Angaben erhalten bleiben. Mit &quot;Start&quot; erzeugen Sie die Galerie.</source>
-        <translation>The assistant has everything the new gallery needs. The gallery uses the example templates of Lumivo; in the main window you can choose your own under &quot;Templates&quot;.
-
-Click &quot;Finish&quot; and then save the gallery (File / Save) so that your choices are kept. Use &quot;Start&quot; to build the gallery.</translation>
-    </message>
-    <message>
         <source>&amp;Fertigstellen</source>
         <translation>&amp;Finish</translation>
     </message>
     <message>
         <source>Bitte wählen Sie das Ziel-Verzeichnis aus:</source>
         <translation>Please choose the destination folder:</translation>
+    </message>
+    <message>
+        <source>&amp;Verzeichnis einlesen...</source>
+        <translation>Add a &amp;folder...</translation>
+    </message>
+    <message>
+        <source>Liest alle Bilder eines Verzeichnisses und seiner Unterverzeichnisse ein</source>
+        <translation>Adds all pictures of a folder and its subfolders</translation>
+    </message>
+    <message>
+        <source>Der Assistent hat alle Angaben für die neue Galerie beisammen. Die Galerie verwendet die Beispiel-Templates von Lumivo; im Hauptfenster können Sie unter &quot;HTML-Templates&quot; eigene wählen.
+
+Klicken Sie auf &quot;Fertigstellen&quot; und speichern Sie danach die Galerie-Daten (Datei / Speichern), damit Ihre Angaben erhalten bleiben. Mit &quot;%1&quot; im Menü &quot;Galerie&quot; erzeugen Sie die Galerie.</source>
+        <translation>The assistant has everything the new gallery needs. The gallery uses the example templates of Lumivo; in the main window you can choose your own under &quot;Templates&quot;.
+
+Click &quot;Finish&quot; and then save the gallery (File / Save) so that your choices are kept. Use &quot;%1&quot; in the &quot;Gallery&quot; menu to build the gallery.</translation>
+    </message>
+    <message>
+        <source>Lese </source>
+        <translation>Reading </translation>
+    </message>
+    <message>
+        <source>Einzulesendes Verzeichnis: (mit Unterverzeichnissen)</source>
+        <translation>Folder to add (with its subfolders):</translation>
     </message>
 </context>
 </TS>

@@ -49,7 +49,10 @@ void GalleryDocument::ReplaceContent(std::unique_ptr<Gallery> gallery) {
 
 bool GalleryDocument::Edit(const std::function<bool(Gallery&)>& change) {
   const bool changed = change(*gallery_);
-  if (changed) SetModified(true);
+  if (changed) {
+    SetModified(true);
+    emit edited();
+  }
   return changed;
 }
 

@@ -39,7 +39,8 @@ class GalleryDocument : public Document {
   void ReplaceContent(std::unique_ptr<Gallery> gallery);
 
   // An edit in place: `change` answers whether it changed anything, and then the document is
-  // modified. The views are not told; the edit comes from one of them. Answers what `change` did.
+  // modified and says it was edited. The views are not told what changed; the edit comes from
+  // one of them. Answers what `change` did.
   bool Edit(const std::function<bool(Gallery&)>& change);
 
   // Tells the views that the gallery's content changed in place (a build, for example); with
@@ -50,6 +51,8 @@ class GalleryDocument : public Document {
   // The gallery object was replaced; views drop every reference into the old one.
   void galleryReplaced();
   void contentChanged();
+  // An edit changed the gallery (Edit), whatever it changed.
+  void edited();
   // The gallery is about to be written; views put pending edits into it now.
   void aboutToSave();
 

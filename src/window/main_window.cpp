@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTabWidget>
@@ -61,6 +62,9 @@ struct HelpPage {
   MainAction action;
   std::string_view file;
 };
+// The narrowest the picture editor becomes before the picture list gives up width.
+constexpr int kEditorMinimumWidth = 300;
+
 constexpr HelpPage kHelpPages[] = {{MainAction::Homepage, "overview.html"},
                                    {MainAction::HomepageDoku, "overview.html"},
                                    {MainAction::HomepagePlatzhalter, "placeholders.html"},
@@ -100,6 +104,16 @@ MainWindow::MainWindow(GalleryDocument* document, QWidget* parent)
           &MainWindow::GalleryToControls);
   connect(gallery_document_, &GalleryDocument::aboutToSave, this, &MainWindow::ControlsToGallery);
   connect(build_runner_, &BuildRunner::finished, this, &MainWindow::BuildEnded);
+  // What decides a picture's build state: its edits, a build, and files changed by other
+  // programs while the window was in the background.
+  PictureListModel& model = GridModel();
+  for (const auto signal : {&GalleryDocument::edited, &GalleryDocument::contentChanged}) {
+    connect(gallery_document_, signal, &model, &PictureListModel::CheckBuildStates);
+  }
+  connect(qApp, &QGuiApplication::applicationStateChanged, &model,
+          [&model](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive) model.CheckBuildStates();
+          });
   qApp->installEventFilter(this);
   auto* drops = new FileDropFilter(
       *this, [this](const QWidget& widget) { return Grid().isAncestorOf(&widget); });
@@ -204,9 +218,20 @@ void MainWindow::MakePicturesPage() {
                                  head_tab_->ImageQuality().Quality()};
       },
       pictures_splitter_);
+  // The list keeps the width it was given (a splitter takes a narrower window's room from
+  // where it can); the editor gives way down to kEditorMinimumWidth and then scrolls sideways.
+  auto* editor_area = new QScrollArea(pictures_splitter_);
+  editor_area->setObjectName(QStringLiteral("PictureEditorArea"));
+  editor_area->setFrameShape(QFrame::NoFrame);
+  editor_area->setWidgetResizable(true);
+  editor_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  editor_area->setWidget(picture_editor_);
+  editor_area->setMinimumSize(kEditorMinimumWidth, picture_editor_->minimumSizeHint().height());
   pictures_splitter_->addWidget(picture_list_);
-  pictures_splitter_->addWidget(picture_editor_);
+  pictures_splitter_->addWidget(editor_area);
   pictures_splitter_->setStretchFactor(1, 1);
+  pictures_splitter_->setCollapsible(0, false);
+  pictures_splitter_->setCollapsible(1, false);
   auto* layout = new QVBoxLayout(pictures_page_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(pictures_splitter_);
@@ -465,6 +490,7 @@ void MainWindow::RunBuild(BuildMode mode, bool start_browser) {
   if (!check.ready) return;
   browser_after_build_ = start_browser;
   GridModel().PauseMiniThumbnails();
+  GridModel().PauseBuildStates();
   setEnabled(false);
   build_runner_->Start(this, gallery, mode, ReadBuildOptions(Profile()));
 }
@@ -472,6 +498,7 @@ void MainWindow::RunBuild(BuildMode mode, bool start_browser) {
 void MainWindow::BuildEnded(const BuildOutcome& outcome) {
   setEnabled(true);
   GridModel().ResumeMiniThumbnails();
+  GridModel().ResumeBuildStates();
   Grid().viewport()->update();
   gallery_document_->NotifyContentChanged(outcome.changed);
   const bool quit = close_after_build_ && !outcome.failure;

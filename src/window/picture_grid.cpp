@@ -10,77 +10,15 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QStyledItemDelegate>
-#include <QTextOption>
 #include <QUrl>
+#include <algorithm>
 
-#include "imaging/mini_thumbnail.h"
+#include "window/picture_cell_delegate.h"
 #include "window/picture_list_model.h"
 
 namespace lumivo {
 
 namespace {
-
-// Paints every cell itself: the toolkit's own painting of the cell is replaced.
-class PictureCellDelegate : public QStyledItemDelegate {
- public:
-  PictureCellDelegate(PictureListModel& model, QObject* parent)
-      : QStyledItemDelegate(parent), model_(model) {}
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    const bool selected = option.state.testFlag(QStyle::State_Selected);
-    const QPalette::ColorGroup group =
-        option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
-    const int column = index.column();
-    QColor background = option.palette.color(group, QPalette::Base);
-    if (selected) {
-      background = option.palette.color(group, QPalette::Highlight);
-    } else if (column == PictureListModel::Thumb) {
-      background = QColor(50, 50, 50);
-    }
-    const QRect& cell = option.rect;
-    painter->fillRect(cell, background);
-    if (model_.PictureAt(index.row()) == nullptr) return;
-
-    painter->save();
-    painter->setPen(
-        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->setFont(option.font);
-    switch (column) {
-      case PictureListModel::Pos:
-        painter->drawText(cell.adjusted(2, 2, -4, -2),
-                          Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                          QString::number(index.row() + 1));
-        break;
-      case PictureListModel::Thumb: {
-        const QPixmap pixmap = model_.MiniThumbnail(index.row());
-        if (!pixmap.isNull()) {
-          const DrawPosition at =
-              MiniThumbnailPosition(cell.left(), cell.top(), cell.left() + cell.width(),
-                                    cell.top() + cell.height(), pixmap.width(), pixmap.height());
-          painter->setClipRect(cell);
-          painter->drawPixmap(at.x, at.y, pixmap);
-        }
-        break;
-      }
-      default: {
-        // Wrapped at blanks, and inside a word only where it is wider than the cell (a long
-        // file name), so that no part of a name is cut off at the right.
-        QTextOption text_option(Qt::AlignLeft | Qt::AlignTop);
-        text_option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        painter->setClipRect(cell);
-        painter->drawText(QRectF(cell.adjusted(2, 2, -2, -2)), index.data().toString(),
-                          text_option);
-        break;
-      }
-    }
-    painter->restore();
-  }
-
- private:
-  PictureListModel& model_;
-};
 
 void Trigger(QAction* action) {
   if (action != nullptr && action->isEnabled()) action->trigger();
@@ -119,7 +57,23 @@ PictureGrid::PictureGrid(PictureListModel& model, QWidget* parent)
   setAcceptDrops(true);
   setDragDropMode(QAbstractItemView::DragDrop);
   setDefaultDropAction(Qt::MoveAction);
-  setDropIndicatorShown(true);
+  // The grid draws its own indicator: a line between rows, where the toolkit's boxes a cell.
+  setDropIndicatorShown(false);
+  for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+    connect(&model_, signal, this, &PictureGrid::FitPosColumn);
+  }
+  connect(&model_, &QAbstractItemModel::modelReset, this, &PictureGrid::FitPosColumn);
+}
+
+void PictureGrid::FitPosColumn() {
+  const int wanted = PictureCellDelegate::PosWidth(fontMetrics(), model_.rowCount());
+  const int grow = wanted - columnWidth(PictureListModel::Pos);
+  if (grow <= 0) return;
+  setColumnWidth(PictureListModel::Pos, wanted);
+  // "Caption" gives the room, so that "Ident" stays in view.
+  const int caption = columnWidth(PictureListModel::Caption);
+  setColumnWidth(PictureListModel::Caption,
+                 std::max(std::min(caption, kMinCaptionWidth), caption - grow));
 }
 
 std::string PictureGrid::ColumnWidthsText() const {
@@ -140,6 +94,7 @@ void PictureGrid::SetColumnWidths(const std::string& text) {
     if (column == PictureListModel::Thumb) thumb_width_ = width;
     if (!isColumnHidden(column)) setColumnWidth(column, width);
   }
+  FitPosColumn();
 }
 
 void PictureGrid::SetThumbColumnVisible(bool visible) {
@@ -181,6 +136,30 @@ void PictureGrid::keyPressEvent(QKeyEvent* event) {
   QTableView::keyPressEvent(event);
 }
 
+QModelIndex PictureGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  // Home and End go to the first and last picture, not to the first and last column of the row.
+  if ((action == MoveHome || action == MoveEnd) && model_.rowCount() > 0) {
+    const int column = std::max(currentIndex().column(), 0);
+    return model_.index(action == MoveHome ? 0 : model_.rowCount() - 1, column);
+  }
+  return QTableView::moveCursor(action, modifiers);
+}
+
+QItemSelectionModel::SelectionFlags PictureGrid::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const {
+  // Ctrl moves only the current row through the list (Ctrl+Space selects it); Ctrl+Home and
+  // Ctrl+End select the row they go to, as Home and End do.
+  if (event != nullptr && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) &&
+        modifiers == Qt::ControlModifier) {
+      return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    }
+  }
+  return QTableView::selectionCommand(index, event);
+}
+
 void PictureGrid::mouseDoubleClickEvent(QMouseEvent* event) {
   QTableView::mouseDoubleClickEvent(event);
   Trigger(actions_.preview);
@@ -215,6 +194,38 @@ void PictureGrid::dragMoveEvent(QDragMoveEvent* event) {
   if (RefuseDrag(*event)) return;
   QTableView::dragMoveEvent(event);
   event->acceptProposedAction();
+  ShowDropRow(DropRow(event->position().toPoint()));
+}
+
+void PictureGrid::dragLeaveEvent(QDragLeaveEvent* event) {
+  QTableView::dragLeaveEvent(event);
+  ShowDropRow(-1);
+}
+
+void PictureGrid::ShowDropRow(int row) {
+  if (row == drop_row_) return;
+  drop_row_ = row;
+  viewport()->update();
+}
+
+int PictureGrid::DropLineY() const {
+  if (drop_row_ < 0) return -1;
+  const int rows = model_.rowCount();
+  if (rows == 0) return 0;
+  if (drop_row_ < rows) return rowViewportPosition(drop_row_);
+  return rowViewportPosition(rows - 1) + rowHeight(rows - 1);
+}
+
+void PictureGrid::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  const int y = DropLineY();
+  if (y < 0) return;
+  // Across the whole row, two pixels thick, centred on the border between the rows (inside the
+  // viewport at its top and bottom).
+  QPainter painter(viewport());
+  const int top = std::clamp(y - 1, 0, std::max(0, viewport()->height() - 2));
+  const int right = std::min(viewport()->width(), horizontalHeader()->length());
+  painter.fillRect(QRect(0, top, right, 2), palette().color(QPalette::Active, QPalette::Text));
 }
 
 void PictureGrid::dropEvent(QDropEvent* event) {
@@ -225,7 +236,7 @@ void PictureGrid::dropEvent(QDropEvent* event) {
   event->setDropAction(Qt::CopyAction);
   event->accept();
   setState(QAbstractItemView::NoState);
-  viewport()->update();
+  ShowDropRow(-1);
   if (event->source() == this) {
     emit selectedRowsDropped(row);
     return;

@@ -22,17 +22,21 @@ struct PictureGridActions {
 
 // The picture list's grid: one 64-pixel row per picture, whole rows selected in any set
 // (click, Shift-click, Ctrl-click), columns "Pos", "Thumb", "Caption" and "Ident" painted by
-// its own delegate (the row number right-aligned; the mini-thumbnail centred on dark grey, or an
-// empty dark cell until it has arrived; caption and file name with image-id word-wrapped, "&"
-// shown as it is). Ctrl+Up and Ctrl+Down, Insert and Delete run their actions; a printable
-// character is handed on as characterTyped; a double click runs the preview. Rows dragged
-// within the grid, or files dragged onto it, are handed on with the row they were dropped at.
+// its own delegate (PictureCellDelegate). "Pos" is never narrower than its numbers and mark
+// need; what it grows by, "Caption" gives up (down to kMinCaptionWidth). Ctrl+Up and Ctrl+Down,
+// Insert and Delete run their actions; Home and End (also with Ctrl) select the first and last
+// picture, with Shift they extend the selection there; a printable character is handed on as
+// characterTyped; a double click runs the preview. Rows dragged within the grid, or files dragged
+// onto it, are handed on with the row they were dropped at; while they are dragged, a line between
+// the rows shows where.
 class PictureGrid : public QTableView {
   Q_OBJECT
 
  public:
   static constexpr int kRowHeight = 64;
   static constexpr int kDefaultWidths[] = {33, 68, 130, 104};
+  // The narrowest "Caption" becomes where "Pos" takes its room.
+  static constexpr int kMinCaptionWidth = 60;
 
   explicit PictureGrid(PictureListModel& model, QWidget* parent = nullptr);
 
@@ -52,6 +56,11 @@ class PictureGrid : public QTableView {
   // The row a drop at `pos` (viewport coordinates) inserts before: the row under it, or the
   // one after when `pos` lies in its lower half; the row count below the last row.
   int DropRow(const QPoint& pos) const;
+  // The row the drop indicator stands before while something is dragged over the grid (the
+  // row count: behind the last), -1 otherwise.
+  int DropIndicatorRow() const { return drop_row_; }
+  // The indicator line's centre in viewport coordinates, -1 when there is none.
+  int DropLineY() const;
 
  signals:
   // A printable character (no blank, no control character) was typed in the grid.
@@ -63,20 +72,29 @@ class PictureGrid : public QTableView {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
+  void paintEvent(QPaintEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
   // Ignores a drag that is neither rows of this grid nor files; answers whether it did.
   bool RefuseDrag(QDropEvent& event) const;
+  void ShowDropRow(int row);
+  // Widens "Pos" where the row count needs more room than it has.
+  void FitPosColumn();
 
   PictureListModel& model_;
   PictureGridActions actions_;
   QMenu* context_menu_ = nullptr;
   int thumb_width_ = kDefaultWidths[1];
+  int drop_row_ = -1;
 };
 
 }  // namespace lumivo

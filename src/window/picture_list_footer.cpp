@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QStringList>
 #include <algorithm>
 
 namespace lumivo {
@@ -11,6 +12,13 @@ namespace {
 constexpr int kMargin = 4;
 constexpr int kGap = 8;
 
+QString StatesText(int outdated, int not_built) {
+  QStringList parts;
+  if (outdated > 0) parts << PictureListFooter::tr("%1 veraltet").arg(outdated);
+  if (not_built > 0) parts << PictureListFooter::tr("%1 noch nicht erzeugt").arg(not_built);
+  return parts.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 PictureListFooter::PictureListFooter(QWidget* parent)
@@ -19,21 +27,36 @@ PictureListFooter::PictureListFooter(QWidget* parent)
       picture_count_(new QLabel(QStringLiteral("----"), this)),
       selected_caption_(new QLabel(tr("Selektiert:"), this)),
       selected_count_(new QLabel(QStringLiteral("----"), this)),
+      state_count_(new QLabel(this)),
       thumbs_box_(new QCheckBox(tr("Thumbs erstellen und anzeigen"), this)) {
   setObjectName(QStringLiteral("PictureListFooter"));
   picture_count_->setObjectName(QStringLiteral("PictureCount"));
   selected_count_->setObjectName(QStringLiteral("SelectedCount"));
+  state_count_->setObjectName(QStringLiteral("StateCount"));
   thumbs_box_->setObjectName(QStringLiteral("HandleGridThumbs"));
   thumbs_box_->setToolTip(tr("Wirkt sich nicht auf die Erstellung der Index-Seiten aus"));
   for (QLabel* count : {picture_count_, selected_count_}) {
     count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
+  state_count_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   setFixedHeight(kHeight);
 }
 
 void PictureListFooter::SetCounts(int pictures, int selected) {
   picture_count_->setText(QString::number(pictures));
   selected_count_->setText(QString::number(selected));
+  if (pictures == pictures_) return;
+  // The room kept for the states may have grown or shrunk.
+  pictures_ = pictures;
+  const int height = HeightFor(width());
+  if (height != this->height()) setFixedHeight(height);
+  Place();
+}
+
+void PictureListFooter::SetStateCounts(std::optional<BuildStateCounts> counts) {
+  state_text_ = counts ? StatesText(counts->outdated, counts->not_built) : QString();
+  state_count_->setToolTip(state_text_);
+  Place();
 }
 
 QString PictureListFooter::PictureCountText() const { return picture_count_->text(); }
@@ -46,16 +69,51 @@ int PictureListFooter::CountsRight() const {
          selected_caption_->sizeHint().width() + kMargin + count_width;
 }
 
-bool PictureListFooter::BoxFitsBeside(int width) const {
-  return CountsRight() + kMargin + thumbs_box_->sizeHint().width() <= width;
+int PictureListFooter::StatesWidth() const {
+  const int most = std::max(pictures_, 1);
+  return state_count_->fontMetrics().horizontalAdvance(StatesText(most, most));
 }
 
-int PictureListFooter::HeightFor(int width) const {
-  return BoxFitsBeside(width) ? kHeight : kHeight + thumbs_box_->sizeHint().height();
+PictureListFooter::Placement PictureListFooter::PlaceAt(int width) const {
+  const int states_width = StatesWidth();
+  const QSize box = thumbs_box_->sizeHint();
+  const int line_height = std::max(box.height(), state_count_->sizeHint().height()) + kMargin;
+  // The first line is the counts' (kHeight); each further one starts below the one before.
+  const auto next_top = [line_height](int top) {
+    return top == 0 ? kHeight - kMargin : top + line_height;
+  };
+  const auto height_of = [line_height](int top) { return top == 0 ? kHeight : line_height; };
+
+  int states_top = 0;
+  int x = CountsRight() + kGap;
+  if (x + states_width + kMargin > width) {
+    states_top = next_top(0);
+    x = kMargin;
+  }
+  int states_right = width - kMargin;
+  int box_top = states_top;
+  int box_left = 0;
+  const int after_states = x + states_width + kGap;
+  if (after_states + box.width() + kMargin > width) {
+    box_top = next_top(states_top);
+    box_left = std::max(width - box.width() - kMargin, kMargin);
+  } else {
+    box_left = std::max(width - box.width() - kMargin, after_states);
+    states_right = box_left - kGap;
+  }
+  Placement placement;
+  placement.states = QRect(x, states_top, std::max(0, states_right - x), height_of(states_top));
+  placement.box =
+      QRect(box_left, box_top + (height_of(box_top) - box.height()) / 2, box.width(), box.height());
+  placement.height = box_top + height_of(box_top);
+  return placement;
 }
+
+int PictureListFooter::HeightFor(int width) const { return PlaceAt(width).height; }
 
 QSize PictureListFooter::sizeHint() const {
-  return {CountsRight() + kMargin + thumbs_box_->sizeHint().width(), kHeight};
+  return {CountsRight() + kGap + StatesWidth() + kGap + thumbs_box_->sizeHint().width() + kMargin,
+          kHeight};
 }
 
 QSize PictureListFooter::minimumSizeHint() const { return {0, kHeight}; }
@@ -81,14 +139,11 @@ void PictureListFooter::Place() {
   x = place_in_line(selected_caption_, x + count_width + kGap, 0, kHeight) + kMargin;
   selected_count_->setGeometry(x, 0, count_width, kHeight);
 
-  const int box_width = thumbs_box_->sizeHint().width();
-  if (BoxFitsBeside(width())) {
-    place_in_line(thumbs_box_, std::max(width() - box_width - kMargin, CountsRight() + kMargin), 0,
-                  kHeight);
-  } else {
-    place_in_line(thumbs_box_, std::max(width() - box_width - kMargin, kMargin), kHeight - kMargin,
-                  thumbs_box_->sizeHint().height());
-  }
+  const Placement placement = PlaceAt(width());
+  state_count_->setGeometry(placement.states);
+  state_count_->setText(state_count_->fontMetrics().elidedText(state_text_, Qt::ElideRight,
+                                                               placement.states.width()));
+  thumbs_box_->setGeometry(placement.box);
 }
 
 }  // namespace lumivo

@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 
+#include "app/picture_state_text.h"
+#include "foundation/settings_snapshot.h"
+#include "foundation/settings_store.h"
 #include "gallery/gallery.h"
 #include "gallery/picture.h"
 #include "window/gallery_document.h"
@@ -18,9 +21,15 @@ PictureListModel::PictureListModel(GalleryDocument& document, QObject* parent)
           [this](const void* key, LoadedMiniThumbnail&& loaded) {
             ApplyLoaded(key, std::move(loaded));
           },
-          this)) {
+          this)),
+      state_checker_(new PictureStateChecker(
+          [this](PictureStateChecker::Result&& result) { ApplyStates(std::move(result)); }, this)) {
   List().SetObserver(this);
   connect(&document, &GalleryDocument::galleryReplaced, this, &PictureListModel::GalleryReplaced);
+  state_timer_.setSingleShot(true);
+  state_timer_.setInterval(kStateCheckDelayMs);
+  connect(&state_timer_, &QTimer::timeout, this, &PictureListModel::StartStateCheck);
+  CheckBuildStates();
 }
 
 PictureListModel::~PictureListModel() {
@@ -46,7 +55,21 @@ Picture* PictureListModel::PictureAt(int row) const {
 
 QVariant PictureListModel::data(const QModelIndex& index, int role) const {
   const Picture* picture = PictureAt(index.row());
-  if (picture == nullptr || role != Qt::DisplayRole) return {};
+  if (picture == nullptr) return {};
+  const bool state_text = role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole;
+  if (role == BuildStateRole || (state_text && index.column() == Pos)) {
+    const std::optional<PictureState> state = BuildStateAt(index.row());
+    if (index.column() != Pos || !state) return {};
+    if (role == BuildStateRole) return static_cast<int>(state->Overall());
+    return ToQString(PictureStateText(*state));
+  }
+  if (role == Qt::ToolTipRole && index.column() == Ident) {
+    // The whole path, which the cell shows only the end of, cut where it is too long.
+    QString tip = ToQString(picture->filename);
+    if (!picture->image_id.empty()) tip += QLatin1Char('\n') + ToQString(picture->image_id);
+    return tip;
+  }
+  if (role != Qt::DisplayRole) return {};
   // "Pos" is the row number, which the delegate paints: as data it would change on every insert
   // above the row, which item views take for a change of the row's content.
   switch (index.column()) {
@@ -138,7 +161,73 @@ void PictureListModel::ForgetRows(int first, int last) {
     loader_->Forget(picture);
     pixmaps_.remove(picture);
     failed_.erase(picture);
+    ForgetState(picture);
   }
+}
+
+std::optional<PictureState> PictureListModel::BuildStateAt(int row) const {
+  const auto found = states_.find(PictureAt(row));
+  if (found == states_.end()) return std::nullopt;
+  return found->second;
+}
+
+void PictureListModel::CheckBuildStates() {
+  state_checker_->Invalidate();
+  state_timer_.start();
+  if (states_pending_) return;
+  states_pending_ = true;
+  emit buildStatesChanged();
+}
+
+void PictureListModel::StartStateCheck() {
+  // Pausing and detaching end with a check of their own.
+  if (states_paused_ > 0 || Detached() || !document_) return;
+  SettingsSnapshot settings(Profile());
+  state_checker_->Check(List(), ReadImagingOptions(settings));
+}
+
+void PictureListModel::ApplyStates(PictureStateChecker::Result&& result) {
+  ClearStates();
+  states_.reserve(result.states.size());
+  for (std::size_t i = 0; i < result.states.size(); ++i) {
+    const PictureState& state = result.states[i];
+    outdated_count_ += state.Overall() == BuildState::Outdated ? 1 : 0;
+    not_built_count_ += state.Overall() == BuildState::NotBuilt ? 1 : 0;
+    states_.emplace(result.pictures[i], state);
+  }
+  states_pending_ = false;
+  if (rowCount() > 0) {
+    emit dataChanged(index(0, Pos), index(rowCount() - 1, Pos), {BuildStateRole, Qt::ToolTipRole});
+  }
+  emit buildStatesChanged();
+}
+
+void PictureListModel::ForgetState(const Picture* picture) {
+  const auto found = states_.find(picture);
+  if (found == states_.end()) return;
+  const BuildState overall = found->second.Overall();
+  outdated_count_ -= overall == BuildState::Outdated ? 1 : 0;
+  not_built_count_ -= overall == BuildState::NotBuilt ? 1 : 0;
+  states_.erase(found);
+}
+
+void PictureListModel::ClearStates() {
+  states_.clear();
+  outdated_count_ = 0;
+  not_built_count_ = 0;
+}
+
+void PictureListModel::PauseBuildStates() {
+  if (states_paused_++ > 0) return;
+  state_timer_.stop();
+  state_checker_->Invalidate();
+  if (states_pending_) return;
+  states_pending_ = true;
+  emit buildStatesChanged();
+}
+
+void PictureListModel::ResumeBuildStates() {
+  if (states_paused_ > 0 && --states_paused_ == 0) CheckBuildStates();
 }
 
 void PictureListModel::PauseMiniThumbnails() {
@@ -151,6 +240,8 @@ void PictureListModel::ResumeMiniThumbnails() {
 
 void PictureListModel::Detach() {
   if (detached_++ > 0) return;
+  state_timer_.stop();
+  state_checker_->Invalidate();
   beginResetModel();
   if (document_) List().SetObserver(nullptr);
   ForgetMiniThumbnails();
@@ -162,27 +253,39 @@ void PictureListModel::Attach() {
   beginResetModel();
   if (document_) List().SetObserver(this);
   endResetModel();
+  CheckBuildStates();
 }
 
 void PictureListModel::GalleryReplaced() {
   beginResetModel();
   ForgetMiniThumbnails();
+  ClearStates();
   if (!Detached()) List().SetObserver(this);
   endResetModel();
+  CheckBuildStates();
 }
 
 void PictureListModel::RowsAboutToBeInserted(int first, int last) {
   beginInsertRows(QModelIndex(), first, last);
 }
 
-void PictureListModel::RowsInserted(int, int) { endInsertRows(); }
+void PictureListModel::RowsInserted(int, int) {
+  endInsertRows();
+  CheckBuildStates();
+}
 
 void PictureListModel::RowsAboutToBeRemoved(int first, int last) {
+  // A check under way may hold the removed pictures: it starts over without them.
+  if (states_pending_) CheckBuildStates();
   ForgetRows(first, last);
   beginRemoveRows(QModelIndex(), first, last);
 }
 
-void PictureListModel::RowsRemoved(int, int) { endRemoveRows(); }
+void PictureListModel::RowsRemoved(int, int) {
+  endRemoveRows();
+  // The counts lost the removed pictures.
+  emit buildStatesChanged();
+}
 
 void PictureListModel::RowsAboutToBeMoved(int first, int last, int destination) {
   beginMoveRows(QModelIndex(), first, last, QModelIndex(), destination);
@@ -221,8 +324,12 @@ void PictureListModel::RowChanged(int row) {
 void PictureListModel::AboutToBeReset() {
   beginResetModel();
   ForgetMiniThumbnails();
+  ClearStates();
 }
 
-void PictureListModel::Reset() { endResetModel(); }
+void PictureListModel::Reset() {
+  endResetModel();
+  CheckBuildStates();
+}
 
 }  // namespace lumivo

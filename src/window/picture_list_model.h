@@ -4,13 +4,17 @@
 #include <QCache>
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "gallery/picture_list_observer.h"
+#include "generator/picture_state.h"
 #include "imaging/imaging_options.h"
+#include "window/picture_state_checker.h"
 
 namespace lumivo {
 
@@ -31,12 +35,22 @@ struct LoadedMiniThumbnail;
 // bounded cache, or asks the worker threads for a missing one and answers none until it has
 // arrived (then the row's dataChanged). The pictures' own Bitmaps stay document data.
 //
+// And the pictures' build states: CheckBuildStates has them checked on the thread pool (a
+// burst of requests makes one check); the "Pos" column gives a row's state as BuildStateRole
+// and its words as the tool tip and the accessible description. A state stays with its picture when
+// rows move; new rows have none until the next check.
+//
 // The list may be changed on the GUI thread only, except between Detach and Attach.
 class PictureListModel : public QAbstractTableModel, private PictureListObserver {
   Q_OBJECT
 
  public:
   enum Column { Pos, Thumb, Caption, Ident, ColumnCount };
+  // The "Pos" column's data in this role: the row's BuildState as an int, or nothing while its
+  // picture has not been checked.
+  static constexpr int BuildStateRole = Qt::UserRole + 1;
+  // How long requests for a check are collected before it starts.
+  static constexpr int kStateCheckDelayMs = 200;
   // How many converted pixmaps are kept.
   static constexpr int kPixmapCacheSize = 1000;
 
@@ -73,6 +87,20 @@ class PictureListModel : public QAbstractTableModel, private PictureListObserver
   void PauseMiniThumbnails();
   void ResumeMiniThumbnails();
 
+  // The build state of the row's picture as last checked; nullopt before its first check.
+  std::optional<PictureState> BuildStateAt(int row) const;
+  // Has the build states checked anew in kStateCheckDelayMs; until the check has ended they
+  // count as pending.
+  void CheckBuildStates();
+  bool BuildStatesPending() const { return states_pending_; }
+  // Pictures the last check found outdated and not built yet (of those still in the list).
+  int OutdatedCount() const { return outdated_count_; }
+  int NotBuiltCount() const { return not_built_count_; }
+  // While paused (a build changes the pictures' records), no check starts and a running one is
+  // dropped; Resume starts the one asked for meanwhile. Nested calls count.
+  void PauseBuildStates();
+  void ResumeBuildStates();
+
   // While detached, the model shows no rows and does not hear the list, so that a worker
   // thread may change it; Attach shows the list anew (a reset). Nested calls count.
   void Detach();
@@ -82,6 +110,8 @@ class PictureListModel : public QAbstractTableModel, private PictureListObserver
  signals:
   // A mini-thumbnail made on a worker thread was stored in the picture of `row`.
   void miniThumbnailArrived(int row);
+  // The build states became pending, or a check's result arrived.
+  void buildStatesChanged();
 
  private:
   struct CachedPixmap {
@@ -93,6 +123,10 @@ class PictureListModel : public QAbstractTableModel, private PictureListObserver
   void GalleryReplaced();
   void ForgetRows(int first, int last);
   void ApplyLoaded(const void* key, LoadedMiniThumbnail&& loaded);
+  void StartStateCheck();
+  void ApplyStates(PictureStateChecker::Result&& result);
+  void ForgetState(const Picture* picture);
+  void ClearStates();
 
   // PictureListObserver
   void RowsAboutToBeInserted(int first, int last) override;
@@ -114,6 +148,13 @@ class PictureListModel : public QAbstractTableModel, private PictureListObserver
   QCache<const Picture*, CachedPixmap> pixmaps_{kPixmapCacheSize};
   // Pictures whose file could not be read, with the file name and rotation that failed.
   std::unordered_map<const Picture*, std::pair<std::string, int>> failed_;
+  PictureStateChecker* state_checker_;
+  QTimer state_timer_;
+  std::unordered_map<const Picture*, PictureState> states_;
+  bool states_pending_ = false;
+  int states_paused_ = 0;
+  int outdated_count_ = 0;
+  int not_built_count_ = 0;
   // The pictures of the persistent indexes while the list is reordered.
   std::vector<Picture*> reordered_pictures_;
   QModelIndexList reordered_indexes_;

@@ -118,6 +118,8 @@ PictureListPanel::PictureListPanel(GalleryDocument& document, ActionOf action,
   connect(&footer_->ThumbsBox(), &QCheckBox::clicked, this, [this](bool checked) {
     run_command_([this, checked] { ChangeHandleGridThumbs(checked); });
   });
+  connect(model_, &PictureListModel::buildStatesChanged, this, &PictureListPanel::ShowBuildStates);
+  ShowBuildStates();
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -252,6 +254,14 @@ void PictureListPanel::ShowGalleryFlags() {
   footer_->ThumbsBox().setChecked(thumbs);
   grid_->SetThumbColumnVisible(thumbs);
   grid_->viewport()->update();
+}
+
+void PictureListPanel::ShowBuildStates() {
+  if (model_->BuildStatesPending()) {
+    footer_->SetStateCounts(std::nullopt);
+  } else {
+    footer_->SetStateCounts(BuildStateCounts{model_->OutdatedCount(), model_->NotBuiltCount()});
+  }
 }
 
 void PictureListPanel::showEvent(QShowEvent* event) {

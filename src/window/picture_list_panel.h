@@ -25,7 +25,8 @@ class PictureListModel;
 class ProgressJob;
 
 // The left part of the "&Bilder" tab: the tool buttons, the picture grid over the gallery's
-// list, the footer with its counts and "Thumbs erstellen und anzeigen", and the list's commands.
+// list, the footer with its counts (of the build states too) and "Thumbs erstellen und
+// anzeigen", and the list's commands.
 // Rows count from 0.
 //
 // A command that reorganises the list first emits aboutToReorganise (the picture editor stores
@@ -105,6 +106,8 @@ class PictureListPanel : public QWidget {
   QLayout* MakeTools(const ActionOf& action);
   void MakeContextMenu(const ActionOf& action);
   void SelectionChanged();
+  // The footer counts the build states, or shows none while they are checked.
+  void ShowBuildStates();
   // The selected pictures moved by `move` (a list rule answering the new selection, or nothing
   // when they stay), under one reorganising guard, the selection following them.
   using MoveRule =

@@ -721,6 +721,28 @@ TEST_F(MainWindowTest, ThePictureListPanelKeepsItsWidth) {
   EXPECT_EQ(Profile().GetInt("Sizes\rPnlImageList\r360"), 250);
 }
 
+// A narrower window takes the room from the picture editor, which scrolls, while the list keeps
+// the width it was given (and has it back when the window is wide again).
+TEST_F(MainWindowTest, ANarrowerWindowTakesTheRoomFromTheEditorNotTheList) {
+  Profile().PutBool("General\rShow Welcome Window\r1", false);
+  Profile().PutInt("Sizes\rPnlImageList", 360);
+  ScriptedMainWindow window;
+  window.SetStartupArguments({});
+  QSignalSpy handled(&window, &DocumentWindow::startupHandled);
+  window.show();
+  ASSERT_TRUE(handled.wait());
+  window.Pages().setCurrentIndex(1);
+  QSplitter& splitter = window.PicturesSplitter();
+  for (const int width : {1280, 800, 700, 1280}) {
+    window.resize(width, 700);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.width(), width);
+    EXPECT_EQ(splitter.sizes().front(), 360) << width;
+    EXPECT_GE(splitter.sizes().back(), 300) << width;
+  }
+  window.close();
+}
+
 // A run that builds and quits never lays the list out; its width then is no choice of the user.
 TEST_F(MainWindowTest, AListThatWasNeverLaidOutKeepsTheStoredWidth) {
   Profile().PutBool("General\rShow Welcome Window\r1", false);

@@ -4,8 +4,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,6 +32,7 @@
 #include "imaging/mini_thumbnail.h"
 #include "support/sample_gallery.h"
 #include "window/gallery_document.h"
+#include "window/picture_cell_delegate.h"
 #include "window/picture_list_footer.h"
 #include "window/picture_list_model.h"
 #include "window_fixture.h"
@@ -160,6 +163,50 @@ TEST_F(PictureGridTest, TheCellsShowCaptionAndFileWithImageId) {
   EXPECT_EQ(Model().data(Model().index(1, PictureListModel::Caption)).toString(), "Tom & Jerry");
   EXPECT_EQ(Model().data(Model().index(1, PictureListModel::Ident)).toString(), "p1.jpg\nid-7");
   EXPECT_EQ(Model().headerData(3, Qt::Horizontal).toString(), "Ident");
+  // The cell may show only part of a long name; its tool tip has all of it.
+  EXPECT_EQ(Model().data(Model().index(1, PictureListModel::Ident), Qt::ToolTipRole).toString(),
+            "/nonexistent/p1.jpg\nid-7");
+}
+
+// Long names are cut with "…" where they no longer fit, never broken inside a word, and never
+// more lines than the cell holds.
+TEST(PictureCellTest, TextIsCutToTheCell) {
+  const QFontMetrics metrics(QApplication::font());
+  const int width = metrics.horizontalAdvance(QStringLiteral("Sonnenuntergang"));
+  const QString ellipsis(QChar(0x2026));
+  struct Case {
+    const char* text;
+    int max_lines;
+    Qt::TextElideMode mode;
+    int lines;
+    const char* first_line;  // "" when the line is cut
+  };
+  const Case cases[] = {
+      {"Am Meer", 3, Qt::ElideRight, 1, "Am Meer"},
+      {"Am Meer\nid-3", 3, Qt::ElideMiddle, 2, "Am Meer"},
+      {"IMG_20240501_Sonnenuntergang_am_Strand.jpg\nid-3", 3, Qt::ElideMiddle, 2, ""},
+      {"Sonnenuntergang am Strand von Sankt Peter-Ording im Mai", 2, Qt::ElideRight, 2,
+       "Sonnenuntergang"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QStringList lines =
+        ElidedTextLines(QString::fromUtf8(c.text), metrics, width, c.max_lines, c.mode);
+    ASSERT_EQ(lines.size(), c.lines);
+    for (const QString& line : lines)
+      EXPECT_LE(metrics.horizontalAdvance(line), width) << line.toStdString();
+    if (*c.first_line != '\0') {
+      EXPECT_EQ(lines.front(), QString::fromUtf8(c.first_line));
+    } else {
+      // A file name keeps its start and its extension.
+      EXPECT_TRUE(lines.front().startsWith(QStringLiteral("IMG")));
+      EXPECT_TRUE(lines.front().endsWith(QStringLiteral(".jpg")));
+      EXPECT_TRUE(lines.front().contains(ellipsis));
+    }
+  }
+  const QStringList cut =
+      ElidedTextLines(QString::fromUtf8(cases[3].text), metrics, width, 2, Qt::ElideRight);
+  EXPECT_TRUE(cut.back().endsWith(ellipsis)) << cut.back().toStdString();
 }
 
 TEST_F(PictureGridTest, SelectingRowsPicksTheCurrentPictureOnlyForOneRow) {
@@ -367,6 +414,78 @@ TEST_F(PictureGridTest, FilesDroppedOntoTheGridAreAdded) {
   ASSERT_EQ(List().Count(), 3);
   EXPECT_EQ(List().ImageAt(2)->filename, added);
   EXPECT_EQ(Model().rowCount(), 3);
+}
+
+// The indicator is a line across the whole grid between the two rows a drop falls between.
+TEST_F(PictureGridTest, ALineBetweenTheRowsShowsWhereDraggedPicturesGo) {
+  ShowPicturesTab();
+  Show(4);
+  PictureGrid& grid = window_.Grid();
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(dir_.path() + "/a.jpg")});
+  const QRect second = grid.visualRect(Model().index(1, PictureListModel::Caption));
+  const QPoint lower_half(second.center().x(), second.bottom() - 4);
+  QDragEnterEvent enter(lower_half, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(grid.viewport(), &enter);
+  QDragMoveEvent move(lower_half, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(grid.viewport(), &move);
+  ASSERT_EQ(grid.DropIndicatorRow(), 2);
+  const int y = grid.DropLineY();
+  EXPECT_EQ(y, grid.rowViewportPosition(2));
+
+  const QImage shot = grid.viewport()->grab().toImage();
+  const QColor line = grid.palette().color(QPalette::Active, QPalette::Text);
+  for (int column = 0; column < PictureListModel::ColumnCount; ++column) {
+    const QRect cell = grid.visualRect(Model().index(2, column));
+    EXPECT_EQ(shot.pixelColor(cell.center().x(), y).rgb(), line.rgb()) << column;
+    // Inside the rows nothing is boxed.
+    EXPECT_NE(shot.pixelColor(cell.left() + 1, cell.center().y()).rgb(), line.rgb()) << column;
+  }
+
+  QDragLeaveEvent leave;
+  QCoreApplication::sendEvent(grid.viewport(), &leave);
+  EXPECT_EQ(grid.DropIndicatorRow(), -1);
+  EXPECT_EQ(grid.DropLineY(), -1);
+}
+
+// With 10,000 pictures every number is whole, and Home and End select the first and last
+// picture (with Ctrl too), so that the editor shows it.
+TEST_F(PictureGridTest, TheListOfTenThousandPicturesShowsAndReachesEveryPosition) {
+  ShowPicturesTab();
+  Show(10000);
+  PictureGrid& grid = window_.Grid();
+  EXPECT_GE(grid.columnWidth(PictureListModel::Pos),
+            PictureCellDelegate::PosWidth(grid.fontMetrics(), 10000));
+  EXPECT_GT(PictureCellDelegate::PosWidth(grid.fontMetrics(), 10000),
+            grid.fontMetrics().horizontalAdvance(QStringLiteral("10000")) +
+                PictureCellDelegate::kMarkSize);
+  // "Caption" gave the room, so that "Ident" stays where it was.
+  EXPECT_EQ(grid.horizontalHeader()->length(), 33 + 68 + 130 + 104);
+  window_.PictureList().SelectRows({5}, 5);
+  grid.setFocus();
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int row;
+  };
+  const Case cases[] = {{Qt::Key_End, Qt::NoModifier, 9999},
+                        {Qt::Key_Home, Qt::NoModifier, 0},
+                        {Qt::Key_End, Qt::ControlModifier, 9999},
+                        {Qt::Key_Home, Qt::ControlModifier, 0}};
+  for (const Case& c : cases) {
+    QTest::keyClick(&grid, c.key, c.modifiers);
+    EXPECT_EQ(window_.PictureList().SelectedRows(), std::vector<int>{c.row}) << c.key;
+    EXPECT_EQ(window_.CurrentPicture(), List().ImageAt(c.row)) << c.key;
+    EXPECT_TRUE(grid.viewport()->rect().contains(
+        grid.visualRect(Model().index(c.row, PictureListModel::Caption)).center()))
+        << c.key;
+  }
+  // Shift extends the selection to the end.
+  QTest::keyClick(&grid, Qt::Key_End);
+  QTest::keyClick(&grid, Qt::Key_Up);
+  QTest::keyClick(&grid, Qt::Key_Up);
+  QTest::keyClick(&grid, Qt::Key_End, Qt::ShiftModifier);
+  EXPECT_EQ(window_.PictureList().SelectedRows(), (std::vector<int>{9997, 9998, 9999}));
 }
 
 TEST_F(PictureGridTest, SwitchingTheMiniThumbnailsOffAsksFirst) {
