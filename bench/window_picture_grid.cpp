@@ -21,6 +21,7 @@
 #include "window/main_window.h"
 #include "window/picture_grid.h"
 #include "window/picture_list_model.h"
+#include "window/picture_list_panel.h"
 
 namespace {
 
@@ -134,8 +135,9 @@ void BM_SelectAllOf10000(benchmark::State& state) {
     window.Grid().selectAll();
     QApplication::processEvents();
     state.PauseTiming();
-    if (window.SelectedRows().size() != kPictures) state.SkipWithError("not all rows selected");
-    window.SelectRows({0}, 0);
+    if (window.PictureList().SelectedRows().size() != kPictures)
+      state.SkipWithError("not all rows selected");
+    window.PictureList().SelectRows({0}, 0);
     state.ResumeTiming();
   }
 }
@@ -145,24 +147,16 @@ void BM_MoveBlockOf1000ToTop(benchmark::State& state) {
   if (Skip(state)) return;
   lumivo::MainWindow& window = Window();
   if (window.GridModel().rowCount() != kPictures) window.OpenDocumentFile(GalleryFile());
-  lumivo::Gallery& gallery = window.galleryDocument().gallery();
   std::vector<int> rows(kBlock);
   for (int i = 0; i < kBlock; ++i) rows[static_cast<std::size_t>(i)] = 5'000 + i;
   for (auto _ : state) {
     state.PauseTiming();
-    window.SelectRows(rows, rows.front());
+    window.PictureList().SelectRows(rows, rows.front());
     state.ResumeTiming();
-    std::vector<lumivo::Picture*> selected;
-    selected.reserve(kBlock);
-    for (int row : window.SelectedRows()) selected.push_back(gallery.ImageAt(row));
-    {
-      lumivo::MainWindow::Reorganising reorganising(window);
-      gallery.MoveToTop(selected);
-    }
-    window.SyncPicture();
+    window.PictureList().MoveSelected(lumivo::MoveCommand::Top);
     QApplication::processEvents();
     state.PauseTiming();
-    const std::vector<int> after = window.SelectedRows();
+    const std::vector<int> after = window.PictureList().SelectedRows();
     if (after.size() != rows.size() || after.front() != 0 || after.back() != kBlock - 1) {
       state.SkipWithError("the selection did not follow the moved rows");
     }
