@@ -162,6 +162,12 @@ LUMIVO_INI=$WORK/workers1.ini "$CLI" --new "$GDF" "$CORPUS" "$OUT" </dev/null >"
 
 gdf_value() { sed -n "s:.*<$1>\(.*\)</$1>.*:\1:p" "$GDF" | head -n 1; }
 NOTES=()
+# The peers write one JPEG per size: a new gallery's AVIF and double-size copies would be other
+# work, so they are switched off, and the JPEG-only build is what is timed.
+if [ -n "$(gdf_value web-formats)$(gdf_value hidpi)" ]; then
+  sed -i -e '/<web-formats>/d' -e '/<hidpi>/d' "$GDF"
+  NOTES+=("a new gallery's AVIF and double-size copies are switched off: only its JPEGs are timed")
+fi
 in_gallery=$(grep -c '<image ' "$GDF" || true)
 [ "$in_gallery" -eq "$N" ] ||
   die "lumivo took $in_gallery pictures from $CORPUS, the peers would get its $N *.jpg: keep only *.jpg files in the corpus folder, no subfolders"

@@ -49,9 +49,9 @@ std::string PlaceholderMarkText(const PlaceholderMark& mark) {
       if (mark.name.empty()) {
         return Tr("PlaceholderMarks", "Platzhalter ohne Namen: er ergibt keinen Wert.");
       }
-      return WithArgs(
-          Tr("PlaceholderMarks", "Unbekannter Platzhalter \"%1\": Lumivo kennt diesen Namen nicht."),
-          {mark.name});
+      return WithArgs(Tr("PlaceholderMarks",
+                         "Unbekannter Platzhalter \"%1\": Lumivo kennt diesen Namen nicht."),
+                      {mark.name});
     case MarkKind::NoValue:
       if (mark.name == "THUMBS") {
         return Tr("PlaceholderMarks",

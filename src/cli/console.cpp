@@ -142,8 +142,7 @@ void ConsoleProgress::Start(int count) {
   last_plain_.clear();
 }
 
-void ConsoleProgress::Step(std::string_view action, std::string_view file, int index,
-                           int percent) {
+void ConsoleProgress::Step(std::string_view action, std::string_view file, int index, int percent) {
   std::string text(action);
   if (!file.empty()) {
     text += ' ';
