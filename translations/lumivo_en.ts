@@ -4,50 +4,6 @@
 <context>
     <name>AppTexts</name>
     <message>
-        <source>Die alleinige Erzeugung der HTML-Dateien ist nicht möglich, da hierzu Bild-Informationen fehlen.</source>
-        <translation>Building the pages only is not possible: the records of a previous build are missing.</translation>
-    </message>
-    <message>
-        <source>Bitte geben Sie ein Template für die Index-Seiten-Datei an</source>
-        <translation>Please choose a template for the index page</translation>
-    </message>
-    <message>
-        <source>Bitte geben Sie ein Template für die Bild-Seiten-Datei an</source>
-        <translation>Please choose a template for the picture pages</translation>
-    </message>
-    <message>
-        <source>Die Template-Dateien können nicht gefunden werden.</source>
-        <translation>The template files cannot be found.</translation>
-    </message>
-    <message>
-        <source>Bitte geben Sie ein Ziel-Verzeichnis an</source>
-        <translation>Please give a destination folder</translation>
-    </message>
-    <message>
-        <source>Bitte geben Sie einen Namen für die Ziel-Index-Datei an</source>
-        <translation>Please give a file name for the index page</translation>
-    </message>
-    <message>
-        <source>Bitte geben Sie einen sinnvollen Wert (&gt; 0) für die Anzahl Thumbnails horizontal an</source>
-        <translation>Please give a sensible number (&gt; 0) of thumbnails per row</translation>
-    </message>
-    <message>
-        <source>Das Ziel-Verzeichnis &quot;%1&quot; existiert nicht.</source>
-        <translation>The destination folder &quot;%1&quot; does not exist.</translation>
-    </message>
-    <message>
-        <source>Das Ziel-Verzeichnis für die Thumbnails &quot;%1&quot; existiert nicht.</source>
-        <translation>The destination folder for the thumbnails &quot;%1&quot; does not exist.</translation>
-    </message>
-    <message>
-        <source>Das Ziel-Verzeichnis für die Bilder &quot;%1&quot; existiert nicht.</source>
-        <translation>The destination folder for the pictures &quot;%1&quot; does not exist.</translation>
-    </message>
-    <message>
-        <source>Soll es angelegt werden?</source>
-        <translation>Create it?</translation>
-    </message>
-    <message>
         <source>Die Galerie-Datei &quot;%1&quot; kann nicht gelesen werden.</source>
         <translation>The gallery file &quot;%1&quot; cannot be read.</translation>
     </message>
@@ -136,6 +92,53 @@ Overwrite it? The other changes are then lost.</translation>
     </message>
 </context>
 <context>
+    <name>BuildChecks</name>
+    <message>
+        <source>Die alleinige Erzeugung der HTML-Dateien ist nicht möglich, da hierzu Bild-Informationen fehlen.</source>
+        <translation>Building the pages only is not possible: the records of a previous build are missing.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie ein Template für die Index-Seiten-Datei an</source>
+        <translation>Please choose a template for the index page</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie ein Template für die Bild-Seiten-Datei an</source>
+        <translation>Please choose a template for the picture pages</translation>
+    </message>
+    <message>
+        <source>Die Template-Dateien können nicht gefunden werden.</source>
+        <translation>The template files cannot be found.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie ein Ziel-Verzeichnis an</source>
+        <translation>Please give a destination folder</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Namen für die Ziel-Index-Datei an</source>
+        <translation>Please give a file name for the index page</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen sinnvollen Wert (&gt; 0) für die Anzahl Thumbnails horizontal an</source>
+        <translation>Please give a sensible number (&gt; 0) of thumbnails per row</translation>
+    </message>
+    <message>
+        <source>Das Ziel-Verzeichnis für die Thumbnails &quot;%1&quot; existiert nicht.</source>
+        <translation>The destination folder for the thumbnails &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>Das Ziel-Verzeichnis für die Bilder &quot;%1&quot; existiert nicht.</source>
+        <translation>The destination folder for the pictures &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>Das Ziel-Verzeichnis &quot;%1&quot; existiert nicht.</source>
+        <translation>The destination folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>Soll es angelegt werden?</source>
+        <translation>Create it?</translation>
+    </message>
+</context>
+<context>
     <name>BuildMode</name>
     <message>
         <source>Galerie erzeugen</source>
@@ -199,50 +202,6 @@ Overwrite it? The other changes are then lost.</translation>
 </context>
 <context>
     <name>Cli</name>
-    <message>
-        <source>Die alleinige Erzeugung der HTML-Dateien ist nicht möglich, da hierzu Bild-Informationen fehlen.</source>
-        <translation>Building the pages only is not possible: the records of a previous build are missing.</translation>
-    </message>
-    <message>
-        <source>Bitte geben Sie ein Template für die Index-Seiten-Datei an</source>
-        <translation>Please choose a template for the index page</translation>
-    </message>
-    <message>
-        <source>Bitte geben Sie ein Template für die Bild-Seiten-Datei an</source>
-        <translation>Please choose a template for the picture pages</translation>
-    </message>
-    <message>
-        <source>Die Template-Dateien können nicht gefunden werden.</source>
-        <translation>The template files cannot be found.</translation>
-    </message>
-    <message>
-        <source>Bitte geben Sie ein Ziel-Verzeichnis an</source>
-        <translation>Please give a destination folder</translation>
-    </message>
-    <message>
-        <source>Bitte geben Sie einen Namen für die Ziel-Index-Datei an</source>
-        <translation>Please give a file name for the index page</translation>
-    </message>
-    <message>
-        <source>Bitte geben Sie einen sinnvollen Wert (&gt; 0) für die Anzahl Thumbnails horizontal an</source>
-        <translation>Please give a sensible number (&gt; 0) of thumbnails per row</translation>
-    </message>
-    <message>
-        <source>Das Ziel-Verzeichnis für die Thumbnails &quot;%1&quot; existiert nicht.</source>
-        <translation>The destination folder for the thumbnails &quot;%1&quot; does not exist.</translation>
-    </message>
-    <message>
-        <source>Das Ziel-Verzeichnis für die Bilder &quot;%1&quot; existiert nicht.</source>
-        <translation>The destination folder for the pictures &quot;%1&quot; does not exist.</translation>
-    </message>
-    <message>
-        <source>Das Ziel-Verzeichnis &quot;%1&quot; existiert nicht.</source>
-        <translation>The destination folder &quot;%1&quot; does not exist.</translation>
-    </message>
-    <message>
-        <source>Soll es angelegt werden?</source>
-        <translation>Create it?</translation>
-    </message>
     <message>
         <source>Die Galerie-Datei &quot;%1&quot; kann nicht gelesen werden.</source>
         <translation>The gallery file &quot;%1&quot; cannot be read.</translation>

@@ -8,6 +8,7 @@
 
 #include "app/browser.h"
 #include "app/build_checks.h"
+#include "app/build_checks_text.h"
 #include "app/build_event_text.h"
 #include "app/build_job.h"
 #include "app/build_progress.h"
@@ -127,7 +128,7 @@ class ConsoleFront : public StartupHost, public BuildHost {
 
  private:
   void Refuse(BuildRefusal refusal) {
-    AppMessageBox(RefusalText(refusal), {MessageButtons::Ok, MessageIcon::Warning, 1});
+    AppMessageBox(BuildRefusalText(refusal), {MessageButtons::Ok, MessageIcon::Warning, 1});
     if (const std::optional<BuildField> field = FieldOfRefusal(refusal)) {
       std::cerr << WithArgs(Tr("Cli", "(Element <%1> der Galerie-Datei)"), {ElementOfField(*field)})
                 << '\n';

@@ -29,46 +29,6 @@ QString FailureLine(const BuildFailure& failure) {
 
 }  // namespace
 
-QString BuildRefusalText(BuildRefusal refusal) {
-  switch (refusal) {
-    case BuildRefusal::HtmlOnlyImpossible:
-      return AppTexts::tr(
-          "Die alleinige Erzeugung der HTML-Dateien ist nicht möglich, da hierzu "
-          "Bild-Informationen fehlen.");
-    case BuildRefusal::NoIndexTemplate:
-      return AppTexts::tr("Bitte geben Sie ein Template für die Index-Seiten-Datei an");
-    case BuildRefusal::NoPageTemplate:
-      return AppTexts::tr("Bitte geben Sie ein Template für die Bild-Seiten-Datei an");
-    case BuildRefusal::TemplatesNotFound:
-      return AppTexts::tr("Die Template-Dateien können nicht gefunden werden.");
-    case BuildRefusal::NoDestDir:
-      return AppTexts::tr("Bitte geben Sie ein Ziel-Verzeichnis an");
-    case BuildRefusal::NoDestIndex:
-      return AppTexts::tr("Bitte geben Sie einen Namen für die Ziel-Index-Datei an");
-    case BuildRefusal::BadThumbsHorz:
-      return AppTexts::tr(
-          "Bitte geben Sie einen sinnvollen Wert (> 0) für die Anzahl Thumbnails horizontal an");
-  }
-  return {};
-}
-
-QString CreateFolderText(const CreateFolderQuestion& question) {
-  QString text;
-  switch (question.kind) {
-    case BuildFolder::Dest:
-      text = AppTexts::tr("Das Ziel-Verzeichnis \"%1\" existiert nicht.");
-      break;
-    case BuildFolder::Thumbnails:
-      text = AppTexts::tr("Das Ziel-Verzeichnis für die Thumbnails \"%1\" existiert nicht.");
-      break;
-    case BuildFolder::Pictures:
-      text = AppTexts::tr("Das Ziel-Verzeichnis für die Bilder \"%1\" existiert nicht.");
-      break;
-  }
-  return text.arg(ToQString(question.folder)) + QStringLiteral("\r\n\r\n") +
-         AppTexts::tr("Soll es angelegt werden?");
-}
-
 QString OpenFailureText(const OpenFailure& failure) {
   // The reader's sentence about a damaged file names the file and where it stops on its own.
   if (failure.problem == OpenProblem::Damaged && !failure.reason.empty())

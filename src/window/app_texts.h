@@ -2,15 +2,12 @@
 
 #include <QString>
 
-#include "app/build_checks.h"
 #include "app/build_tally.h"
 #include "app/gallery_file.h"
 
 namespace lumivo {
 
-// The window's words for the refusals, questions and outcomes that src/app returns as values.
-QString BuildRefusalText(BuildRefusal refusal);
-QString CreateFolderText(const CreateFolderQuestion& question);
+// The window's words for the outcomes that src/app returns as values.
 // "Die Galerie-Datei "..." kann nicht gelesen werden." and the reason on a line of its own.
 QString OpenFailureText(const OpenFailure& failure);
 // The question before a save over a file that changed on disk, and its three buttons in the

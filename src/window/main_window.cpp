@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "app/browser.h"
+#include "app/build_checks_text.h"
 #include "app/control_states.h"
 #include "app/new_gallery.h"
 #include "app/path_settings.h"
@@ -483,8 +484,7 @@ void MainWindow::RunBuild(BuildMode mode, bool start_browser) {
   Gallery& gallery = gallery_document_->gallery();
   const BuildCheck check = CheckBuild(gallery, mode, *this);
   if (check.refusal) {
-    AppMessageBox(BuildRefusalText(*check.refusal).toStdString(),
-                  {MessageButtons::Ok, MessageIcon::Warning, 1});
+    AppMessageBox(BuildRefusalText(*check.refusal), {MessageButtons::Ok, MessageIcon::Warning, 1});
     if (const std::optional<BuildField> field = FieldOfRefusal(*check.refusal)) FocusField(*field);
   }
   if (!check.ready) return;
@@ -569,7 +569,7 @@ void MainWindow::FocusField(BuildField field) {
 }
 
 bool MainWindow::AskCreateFolder(const CreateFolderQuestion& question) {
-  return AppMessageBox(CreateFolderText(question).toStdString(),
+  return AppMessageBox(CreateFolderText(question),
                        {MessageButtons::YesNoCancel, MessageIcon::Warning, 1}) == ButtonCode::Yes;
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "app/build_checks.h"
+#include "app/build_checks_text.h"
 #include "foundation/foundation_init.h"
 #include "foundation/settings_store.h"
 #include "gallery/gallery.h"
@@ -95,7 +96,7 @@ TEST_F(BuildCommandsTest, EachRefusalSelectsTheTabAndFocusesTheControlOfItsField
     QSignalSpy finished(&window_, &MainWindow::buildFinished);
     window_.Action(MainAction::Start)->trigger();
     ASSERT_EQ(finished.count(), 1);
-    ASSERT_EQ(ui_.messages, std::vector<std::string>{BuildRefusalText(c.refusal).toStdString()});
+    ASSERT_EQ(ui_.messages, std::vector<std::string>{BuildRefusalText(c.refusal)});
     EXPECT_EQ(ui_.icons.back(), MessageIcon::Warning);
     EXPECT_EQ(window_.Pages().currentWidget(), c.tab);
     EXPECT_EQ(QApplication::focusWidget(), c.control);
